@@ -1,0 +1,77 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Engine {
+namespace {
+bool ParseDouble(const std::string& text, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+template <class T>
+bool ParseInteger(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && !text.empty();
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: pinaveli [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--quit-after SECONDS]\n"
+           "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR]";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
+    CommandLineResult result;
+    auto fail = [&result](std::string message) {
+        result.ok = false;
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--headless") {
+            out.headless = true;
+        } else if (flag == "--help" || flag == "-h") {
+            result.helpRequested = true;
+        } else if (flag == "--data-dir") {
+            if (!value(out.dataDir)) return fail("--data-dir needs a folder");
+        } else if (flag == "--settings") {
+            if (!value(out.settingsFile)) return fail("--settings needs a file");
+        } else if (flag == "--capture") {
+            if (!value(out.capturePath)) return fail("--capture needs a file name");
+        } else if (flag == "--screenshot-dir") {
+            if (!value(out.screenshotDir)) return fail("--screenshot-dir needs a folder");
+        } else if (flag == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v) || !ParseInteger(v, seed)) return fail("--seed needs a whole number >= 0");
+            out.seed = seed;
+        } else if (flag == "--quit-after") {
+            double seconds = 0;
+            if (!value(v) || !ParseDouble(v, seconds) || seconds < 0) return fail("--quit-after needs seconds >= 0");
+            out.quitAfterSeconds = seconds;
+        } else if (flag == "--autoplay") {
+            int days = 0;
+            if (!value(v) || !ParseInteger(v, days) || days < 0) return fail("--autoplay needs a number of days >= 0");
+            out.autoplayDays = days;
+        } else {
+            return fail("unknown flag " + flag);
+        }
+    }
+    return result;
+}
+
+}  // namespace Engine

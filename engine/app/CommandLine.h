@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// What the one executable was asked to do.
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;
+    std::string settingsFile;
+    std::optional<std::uint64_t> seed;
+    double quitAfterSeconds = -1;  // < 0: run until closed
+    std::string capturePath;       // the last frame as PNG
+    int autoplayDays = -1;         // < 0: no autoplayer
+    std::string screenshotDir;
+    int windowWidth = 540;
+    int windowHeight = 960;
+};
+
+struct CommandLineResult {
+    bool ok = true;
+    bool helpRequested = false;
+    std::string error;  // for a bad flag or value: what was wrong
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out);
+const char* UsageText();
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+// The primary pointer, fed by the mouse and by touches. Positions are in window pixels with the
+// origin at the bottom left, y up. "Went down" and "went up" hold for exactly the frame in which
+// the change was applied; a press and release inside one frame reports both.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Move;
+    Vec2 position;
+    int finger = 0;  // 0 for the mouse; touches count from 1
+};
+
+class Input {
+public:
+    // Queued by the platform (or a test script) and applied at the start of the next frame.
+    static void Queue(const PointerEvent& event);
+    // Frame phase: applies queued events.
+    static void BeginFrame();
+
+    static Vec2 mousePosition() { return pointerPosition; }
+    static bool GetMouseButtonDown(int button = 0) { return button == 0 && wentDown; }
+    static bool GetMouseButtonUp(int button = 0) { return button == 0 && wentUp; }
+    static bool GetMouseButton(int button = 0) { return button == 0 && isDown; }
+    static int touchCount() { return isDown ? 1 : 0; }
+
+    // With multi-touch off (the game's setting) only the first finger drives the pointer and the
+    // others are ignored until it lifts.
+    static bool multiTouchEnabled() { return multiTouch; }
+    static void SetMultiTouchEnabled(bool enabled) { multiTouch = enabled; }
+
+    // Drops all state (tests, focus loss: a lifted window must not leave a finger held).
+    static void Reset();
+    static void ReleaseAll();
+
+private:
+    static inline std::vector<PointerEvent> queue;
+    static inline Vec2 pointerPosition;
+    static inline bool wentDown = false;
+    static inline bool wentUp = false;
+    static inline bool isDown = false;
+    static inline bool multiTouch = false;
+    static inline int activeFinger = -1;
+};
+
+}  // namespace Engine

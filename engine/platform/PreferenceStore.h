@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+// The game's whole memory: a key-value store where each key holds an integer or a string.
+// Every setter is committed before it returns, so a killed process loses nothing it was told.
+// Reads of a missing key (or a key of the other kind) return the caller's default.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+
+    // The store on SQLite at `file` (created with its folder when missing). A file that cannot be
+    // read as a store is moved aside (to `file` + ".corrupt-<time>") with one logged error, and a
+    // fresh store starts. Returns null only when no store can be opened at all.
+    static std::unique_ptr<PreferenceStore> OpenSqlite(const std::filesystem::path& file);
+    // A store that lives in memory only (tests, and the fallback when the disk refuses).
+    static std::unique_ptr<PreferenceStore> InMemory();
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/task/Task.h"
+#include "engine/task/Wait.h"
+
+namespace Engine {
+
+// Identifies a started task so its owner can stop it.
+struct TaskHandle {
+    std::uint64_t serial = 0;
+    constexpr bool operator==(const TaskHandle&) const = default;
+    constexpr bool IsNone() const { return serial == 0; }
+};
+
+// Runs every started task. A task belongs to an owner (the behaviour that started it) and never runs
+// again once that owner stops it or is gone. Stopping a task from inside itself is safe: the coroutine
+// is freed at its next suspension.
+class TaskScheduler {
+public:
+    static TaskScheduler& Get();
+
+    // Runs the task up to its first suspension, then keeps it. Returns a null handle for a task that
+    // finished at once.
+    TaskHandle Start(Task task, ObjectId owner);
+    void Stop(TaskHandle handle);
+    void StopAll(ObjectId owner);
+    bool IsRunning(TaskHandle handle) const;
+    std::size_t Count() const;
+
+    // Frame phases (called by the frame loop).
+    void RunFramePhase();
+    void RunEndOfFramePhase();
+    // Drops every task without running it (tests, shutdown).
+    void Clear();
+
+    // Set by awaitables on the task being resumed: what it waits for, and which coroutine of a chain
+    // of awaited tasks to resume when that comes.
+    static void SetWaitOfCurrent(const WaitCondition& condition);
+    static void SetResumePointOfCurrent(std::coroutine_handle<> h);
+
+private:
+    struct Entry {
+        std::uint64_t serial = 0;
+        ObjectId owner;
+        Task::Handle root;
+        std::coroutine_handle<> resumePoint;
+        WaitCondition wait;
+        bool cancelled = false;
+        bool finished = false;
+        bool executing = false;
+    };
+    bool Ready(const Entry& entry, bool endOfFrame) const;
+    void Resume(Entry& entry);
+    void Finish(Entry& entry);
+    void StopEntry(Entry& entry);
+    void Compact();
+    void RunPhase(bool endOfFrame);
+
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::uint64_t nextSerial = 1;
+    int runDepth = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+
+namespace Engine {
+
+// What a suspended task is waiting for. Set by the awaitables below on the task being run.
+struct WaitCondition {
+    enum class Kind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, Until };
+    Kind kind = Kind::None;
+    double until = 0;          // for the time kinds: the clock reading to reach
+    long long sinceFrame = 0;  // never resumes in the frame that suspended it
+    std::function<bool()> predicate;
+};
+
+namespace Wait {
+
+struct Awaiter {
+    WaitCondition condition;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const noexcept {}
+};
+
+// Game time: pauses with the global time scale.
+Awaiter Seconds(float seconds);
+// Real time: runs on while the game is paused.
+Awaiter RealSeconds(float seconds);
+// The task phase of the next frame.
+Awaiter NextFrame();
+// After this frame has been drawn.
+Awaiter EndOfFrame();
+// The first task phase, from the next frame on, in which the predicate holds.
+Awaiter Until(std::function<bool()> predicate);
+// The first task phase in which the predicate no longer holds.
+Awaiter While(std::function<bool()> predicate);
+
+}  // namespace Wait
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#include "engine/time/FrameLoop.h"
+
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+FrameLoop::FrameLoop(std::unique_ptr<Clock> clock) : frameClock(std::move(clock)) {}
+
+void FrameLoop::AddHook(FramePhase phase, Hook hook) { hooks[static_cast<std::size_t>(phase)].push_back(std::move(hook)); }
+
+void FrameLoop::RunPhase(FramePhase phase) {
+    for (auto& hook : hooks[static_cast<std::size_t>(phase)]) hook();
+}
+
+float FrameLoop::FrameBudgetSeconds() const {
+    const int fps = Time::targetFrameRate();
+    return fps > 0 ? 1.0f / static_cast<float>(fps) : 0.0f;
+}
+
+void FrameLoop::RunFrame() {
+    frameClock->WaitForFrame(FrameBudgetSeconds());
+    Time::BeginFrame(frameClock->NextFrameSeconds());
+    RunPhase(FramePhase::Events);
+
+    fixedAccumulator += Time::deltaTime();
+    const double step = Time::fixedDeltaTime();
+    int steps = 0;
+    // A small tolerance keeps 0.02 s steps from slipping a frame through float rounding.
+    while (fixedAccumulator + 1e-6 >= step && steps < MAX_FIXED_STEPS_PER_FRAME) {
+        Time::SetFixedStep(true);
+        RunPhase(FramePhase::FixedStep);
+        Time::SetFixedStep(false);
+        fixedAccumulator -= step;
+        ++steps;
+    }
+    if (steps == MAX_FIXED_STEPS_PER_FRAME && fixedAccumulator > step) fixedAccumulator = 0;
+
+    RunPhase(FramePhase::Update);
+    RunPhase(FramePhase::Tasks);
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::Render);
+    RunPhase(FramePhase::EndOfFrame);
+    RunPhase(FramePhase::Destroy);
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/CommandLine.h"
+
+using namespace Engine;
+
+TEST(CommandLine, AcceptsEveryFlag) {
+    AppOptions o;
+    auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--settings", "s.json", "--seed", "42", "--quit-after",
+                               "1.5", "--capture", "out.png", "--autoplay", "3", "--screenshot-dir", "shots"},
+                              o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.settingsFile, "s.json");
+    EXPECT_EQ(o.seed.value(), 42u);
+    EXPECT_DOUBLE_EQ(o.quitAfterSeconds, 1.5);
+    EXPECT_EQ(o.capturePath, "out.png");
+    EXPECT_EQ(o.autoplayDays, 3);
+    EXPECT_EQ(o.screenshotDir, "shots");
+}
+
+TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--fullscreen"}, {"--seed"},          {"--seed", "-1"},       {"--seed", "12x"}, {"--quit-after", "soon"},
+        {"--quit-after", "-2"}, {"--quit-after", "nan"}, {"--autoplay", "1.5"}, {"--data-dir"},    {"--capture", ""},
+    };
+    for (const auto& args : bad) {
+        AppOptions o;
+        auto r = ParseCommandLine(args, o);
+        EXPECT_FALSE(r.ok) << args[0];
+        EXPECT_FALSE(r.error.empty());
+    }
+}
