@@ -8,7 +8,10 @@ namespace Engine {
 
 // The game's whole memory: a key-value store where each key holds an integer or a string.
 // Every setter is committed before it returns, so a killed process loses nothing it was told.
-// Reads of a missing key (or a key of the other kind) return the caller's default.
+// Reads of a missing key (or a key of the other kind) return the caller's default. A setter
+// replaces the key's value whatever its kind was. A write the disk refuses (full, read-only,
+// locked) is logged naming the key; the value stays readable for the session and is written
+// again after the next write that succeeds. Main thread only.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
