@@ -1,0 +1,278 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int OUTPUT_RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int OUTPUT_CHUNK = 1024;  // ~23 ms: short enough that a tap and its tick feel as one
+// A stopped loop fades for a moment instead of being cut mid-wave, which would click.
+constexpr int STOP_FADE_MS = 20;
+
+AudioDevice* current = nullptr;
+
+void FreeChunk(void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
+
+float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+
+float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
+    const double frameBytes = static_cast<double>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    if (frequency <= 0 || frameBytes <= 0) return 0.0f;
+    return static_cast<float>(static_cast<double>(bytes) / (frequency * frameBytes));
+}
+
+}  // namespace
+
+AudioDevice::~AudioDevice() { Close(); }
+
+AudioDevice* AudioDevice::Current() { return current; }
+
+void AudioDevice::Open(bool silent) {
+    Close();
+    open = true;
+    if (current != nullptr) {
+        Log::Error("AudioDevice: another audio device is already open; this one stays silent");
+        return;
+    }
+    current = this;
+    std::string failure;
+    if (!silent) {
+        if (StartMixer(nullptr, failure)) {
+            output = true;
+            return;
+        }
+        Log::Warning("AudioDevice: cannot open the sound output (" + failure + "); sounds stay silent");
+    }
+    // The silent backend still wants clips decoded as a real device would hold them, so it opens
+    // the mixer on SDL's dummy driver. Should even that fail, SDL alone still reads WAV lengths.
+    StartMixer("dummy", failure);
+}
+
+bool AudioDevice::StartMixer(const char* driver, std::string& failure) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        std::optional<std::string> previous;
+        if (driver != nullptr) {
+            if (const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER)) previous = hint;
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        }
+        const int result = SDL_InitSubSystem(SDL_INIT_AUDIO);
+        if (driver != nullptr) {
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+            if (previous) SDL_SetHint(SDL_HINT_AUDIODRIVER, previous->c_str());
+        }
+        if (result != 0) {
+            failure = SDL_GetError();
+            return false;
+        }
+        ownsAudioSystem = true;
+    }
+    if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, OUTPUT_CHUNK) != 0) {
+        failure = Mix_GetError();
+        if (ownsAudioSystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsAudioSystem = false;
+        return false;
+    }
+    ownsMixer = true;
+    // OGG support is optional on some systems; WAV never needs it.
+    codecFlags = Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(MAX_VOICES);
+    return true;
+}
+
+void AudioDevice::StopMixer() {
+    if (ownsMixer) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        if (codecFlags != 0) Mix_Quit();
+    }
+    if (ownsAudioSystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsMixer = ownsAudioSystem = false;
+    codecFlags = 0;
+}
+
+void AudioDevice::Close() {
+    if (!open) return;
+    voices.clear();
+    StopMixer();
+    if (current == this) current = nullptr;
+    open = output = paused = false;
+}
+
+std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::filesystem::path& path) {
+    const std::string where = path.string();
+    if (!open) {
+        Log::Error("AudioDevice: cannot load the sound clip " + where + ": the audio device is not open");
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Error("AudioDevice: sound clip not found: " + where);
+        return nullptr;
+    }
+    const std::string name = path.stem().string();
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        Mix_Chunk* chunk = Mix_LoadWAV(where.c_str());
+        if (chunk == nullptr) {
+            Log::Error("AudioDevice: cannot decode the sound clip " + where + ": " + Mix_GetError());
+            return nullptr;
+        }
+        const float length = SecondsOf(chunk->alen, frequency, format, channels);
+        return std::make_shared<AudioClip>(name, length, AudioClip::Samples(chunk, FreeChunk));
+    }
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(where.c_str(), &spec, &buffer, &bytes) == nullptr) {
+        Log::Error("AudioDevice: cannot decode the sound clip " + where + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_FreeWAV(buffer);
+    return std::make_shared<AudioClip>(name, SecondsOf(bytes, spec.freq, spec.format, spec.channels));
+}
+
+int AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float delaySeconds) {
+    if (!open || clip == nullptr) return NO_VOICE;
+    if (static_cast<int>(voices.size()) >= MAX_VOICES) {
+        Log::Warning("AudioDevice: all " + std::to_string(MAX_VOICES) + " voices are busy; " + clip->name +
+                     " is not played");
+        return NO_VOICE;
+    }
+    Voice voice;
+    voice.id = nextVoiceId;
+    nextVoiceId = nextVoiceId == INT_MAX ? 1 : nextVoiceId + 1;
+    voice.clip = clip;
+    voice.loop = loop;
+    voice.volume = Clamp01(volume);
+    voice.delay = std::isfinite(delaySeconds) ? std::max(0.0f, delaySeconds) : 0.0f;
+    if (output && clip->HasSamples()) voice.channel = FreeChannel();
+    voices.push_back(voice);
+    if (voices.back().delay <= 0.0) Start(voices.back());
+    return voice.id;
+}
+
+int AudioDevice::FreeChannel() const {
+    // Prefer a channel that has gone quiet over one still ringing out a finished voice's tail.
+    int fallback = -1;
+    for (int channel = 0; channel < MAX_VOICES; ++channel) {
+        const bool owned = std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.channel == channel; });
+        if (owned) continue;
+        if (Mix_Playing(channel) == 0) return channel;
+        if (fallback < 0) fallback = channel;
+    }
+    return fallback;
+}
+
+void AudioDevice::Start(Voice& voice) {
+    voice.started = true;
+    if (voice.channel < 0) return;
+    auto* chunk = static_cast<Mix_Chunk*>(voice.clip->SamplesHandle());
+    ApplyVolume(voice);
+    if (Mix_PlayChannel(voice.channel, chunk, voice.loop ? -1 : 0) < 0) {
+        // The voice keeps its clock, so the game sees the same timing; it just is not heard.
+        Log::Warning("AudioDevice: cannot play " + voice.clip->name + ": " + Mix_GetError());
+        voice.channel = -1;
+        return;
+    }
+    ApplyVolume(voice);  // a fade on this channel may have touched the volume in between
+    if (paused) Mix_Pause(voice.channel);
+}
+
+void AudioDevice::Silence(Voice& voice) {
+    if (voice.started && voice.channel >= 0) {
+        // A paused channel is already quiet, and a fade would wait for the resume.
+        if (paused)
+            Mix_HaltChannel(voice.channel);
+        else
+            Mix_FadeOutChannel(voice.channel, STOP_FADE_MS);
+    }
+    voice.channel = -1;
+}
+
+void AudioDevice::ApplyVolume(const Voice& voice) const {
+    if (voice.channel < 0) return;
+    const float level = muted ? 0.0f : voice.volume * masterVolume;
+    Mix_Volume(voice.channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+}
+
+AudioDevice::Voice* AudioDevice::Find(int voice) {
+    auto it = std::find_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.id == voice; });
+    return it == voices.end() ? nullptr : &*it;
+}
+
+const AudioDevice::Voice* AudioDevice::Find(int voice) const { return const_cast<AudioDevice*>(this)->Find(voice); }
+
+void AudioDevice::Stop(int voice) {
+    auto it = std::find_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.id == voice; });
+    if (it == voices.end()) return;
+    Silence(*it);
+    voices.erase(it);
+}
+
+void AudioDevice::StopAll() {
+    for (Voice& voice : voices) Silence(voice);
+    voices.clear();
+}
+
+bool AudioDevice::IsPlaying(int voice) const { return voice != NO_VOICE && Find(voice) != nullptr; }
+
+void AudioDevice::SetVolume(int voice, float volume) {
+    if (Voice* found = Find(voice)) {
+        found->volume = Clamp01(volume);
+        if (found->started) ApplyVolume(*found);
+    }
+}
+
+void AudioDevice::Update(float unscaledDeltaSeconds) {
+    if (!open || paused) return;
+    const double step = std::isfinite(unscaledDeltaSeconds) ? std::max(0.0f, unscaledDeltaSeconds) : 0.0;
+    for (Voice& voice : voices) {
+        voice.elapsed += step;
+        if (!voice.started && voice.elapsed >= voice.delay) Start(voice);
+    }
+    // A finished one-shot leaves its channel to ring out the last few milliseconds the mixer still
+    // holds; FreeChannel hands that channel out last.
+    std::erase_if(voices, [](const Voice& v) {
+        return v.started && !v.loop && v.elapsed >= v.delay + static_cast<double>(v.clip->length);
+    });
+}
+
+void AudioDevice::SetMasterVolume(float volume) {
+    masterVolume = Clamp01(volume);
+    for (const Voice& voice : voices)
+        if (voice.started) ApplyVolume(voice);
+}
+
+void AudioDevice::SetMuted(bool mute) {
+    muted = mute;
+    for (const Voice& voice : voices)
+        if (voice.started) ApplyVolume(voice);
+}
+
+void AudioDevice::SetPaused(bool pause) {
+    if (!open || pause == paused) return;
+    paused = pause;
+    if (!output) return;
+    for (const Voice& voice : voices) {
+        if (!voice.started || voice.channel < 0) continue;
+        if (paused)
+            Mix_Pause(voice.channel);
+        else
+            Mix_Resume(voice.channel);
+    }
+}
+
+}  // namespace Engine
