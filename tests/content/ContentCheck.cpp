@@ -1,0 +1,296 @@
+// The built content stores hold every file the game loads by path, and the data assets keep the
+// promises the code relies on (ids, fallback parts, one form part per tool, stroke counts, glow flags).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path ROOT = PINAVELI_CONTENT_DIR;
+const fs::path RESOURCES = ROOT / "Resources";
+const fs::path STREAMING = ROOT / "StreamingAssets";
+
+constexpr int SHAPES = 7, NORMAL_POWDERS = 13, GLOW_POWDERS = 10, STENCIL_COLORS = 11, STENCILS = 25,
+              ACCESSORIES = 17, MARBLES = 10, MARBLE_COLORS = 10, CUSTOMERS = 12, FORMS = 9, FILES = 8, DRILLS = 7;
+
+std::string N(int i) { return std::to_string(i); }
+
+// Loads a data asset by its resource path; a parse error fails the calling test with the file's name.
+json Asset(const std::string& path) {
+    const fs::path file = RESOURCES / (path + ".json");
+    std::ifstream in(file);
+    if (!in) {
+        ADD_FAILURE() << "missing data asset " << file;
+        return json::object();
+    }
+    try {
+        return json::parse(in);
+    } catch (const json::exception& e) {
+        ADD_FAILURE() << file << ": " << e.what();
+        return json::object();
+    }
+}
+
+bool Picture(const std::string& resourcePath) { return fs::is_regular_file(RESOURCES / (resourcePath + ".png")); }
+
+// Width and height from a PNG's header, {0, 0} when the file is not a PNG.
+std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+    auto be = [&](int at) { return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST(ContentStores, EveryStreamingAssetTheGameNamesExists) {
+    std::vector<std::string> files = {"ResultHand/BG/Normal.jpg", "ResultHand/BG/Glow.jpg"};
+    for (int body = 1; body <= 4; ++body) {
+        for (const char* name : {"Finger.png", "BaseNail.png", "Normal.png", "Glow.png"}) files.push_back("Hand/" + N(body) + "/" + name);
+        files.push_back("ResultHandUI/Normal/" + N(body) + ".png");
+        files.push_back("ResultHandUI/Glow/" + N(body) + ".png");
+    }
+    for (int s = 1; s <= SHAPES; ++s) {
+        files.push_back("ShapeRequestIcons/" + N(s) + ".png");
+        files.push_back("ResultHand/Normal/" + N(s) + ".png");
+        files.push_back("ResultHand/Glow/" + N(s) + ".png");
+    }
+    for (int i = 1; i <= NORMAL_POWDERS; ++i)
+        for (const char* name : {"/Icon.png", "/Powder.png"}) files.push_back("ColorIcons/Powders/Normal/" + N(i) + name);
+    for (int i = 1; i <= GLOW_POWDERS; ++i)
+        for (const char* name : {"/Icon.png", "/Powder.png"}) files.push_back("ColorIcons/Powders/Glow/" + N(i) + name);
+    for (int i = 1; i <= STENCIL_COLORS; ++i)
+        for (const char* name : {"/Icon.png", "/Polish.png"}) files.push_back("ColorIcons/StencilsAndPaint/" + N(i) + name);
+    for (int i = 1; i <= MARBLE_COLORS; ++i) files.push_back("ColorIcons/Marble/" + N(i) + ".png");
+    for (int i = 1; i <= STENCILS; ++i)
+        for (const char* name : {"/Icon.png", "/Base.png", "/Paint.png"}) files.push_back("Stencils/" + N(i) + name);
+    for (int i = 1; i <= FORMS; ++i) files.push_back("FullForms/" + N(i) + ".png");
+    for (int i = 1; i <= DRILLS; ++i)
+        for (const char* name : {"/Base.png", "/Handle.png", "/Spin_C.png"}) files.push_back("Drill/" + N(i) + name);
+    for (const std::string& f : files) EXPECT_TRUE(fs::is_regular_file(STREAMING / f)) << f;
+}
+
+TEST(ContentStores, EveryResourceTheGameNamesExists) {
+    std::vector<std::string> pictures = {"DrawImage/DrawImage"};
+    for (int i = 1; i <= ACCESSORIES; ++i) {
+        pictures.push_back("Accessories/" + N(i) + "/Icon");
+        pictures.push_back("Accessories/" + N(i) + "/" + N(i));
+    }
+    for (int i = 1; i <= STENCILS; ++i) pictures.push_back("Stencils/" + N(i) + "/Stencil");
+    for (int i = 1; i <= FILES; ++i) pictures.push_back("Files/" + N(i));
+    for (int i = 1; i <= FORMS; ++i) pictures.push_back("SmallForms/" + N(i));
+    for (const std::string& p : pictures) EXPECT_TRUE(Picture(p)) << p;
+
+    for (const char* clip : {"BGM", "UI", "Close_UI", "Unlock", "Water_drop", "Star", "Result", "Photo", "Gem", "Filing",
+                             "Dry_nail", "Drill", "Done_step", "Coin_fly", "Powder_paint", "Stencil_paint"})
+        EXPECT_TRUE(fs::is_regular_file(RESOURCES / "Sounds" / (std::string(clip) + ".wav"))) << clip;
+    for (const char* font : {"Fonts/Comfortaa-Regular.ttf", "Fonts/Comfortaa-Bold.ttf", "Fonts/OFL.txt"})
+        EXPECT_TRUE(fs::is_regular_file(RESOURCES / font)) << font;
+    EXPECT_TRUE(fs::is_regular_file(ROOT / "settings.json"));
+}
+
+TEST(ContentStores, EveryDataAssetParses) {
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(RESOURCES)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        EXPECT_FALSE(json::parse(in, nullptr, false).is_discarded()) << entry.path();
+        ++count;
+    }
+    // 7 shapes x 3 assets, 44 colours, 10 marbles, 12 customers, the remote defaults, 3 figures.
+    EXPECT_GE(count, 91);
+    std::ifstream settings(ROOT / "settings.json");
+    EXPECT_FALSE(json::parse(settings, nullptr, false).is_discarded());
+}
+
+// Every asset's id equals the number in its path.
+TEST(DataAssets, IdsEqualTheirPathNumbers) {
+    const std::pair<const char*, int> families[] = {{"CustomerDataSO/", CUSTOMERS},
+                                                    {"NailDataSO/", SHAPES},
+                                                    {"ColorDataSO/Powders/Normal/", NORMAL_POWDERS},
+                                                    {"ColorDataSO/Powders/Glow/", GLOW_POWDERS},
+                                                    {"ColorDataSO/StencilsAndPaint/", STENCIL_COLORS},
+                                                    {"ColorDataSO/Marble/", MARBLE_COLORS}};
+    for (auto [folder, count] : families)
+        for (int id = 1; id <= count; ++id) EXPECT_EQ(Asset(folder + N(id)).value("id", -99), id) << folder << id;
+}
+
+TEST(DataAssets, ColoursHaveTheirGlowFlagAndChannelsInRange) {
+    const std::tuple<const char*, int, bool> families[] = {{"ColorDataSO/Powders/Normal/", NORMAL_POWDERS, false},
+                                                           {"ColorDataSO/Powders/Glow/", GLOW_POWDERS, true},
+                                                           {"ColorDataSO/StencilsAndPaint/", STENCIL_COLORS, false},
+                                                           {"ColorDataSO/Marble/", MARBLE_COLORS, false}};
+    for (auto [folder, count, glow] : families)
+        for (int id = 1; id <= count; ++id) {
+            const json c = Asset(folder + N(id));
+            EXPECT_EQ(c.value("isGlowColor", !glow), glow) << folder << id;
+            ASSERT_TRUE(c.contains("color") && c["color"].size() == 4) << folder << id;
+            for (const json& ch : c["color"]) EXPECT_TRUE(ch.get<double>() >= 0 && ch.get<double>() <= 1) << folder << id;
+            EXPECT_TRUE(c["dayUnlock"].is_number_integer()) << folder << id;
+        }
+}
+
+TEST(DataAssets, EveryShapeHasItsFallbackPartAndOneFormPartPerTool) {
+    for (int s = 1; s <= SHAPES; ++s) {
+        const json nail = Asset("NailDataSO/" + N(s));
+        int fallbacks = 0;
+        for (const json& part : nail["shapeData"]["shapeParts"])
+            if (part["id"] == 1 && part["isGlowColor"] == false) ++fallbacks;
+        EXPECT_GE(fallbacks, 1) << "shape " << s;
+        std::map<int, int> forms;
+        for (const json& part : nail["formData"]["formParts"]) ++forms[part["id"].get<int>()];
+        for (int f = 1; f <= FORMS; ++f) EXPECT_EQ(forms[f], 1) << "shape " << s << " form " << f;
+        EXPECT_EQ(forms.size(), static_cast<size_t>(FORMS)) << "shape " << s;
+    }
+}
+
+TEST(DataAssets, FileImagesMatchTheStrokeCount) {
+    for (int s = 1; s <= SHAPES; ++s) {
+        const json strokes = Asset("NailFileDataSO/" + N(s));
+        ASSERT_TRUE(strokes["info"].is_array()) << s;
+        EXPECT_FALSE(strokes["info"].empty()) << s;
+        for (const json& stroke : strokes["info"]) {
+            EXPECT_TRUE(stroke["angle"].is_number());
+            EXPECT_EQ(stroke["beginPos"].size(), 3u);
+            EXPECT_EQ(stroke["endPos"].size(), 3u);
+        }
+        const json nail = Asset("NailDataSO/" + N(s));
+        for (const json& part : nail["shapeData"]["shapeParts"])
+            EXPECT_EQ(part["fileImages"].size(), strokes["info"].size()) << "shape " << s << " part " << part["id"];
+        EXPECT_EQ(Asset("NailPolishDataSO/" + N(s))["endFormPos"].size(), 2u) << s;
+    }
+}
+
+// Collects every string field named like a picture in a data asset.
+void PicturePaths(const json& j, std::vector<std::string>& out) {
+    static const std::set<std::string> KEYS = {"borderNail", "highlight", "borderForm", "surfaceForm", "cutImage", "uncutImage",
+                                               "icon", "highLayer", "lowLayer", "border", "nailLayer"};
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if ((KEYS.count(it.key()) && it->is_string())) out.push_back(it->get<std::string>());
+            if (it.key() == "fileImages")
+                for (const json& f : *it) out.push_back(f.get<std::string>());
+            PicturePaths(*it, out);
+        }
+    else if (j.is_array())
+        for (const json& e : j) PicturePaths(e, out);
+}
+
+TEST(DataAssets, EveryReferencedPictureExists) {
+    std::vector<std::string> paths;
+    for (int s = 1; s <= SHAPES; ++s) PicturePaths(Asset("NailDataSO/" + N(s)), paths);
+    for (int m = 1; m <= MARBLES; ++m) {
+        const json marble = Asset("MarbleDataSO/" + N(m));
+        EXPECT_GE(marble["rims"].size(), 2u) << m;
+        EXPECT_LE(marble["rims"].size(), 4u) << m;
+        for (const json& rim : marble["rims"]) EXPECT_EQ(rim["rimsPos"].size(), 3u) << m;
+        PicturePaths(marble, paths);
+    }
+    EXPECT_GT(paths.size(), 100u);
+    for (const std::string& p : paths) EXPECT_TRUE(Picture(p)) << p;
+}
+
+// The nail layers are drawn over each other at one position, so they must share one size.
+TEST(Pictures, NailLayersShareOneFrame) {
+    const fs::path first = RESOURCES / "Nails/1/Normal/Cut.png";
+    const auto frame = PngSize(first);
+    ASSERT_GT(frame.first, 0u);
+    std::vector<fs::path> layers = {RESOURCES / "DrawImage/DrawImage.png"};
+    for (int s = 1; s <= SHAPES; ++s) {
+        std::vector<std::string> paths;
+        PicturePaths(Asset("NailDataSO/" + N(s)), paths);
+        for (const std::string& p : paths) layers.push_back(RESOURCES / (p + ".png"));
+        layers.push_back(STREAMING / ("ResultHand/Normal/" + N(s) + ".png"));
+    }
+    for (int b = 1; b <= 4; ++b) layers.push_back(STREAMING / ("Hand/" + N(b) + "/BaseNail.png"));
+    for (int f = 1; f <= FORMS; ++f) layers.push_back(STREAMING / ("FullForms/" + N(f) + ".png"));
+    for (int t = 1; t <= STENCILS; ++t) {
+        layers.push_back(RESOURCES / ("Stencils/" + N(t) + "/Stencil.png"));
+        layers.push_back(STREAMING / ("Stencils/" + N(t) + "/Base.png"));
+        layers.push_back(STREAMING / ("Stencils/" + N(t) + "/Paint.png"));
+    }
+    for (const fs::path& layer : layers) EXPECT_EQ(PngSize(layer), frame) << layer;
+
+    const auto hand = PngSize(STREAMING / "Hand/1/Finger.png");
+    for (int b = 1; b <= 4; ++b)
+        for (const std::string name : {"Finger", "Normal", "Glow"}) EXPECT_EQ(PngSize(STREAMING / ("Hand/" + N(b) + "/" + name + ".png")), hand);
+}
+
+TEST(DataAssets, CustomersMatchTheirFiguresAndBodies) {
+    const json figure = Asset("Skeletons/Customer");
+    for (const char* anim : {"In", "Out"}) EXPECT_TRUE(figure["animations"].contains(anim)) << anim;
+    for (int id = 1; id <= CUSTOMERS; ++id) {
+        const json c = Asset("CustomerDataSO/" + N(id));
+        EXPECT_EQ(c.value("isVip", false), id >= 10) << id;
+        EXPECT_TRUE(figure["skins"].contains(c.value("skinName", ""))) << c.value("skinName", "");
+        const int body = c.value("bodyId", 0);
+        EXPECT_TRUE(fs::is_regular_file(STREAMING / ("Hand/" + N(body) + "/Finger.png"))) << "customer " << id;
+    }
+}
+
+TEST(DataAssets, BrushesHaveASkinPerColourAndBothStates) {
+    const std::tuple<const char*, int, int> brushes[] = {{"Skeletons/PowderBrush", NORMAL_POWDERS, GLOW_POWDERS},
+                                                         {"Skeletons/StencilBrush", STENCIL_COLORS, 0}};
+    for (auto [path, normal, glow] : brushes) {
+        const json b = Asset(path);
+        for (int i = 1; i <= normal; ++i) EXPECT_TRUE(b["skins"].contains("Normal_" + N(i))) << path << i;
+        for (int i = 1; i <= glow; ++i) EXPECT_TRUE(b["skins"].contains("Glow_" + N(i))) << path << i;
+        for (const char* state : {"Paint", "Stop"}) {
+            ASSERT_TRUE(b["states"].contains(state)) << path << state;
+            EXPECT_TRUE(b["animations"].contains(b["states"][state].get<std::string>())) << path << state;
+        }
+    }
+    for (const char* path : {"Skeletons/Customer", "Skeletons/PowderBrush", "Skeletons/StencilBrush"}) {
+        const json figure = Asset(path);
+        for (const auto& [skin, slots] : figure["skins"].items())
+            for (const auto& [slot, att] : slots.items()) EXPECT_TRUE(Picture(att["image"].get<std::string>())) << path << " " << skin << " " << slot;
+    }
+}
+
+TEST(DataAssets, ProgressionOpensShapeOneAndTwoPowdersFirstAndShapeTwoNext) {
+    std::vector<int> shapeDays, powderDays;
+    for (int s = 1; s <= SHAPES; ++s) shapeDays.push_back(Asset("NailDataSO/" + N(s)).value("dayUnlock", -1));
+    for (int p = 1; p <= NORMAL_POWDERS; ++p) powderDays.push_back(Asset("ColorDataSO/Powders/Normal/" + N(p)).value("dayUnlock", -1));
+    EXPECT_EQ(shapeDays[0], 0);
+    EXPECT_EQ(powderDays[0], 0);
+    EXPECT_EQ(powderDays[1], 0);
+    int firstLater = 1000;
+    for (int d : shapeDays) if (d > 0) firstLater = std::min(firstLater, d);
+    for (int d : powderDays) if (d > 0) firstLater = std::min(firstLater, d);
+    EXPECT_EQ(shapeDays[1], firstLater) << "shape 2 must be the first thing to unlock after day 0";
+    for (int d : shapeDays) EXPECT_LE(d, 14);
+    for (int d : powderDays) EXPECT_LE(d, 14);
+}
+
+TEST(DataAssets, RemoteConfigDefaultsListEveryKeyWithItsType) {
+    const std::map<std::string, int> keys = {{"show_collapsible_banner", 1}, {"show_open_ads", 1}, {"show_open_ads_first_open", 1},
+                                             {"collapsible_banner_reload_time", 0}, {"ads_interval", 0}, {"resume_ads", 1},
+                                             {"rating_popup", 1}, {"rating_location", 0}};
+    std::map<std::string, json> found;
+    const json remote = Asset("RemoteConfig/RemoteConfigData");
+    for (const json& e : remote["_data"]) found[e["VariableName"].get<std::string>()] = e;
+    for (const auto& [key, type] : keys) {
+        ASSERT_TRUE(found.count(key)) << key;
+        EXPECT_EQ(found[key]["Type"], type) << key;
+        const std::string value = found[key]["DefaultValue"].get<std::string>();
+        if (type == 1) {
+            EXPECT_TRUE(value == "true" || value == "false") << key;
+        } else {
+            EXPECT_FALSE(value.empty()) << key;
+            EXPECT_EQ(value.find_first_not_of("0123456789"), std::string::npos) << key << " = " << value;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tools/artgen/Canvas.h"
+
+namespace Artgen {
+
+// Where generated files go and the work list that fills them. Generators queue jobs; each job draws
+// and writes its own files, so the jobs can run on any number of threads and still give the same bytes.
+class Output {
+public:
+    explicit Output(std::filesystem::path root);
+
+    // Resource store: path without extension; ".png" or ".json" is appended.
+    void ResourcePng(const std::string& path, const Canvas& canvas);
+    void ResourceJson(const std::string& path, const std::string& jsonText);
+    // Streaming-assets store: path with its extension.
+    void StreamingPng(const std::string& path, const Canvas& canvas);
+    void StreamingJpeg(const std::string& path, const Canvas& canvas, int quality = 88);
+
+    void Queue(std::function<void()> job) { jobs.push_back(std::move(job)); }
+    void RunJobs(unsigned threads);
+
+    // The first failure, or empty.
+    std::string Error() const;
+    size_t FileCount() const { return fileCount; }
+
+    // One grid per folder: every picture written under that folder, in path order.
+    bool WriteContactSheets(const std::filesystem::path& dir, std::string& error) const;
+    void KeepThumbnails(bool keep) { keepThumbnails = keep; }
+
+private:
+    void WriteFile(const std::filesystem::path& file, const std::function<bool(const std::filesystem::path&)>& write);
+    void Remember(const std::string& store, const std::string& path, const Canvas& canvas);
+
+    std::filesystem::path root;
+    std::vector<std::function<void()>> jobs;
+    mutable std::mutex mutex;
+    std::string firstError;
+    size_t fileCount = 0;
+    bool keepThumbnails = false;
+    std::map<std::string, Canvas::Pixels> thumbnails;
+};
+
+}  // namespace Artgen

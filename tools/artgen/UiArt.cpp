@@ -1,0 +1,283 @@
+// Interface pieces: buttons, panels, popup frames, tabs, badges, locks, stars, hearts, coins, bars,
+// step markers and small icons. Sizes are in reference pixels (1080 x 1920 screen).
+#include <cairo.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "tools/artgen/Catalogue.h"
+#include "tools/artgen/Draw.h"
+#include "tools/artgen/Generators.h"
+
+namespace Artgen {
+
+using namespace Catalogue;
+
+namespace {
+
+void Queue(Output& out, const std::string& path, int w, int h, std::function<void(Canvas&)> draw) {
+    out.Queue([&out, path, w, h, draw] {
+        Canvas c(w, h);
+        c.UseCentredPixels();
+        draw(c);
+        out.ResourcePng("UI/" + path, c);
+    });
+}
+
+void Pill(Canvas& c, double w, double h, Color col) {
+    cairo_t* cr = c.Cr();
+    c.Object([&] { c.RoundRectCentred({0, -4}, w, h - 8, (h - 8) / 2); }, Darker(col, 0.18f), 4, 0.25);
+    c.Object([&] { c.RoundRectCentred({0, 4}, w, h - 16, (h - 16) / 2); }, col, 0, 0);
+    cairo_save(cr);
+    c.RoundRectCentred({0, 4}, w, h - 16, (h - 16) / 2);
+    cairo_clip(cr);
+    c.RoundRectCentred({0, static_cast<float>(h * 0.22)}, w - 40, h * 0.28, h * 0.14);
+    c.Fill(Color(1, 1, 1, 0.35f));
+    cairo_restore(cr);
+}
+
+void Coin(Canvas& c, double r) {
+    c.Object([&] { c.Circle({0, 0}, r); }, Hex(0xF2B632), 4, 0.2);
+    c.Circle({0, 2}, r * 0.78);
+    c.Fill(GOLD, true);
+    c.Stroke(WithAlpha(Hex(0xD99A1E), 0.8f), 3);
+    c.Star({0, 2}, r * 0.42, r * 0.2, 5);
+    c.Fill(Hex(0xFFF1B8));
+    c.Ellipse({static_cast<float>(-r * 0.4), static_cast<float>(r * 0.45)}, r * 0.2, r * 0.12);
+    c.Fill(Color(1, 1, 1, 0.6f));
+}
+
+void Glyph(Canvas& c, const std::string& kind, Color col) {
+    cairo_t* cr = c.Cr();
+    auto line = [&](double x0, double y0, double x1, double y1, double w) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        c.Stroke(col, w);
+    };
+    if (kind == "Close") {
+        line(-22, -22, 22, 22, 12);
+        line(-22, 22, 22, -22, 12);
+    } else if (kind == "Back") {
+        line(12, 26, -14, 0, 12);
+        line(-14, 0, 12, -26, 12);
+    } else if (kind == "Check") {
+        line(-24, 0, -6, -18, 12);
+        line(-6, -18, 26, 18, 12);
+    } else if (kind == "Play") {
+        c.Poly({{-16, 26}, {26, 0}, {-16, -26}});
+        c.Fill(col);
+    } else if (kind == "Ads") {
+        c.RoundRectCentred({-6, 0}, 46, 36, 8);
+        c.Fill(col);
+        c.Poly({{18, 12}, {34, 22}, {34, -22}, {18, -12}});
+        c.Fill(col);
+    } else if (kind == "Camera") {
+        c.RoundRectCentred({0, -4}, 70, 48, 12);
+        c.Fill(col);
+        c.Circle({0, -4}, 16);
+        c.Fill(PINK);
+        c.RoundRectCentred({-12, 26}, 26, 12, 4);
+        c.Fill(col);
+    } else if (kind == "Settings") {
+        c.Star({0, 0}, 34, 26, 8);
+        c.Fill(col);
+        c.Circle({0, 0}, 12);
+        c.Fill(PINK);
+    } else if (kind == "Tools") {
+        cairo_save(cr);
+        cairo_rotate(cr, M_PI / 4);
+        c.RoundRectCentred({0, 0}, 18, 80, 9);
+        c.Fill(col);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_rotate(cr, -M_PI / 4);
+        c.RoundRectCentred({0, 0}, 14, 80, 7);
+        c.Fill(Lighter(col, 0.3f));
+        cairo_restore(cr);
+    } else if (kind == "Nails") {
+        c.RoundRectCentred({0, 0}, 40, 64, 20);
+        c.Fill(col);
+        c.RoundRectCentred({-8, 6}, 8, 36, 4);
+        c.Fill(PINK);
+    } else if (kind == "Furniture") {
+        c.RoundRectCentred({0, -6}, 70, 36, 14);
+        c.Fill(col);
+        c.RoundRectCentred({0, 18}, 56, 24, 10);
+        c.Fill(Lighter(col, 0.25f));
+    } else if (kind == "Collection") {
+        c.RoundRectCentred({0, 0}, 64, 54, 8);
+        c.Fill(col);
+        c.Poly({{-22, -16}, {-4, 6}, {8, -6}, {24, -16}});
+        c.Fill(PINK);
+        c.Circle({14, 12}, 7);
+        c.Fill(BUTTER);
+    } else if (kind == "Wifi") {
+        for (int k = 1; k <= 3; ++k) {
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, -24, 16.0 * k, M_PI / 4, 3 * M_PI / 4);
+            c.Stroke(col, 8);
+        }
+        c.Circle({0, -22}, 6);
+        c.Fill(col);
+    }
+}
+
+}  // namespace
+
+void AddUi(Output& out) {
+    const std::pair<const char*, Color> buttons[] = {{"Pink", ROSE}, {"Green", Hex(0x5CC99A)}, {"Blue", Hex(0x5AA5E8)},
+                                                     {"Yellow", Hex(0xF5B83D)}, {"Purple", Hex(0x9D7BE0)}, {"Grey", GREY}};
+    for (auto [name, col] : buttons) {
+        Queue(out, std::string("Buttons/") + name, 440, 150, [col](Canvas& c) { Pill(c, 420, 130, col); });
+        Queue(out, std::string("Buttons/") + name + "_Small", 260, 110, [col](Canvas& c) { Pill(c, 240, 96, col); });
+    }
+    for (const char* g : {"Close", "Back", "Check", "Play", "Settings", "Camera"})
+        Queue(out, std::string("Buttons/Round_") + g, 130, 130, [g](Canvas& c) {
+            c.Object([&] { c.Circle({0, 0}, 56); }, std::string(g) == "Close" ? ROSE : Hex(0x9D7BE0), 4, 0.25);
+            c.Circle({0, 12}, 38);
+            c.Fill(Color(1, 1, 1, 0.18f));
+            Glyph(c, g, Hex(0xFFFFFF));
+        });
+    for (const char* g : {"Tools", "Nails", "Furniture", "Collection", "Ads", "Wifi", "Camera", "Settings", "Check", "Play"})
+        Queue(out, std::string("Icons/") + g, 120, 120, [g](Canvas& c) { Glyph(c, g, INK); });
+    Queue(out, "Panel", 960, 640, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 940, 620, 60); }, CREAM, 5, 0.25);
+        c.RoundRectCentred({0, 0}, 900, 580, 44);
+        c.StrokeDashed(WithAlpha(PINK, 0.8f), 4, 16);
+    });
+    Queue(out, "PopupFrame", 1000, 1200, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, -20}, 960, 1120, 70); }, CREAM, 6, 0.3);
+        c.Object([&] { c.RoundRectCentred({0, 520}, 720, 140, 60); }, ROSE, 5, 0.2);
+        c.RoundRectCentred({0, 545}, 660, 40, 20);
+        c.Fill(Color(1, 1, 1, 0.3f));
+    });
+    Queue(out, "BottomPanel", 1080, 320, [](Canvas& c) {
+        c.RoundRect(-540, -200, 1080, 360, 60);
+        c.Fill(WithAlpha(CREAM, 0.96f), true);
+        c.Stroke(WithAlpha(PINK, 0.9f), 5);
+    });
+    Queue(out, "TopBar", 1080, 180, [](Canvas& c) {
+        c.RoundRect(-560, -80, 1120, 200, 50);
+        c.FillVertical(Hex(0xFFD3E2), PINK, 90, -90);
+    });
+    Queue(out, "Tab_On", 300, 120, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, -10}, 280, 120, 36); }, ROSE, 4, 0.15); });
+    Queue(out, "Tab_Off", 300, 120, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, -10}, 280, 110, 36); }, Hex(0xF3DDE6), 4, 0); });
+    Queue(out, "ItemFrame", 240, 240, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, 0}, 220, 220, 40); }, Hex(0xFFFFFF), 5, 0.2); });
+    Queue(out, "ItemFrame_Selected", 240, 240, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 220, 220, 40); }, Hex(0xFFF0F6), 5, 0.2);
+        c.RoundRectCentred({0, 0}, 224, 224, 42);
+        c.Stroke(ROSE, 8);
+    });
+    Queue(out, "Badge", 90, 90, [](Canvas& c) { c.Object([&] { c.Circle({0, 0}, 38); }, ROSE, 4, 0.2); });
+    Queue(out, "Badge_Ads", 120, 80, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 110, 66, 26); }, Hex(0xF5B83D), 4, 0.2);
+        cairo_scale(c.Cr(), 0.6, 0.6);
+        Glyph(c, "Ads", Hex(0xFFFFFF));
+    });
+    Queue(out, "Lock", 120, 140, [](Canvas& c) {
+        cairo_t* cr = c.Cr();
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 10, 32, 0, M_PI);
+        c.Stroke(Hex(0xB8B2C0), 14);
+        c.Object([&] { c.RoundRectCentred({0, -25}, 100, 80, 20); }, BUTTER, 4, 0.2);
+        c.Circle({0, -20}, 11);
+        c.Fill(INK);
+    });
+    Queue(out, "LockMarker", 300, 120, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, 0}, 280, 100, 40); }, WithAlpha(INK, 0.85f), 3, 0.15); });
+    Queue(out, "Star_On", 140, 140, [](Canvas& c) { c.Object([&] { c.Star({0, 0}, 62, 30, 5); }, GOLD, 5, 0.25); c.Star({-10, 10}, 22, 10, 5); c.Fill(Color(1, 1, 1, 0.45f)); });
+    Queue(out, "Star_Off", 140, 140, [](Canvas& c) { c.Object([&] { c.Star({0, 0}, 62, 30, 5); }, Hex(0xE3DDE8), 5, 0.15); });
+    Queue(out, "Heart", 120, 120, [](Canvas& c) { c.Object([&] { c.Heart({0, 0}, 100); }, ROSE, 4, 0.2); c.Ellipse({-20, 20}, 12, 8); c.Fill(Color(1, 1, 1, 0.5f)); });
+    Queue(out, "Coin", 110, 110, [](Canvas& c) { Coin(c, 48); });
+    Queue(out, "CoinStack", 220, 200, [](Canvas& c) {
+        for (int k = 0; k < 4; ++k) {
+            cairo_save(c.Cr());
+            cairo_translate(c.Cr(), -40 + (k % 2) * 70, -50 + k * 30);
+            Coin(c, 48);
+            cairo_restore(c.Cr());
+        }
+    });
+    Queue(out, "MoneyBar", 360, 110, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({20, 0}, 320, 80, 40); }, WithAlpha(INK, 0.75f), 3, 0.15);
+        cairo_translate(c.Cr(), -130, 0);
+        Coin(c, 46);
+    });
+    Queue(out, "ProgressBar_Bg", 720, 70, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, 0}, 700, 50, 25); }, Hex(0xF3E6EC), 4, 0.15); });
+    Queue(out, "ProgressBar_Fill", 700, 50, [](Canvas& c) {
+        c.RoundRectCentred({0, 0}, 690, 40, 20);
+        c.FillVertical(Hex(0xFFB3CC), ROSE, 20, -20);
+        c.RoundRectCentred({0, 8}, 660, 10, 5);
+        c.Fill(Color(1, 1, 1, 0.4f));
+    });
+    const std::pair<const char*, Color> steps[] = {{"Step_Off", Hex(0xE8DDE6)}, {"Step_On", PINK}, {"Step_Done", Hex(0x5CC99A)}};
+    for (auto [name, col] : steps)
+        Queue(out, name, 110, 110, [col, name](Canvas& c) {
+            c.Object([&] { c.Circle({0, 0}, 44); }, col, 4, 0.2);
+            if (std::string(name) == "Step_Done") Glyph(c, "Check", Hex(0xFFFFFF));
+        });
+    Queue(out, "StepLine", 140, 30, [](Canvas& c) { c.RoundRectCentred({0, 0}, 130, 14, 7); c.Fill(Hex(0xE8DDE6)); });
+    for (const char* word : {"Amazing", "Perfect", "Gorgeous", "Wonderful", "Great", "Lovely"})
+        Queue(out, std::string("Praise/") + word, 760, 220, [word](Canvas& c) {
+            const std::string text = std::string(word) + "!";
+            c.Text(text, {4, -8}, 130, WithAlpha(Hex(0xA3456B), 0.5f), true);
+            c.Text(text, {0, 0}, 130, Hex(0xFFFFFF), true, ROSE, 9);
+        });
+    Queue(out, "Banner", 1080, 200, [](Canvas& c) {
+        c.Object([&] { c.Poly({{-540, 70}, {540, 70}, {500, 0}, {540, -70}, {-540, -70}, {-500, 0}}); }, ROSE, 4, 0.2);
+        c.RoundRectCentred({0, 40}, 980, 14, 7);
+        c.Fill(Color(1, 1, 1, 0.3f));
+    });
+    Queue(out, "RequestBubble", 300, 260, [](Canvas& c) {
+        c.Object([&] {
+            c.RoundRectCentred({0, 15}, 270, 210, 80);
+            c.Poly({{60, -70}, {110, -120}, {120, -50}});
+        }, Hex(0xFFFFFF), 5, 0.25);
+    });
+    Queue(out, "VipMark", 200, 120, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 180, 90, 40); }, GOLD, 4, 0.2);
+        c.Text("VIP", {0, 0}, 56, Hex(0xFFFFFF), true, Hex(0xD99A1E), 4);
+    });
+    Queue(out, "Spinner", 120, 120, [](Canvas& c) {
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * M_PI / 4;
+            c.Circle({static_cast<float>(std::cos(a) * 40), static_cast<float>(std::sin(a) * 40)}, 6 + k);
+            c.Fill(WithAlpha(ROSE, 0.3f + k * 0.09f));
+        }
+    });
+    for (const char* hand : {"TutorialHand", "SwipeHand"})
+        Queue(out, hand, 220, 260, [hand](Canvas& c) {
+            cairo_t* cr = c.Cr();
+            const Color skin = Skin(1);
+            cairo_rotate(cr, std::string(hand) == "SwipeHand" ? 0.35 : 0.2);
+            // A pointing hand: the fingertip is the picture's top centre.
+            c.Object([&] {
+                c.RoundRectCentred({0, 50}, 52, 190, 26);
+                c.RoundRectCentred({20, -50}, 150, 140, 60);
+            }, skin, 5, 0.25);
+            c.RoundRectCentred({0, 118}, 34, 32, 14);
+            c.Fill(Hex(0xF7C6D2));
+            c.RoundRectCentred({20, -120}, 150, 30, 12);
+            c.Fill(std::string(hand) == "SwipeHand" ? SKY : PINK);
+        });
+    Queue(out, "Transition", 64, 64, [](Canvas& c) { cairo_set_source_rgb(c.Cr(), 1, 0.93, 0.96); cairo_paint(c.Cr()); });
+    Queue(out, "Dim", 16, 16, [](Canvas& c) { cairo_set_source_rgba(c.Cr(), 0.2, 0.12, 0.22, 0.6); cairo_paint(c.Cr()); });
+    const char* options[] = {"Stencil", "Accessory", "Marble", "Painting"};
+    const Color optionCol[] = {LILAC, PINK, SKY, MINT};
+    for (int k = 0; k < 4; ++k)
+        for (bool ads : {false, true})
+            Queue(out, std::string("Options/") + options[k] + (ads ? "_Ads" : ""), 460, 300, [k, ads, optionCol, options](Canvas& c) {
+                c.Object([&] { c.RoundRectCentred({0, 0}, 430, 270, 50); }, optionCol[k], 5, 0.25);
+                c.Text(options[k], {0, -80}, 54, Hex(0xFFFFFF), true, Darker(optionCol[k], 0.35f), 5);
+                c.Circle({0, 30}, 70);
+                c.Fill(Color(1, 1, 1, 0.55f));
+                if (ads) {
+                    c.Object([&] { c.RoundRectCentred({150, 95}, 110, 66, 26); }, Hex(0xF5B83D), 4, 0.2);
+                    cairo_translate(c.Cr(), 150, 95);
+                    cairo_scale(c.Cr(), 0.6, 0.6);
+                    Glyph(c, "Ads", Hex(0xFFFFFF));
+                }
+            });
+}
+
+}  // namespace Artgen
