@@ -16,6 +16,8 @@ struct AppOptions {
     std::string capturePath;       // the last frame as PNG
     int autoplayDays = -1;         // < 0: no autoplayer
     std::string screenshotDir;
+    // Root of the content stores (Resources/ and StreamingAssets/); the build tree's by default.
+    std::string contentDir;
     int windowWidth = 540;
     int windowHeight = 960;
 };

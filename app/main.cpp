@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/SampleScene.h"
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    Engine::AppOptions options;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const Engine::CommandLineResult parsed = Engine::ParseCommandLine(args, options);
+    if (parsed.helpRequested) {
+        std::puts(Engine::UsageText());
+        return 0;
+    }
+    if (!parsed.ok) {
+        std::fprintf(stderr, "pinaveli: %s\n%s\n", parsed.error.c_str(), Engine::UsageText());
+        return 2;
+    }
+    if (options.contentDir.empty()) options.contentDir = PINAVELI_CONTENT_DIR;
+    Engine::Application app(options);
+    if (!app.Init()) return 1;
+    Pinaveli::BuildSampleScene();
+    return app.Run();
+}

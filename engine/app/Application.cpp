@@ -1,0 +1,166 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/app/CoreHooks.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/assets/StreamingAssets.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Screen.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppEvents.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+namespace {
+Application* current = nullptr;
+
+// SDL's window coordinates (top-left origin, in points) to engine pointer pixels (bottom-left, y up).
+Vec2 WindowToPointer(float x, float y) {
+    int w = 0, h = 0;
+    SDL_Window* window = SDL_GetWindowFromID(Graphics::WindowId());
+    if (window) SDL_GetWindowSize(window, &w, &h);
+    const float sx = w > 0 ? static_cast<float>(Screen::width) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(Screen::height) / static_cast<float>(h) : 1.0f;
+    return {x * sx, static_cast<float>(Screen::height) - y * sy};
+}
+}  // namespace
+
+Application::Application(AppOptions options) : opts(std::move(options)) {}
+
+Application::~Application() {
+    if (audioDevice) audioDevice->Close();
+    StreamingAssets::Shutdown();
+    if (initialised) {
+        ResetEngineState();
+        Graphics::Close();
+        SDL_Quit();
+    }
+    if (current == this) current = nullptr;
+}
+
+Application* Application::Current() { return current; }
+
+bool Application::Init() {
+    current = this;
+    if (opts.seed) {
+        Random::Seed(*opts.seed);
+    } else {
+        Random::Seed(std::random_device{}());
+    }
+    if (!opts.dataDir.empty()) DataFolder::SetOverride(opts.dataDir);
+    if (!opts.contentDir.empty()) {
+        ResourceStore::SetRoot(std::filesystem::path(opts.contentDir) / "Resources");
+        StreamingAssets::SetRoot(std::filesystem::path(opts.contentDir) / "StreamingAssets");
+    }
+    // A window keeps drawing while files load; headless runs wait so every run sees the same frames.
+    StreamingAssets::SetWaitForReads(opts.headless);
+
+    GraphicsOptions g;
+    g.headless = opts.headless;
+    g.width = opts.headless ? 1080 : opts.windowWidth;
+    g.height = opts.headless ? 1920 : opts.windowHeight;
+    if (!Graphics::Open(g)) {
+        Log::Error("no drawing surface could be opened");
+        return false;
+    }
+    initialised = true;
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Warning(std::string("SDL events: ") + SDL_GetError());
+
+    audioDevice = std::make_unique<AudioDevice>();
+    audioDevice->Open(opts.headless);
+
+    frameLoop = std::make_unique<FrameLoop>(opts.headless ? Clock::Virtual() : Clock::Real());
+    // Window events first, then the core (input, behaviours, tasks, tweens, destroys).
+    frameLoop->AddHook(FramePhase::Events, [this] { PumpEvents(); });
+    frameLoop->AddHook(FramePhase::Events, [] { StreamingAssets::Poll(); });
+    InstallCoreHooks(*frameLoop);
+    frameLoop->AddHook(FramePhase::Update, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
+    frameLoop->AddHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
+    Time::SetTargetFrameRate(opts.headless ? -1 : 60);
+    return true;
+}
+
+void Application::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quitRequested = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                Input::Queue({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                              WindowToPointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Input::Queue({PointerEvent::Kind::Move,
+                              WindowToPointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const PointerEvent::Kind kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
+                                                : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                                         : PointerEvent::Kind::Move;
+                const Vec2 p{e.tfinger.x * static_cast<float>(Screen::width),
+                             (1.0f - e.tfinger.y) * static_cast<float>(Screen::height)};
+                Input::Queue({kind, p, static_cast<int>(e.tfinger.fingerId % 1000000) + 1});
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: Graphics::OnResize(e.window.data1, e.window.data2); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: AppEvents::RaiseFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Input::ReleaseAll();  // a finger held when focus went must not stay held
+                        AppEvents::RaiseFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED: AppEvents::RaisePause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: AppEvents::RaisePause(false); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: AppEvents::RaisePause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: AppEvents::RaisePause(false); break;
+            default: break;
+        }
+    }
+}
+
+void Application::RunFrame() { frameLoop->RunFrame(); }
+
+bool Application::CaptureTo(const std::string& path) {
+    Image frame;
+    if (!Graphics::CaptureScreen(frame)) {
+        Log::Error("capture failed: nothing has been drawn");
+        return false;
+    }
+    if (!frame.SavePng(path)) {
+        Log::Error("capture could not be written to " + path);
+        return false;
+    }
+    Log::Info("captured " + std::to_string(frame.width()) + "x" + std::to_string(frame.height()) + " to " + path);
+    return true;
+}
+
+int Application::Run() {
+    if (!initialised) return 1;
+    while (!quitRequested) {
+        if (opts.quitAfterSeconds >= 0 && Time::unscaledTime() + 1e-9 >= opts.quitAfterSeconds && Time::frameCount() > 0) break;
+        RunFrame();
+    }
+    if (!opts.capturePath.empty() && !CaptureTo(opts.capturePath)) return 1;
+    return 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/app/CommandLine.h"
+#include "engine/time/FrameLoop.h"
+
+namespace Engine {
+
+class AudioDevice;
+
+// The running program: window (or offscreen surface), audio, the frame loop with every engine module
+// hooked into its phase, and the command-line options. One exists at a time.
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens graphics and audio and wires the frame loop. False (with a logged cause) when no
+    // drawing surface could be had at all.
+    bool Init();
+    void RunFrame();
+    // Runs frames until the window closes, RequestQuit, or --quit-after elapses (virtual seconds
+    // when headless); then writes --capture. Returns the process exit status.
+    int Run();
+    void RequestQuit() { quitRequested = true; }
+    bool quitting() const { return quitRequested; }
+
+    const AppOptions& options() const { return opts; }
+    FrameLoop& loop() { return *frameLoop; }
+    AudioDevice& audio() { return *audioDevice; }
+    // Writes the frame last drawn as a PNG; false with a logged cause on failure.
+    bool CaptureTo(const std::string& path);
+
+    static Application* Current();
+
+private:
+    void PumpEvents();
+
+    AppOptions opts;
+    std::unique_ptr<FrameLoop> frameLoop;
+    std::unique_ptr<AudioDevice> audioDevice;
+    bool quitRequested = false;
+    bool initialised = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/SampleScene.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+#include "tests/support/AppHarness.h"
+
+using namespace Engine;
+
+TEST(Application, HeadlessRunCapturesTheSampleSceneAtFullSize) {
+    AppOptions o;
+    o.quitAfterSeconds = 0.5;
+    o.capturePath = (std::filesystem::temp_directory_path() / "pinaveli_capture_test.png").string();
+    Testing::AppHarness harness(o);
+    ASSERT_TRUE(harness.ok());
+    Pinaveli::BuildSampleScene();
+    EXPECT_EQ(harness.app().Run(), 0);
+    EXPECT_NEAR(Time::unscaledTime(), 0.5, 1.0 / 60 + 1e-6) << "virtual seconds";
+    auto image = Image::Load(o.capturePath);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width(), 1080);
+    EXPECT_EQ(image->height(), 1920);
+    EXPECT_FALSE(image->IsSingleColor(8));
+}
+
+TEST(Application, ScriptedPressReachesInputInReferenceSpace) {
+    Testing::AppHarness harness;
+    ASSERT_TRUE(harness.ok());
+    harness.Press({540, 960});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{540, 960}));
+    harness.MoveTo({100, 200});
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    harness.Release();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{100, 200}));
+}
+
+TEST(Application, WorldPointsMapThroughTheCamera) {
+    Testing::AppHarness harness;
+    ASSERT_TRUE(harness.ok());
+    Pinaveli::BuildSampleScene();
+    harness.Step();
+    const Vec2 centre = Testing::AppHarness::WorldToPixels({0, 0});
+    EXPECT_NEAR(centre.x, 540, 0.5);
+    EXPECT_NEAR(centre.y, 960, 0.5);
+    const Vec2 corner = Testing::AppHarness::WorldToPixels({5.4f, 9.6f});
+    EXPECT_NEAR(corner.x, 1080, 0.5);
+    EXPECT_NEAR(corner.y, 1920, 0.5);
+}
