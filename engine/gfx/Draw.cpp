@@ -1,0 +1,134 @@
+#include "engine/gfx/Draw.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/gfx/RenderDevice.h"
+#include "engine/gfx/Texture.h"
+
+namespace Engine::Draw {
+
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// Reused between calls so a frame of sprites allocates nothing.
+std::vector<SDL_Vertex>& Scratch() {
+    static std::vector<SDL_Vertex> vertices;
+    return vertices;
+}
+
+void Submit(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
+            const DrawOptions& options) {
+    SDL_Renderer* renderer = Device::Renderer();
+    if (!renderer || count == 0) return;
+    SDL_Texture* native = Device::Native(texture);
+    if (texture && !native) return;  // stale texture of a closed renderer: draw nothing rather than white
+    const SDL_BlendMode blend = Device::ToSdl(options.blend);
+    if (native)
+        SDL_SetTextureBlendMode(native, blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+    Device::ApplyClip(options.clip);
+    SDL_RenderGeometry(renderer, native, vertices, count, indices, indexCount);
+    Device::CountCall();
+}
+
+}  // namespace
+
+void Triangles(const Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,
+               const DrawOptions& options) {
+    const float height = static_cast<float>(Device::TargetHeight());
+    auto& out = Scratch();
+    out.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const DrawVertex& v = vertices[i];
+        out[i].position = {v.position.x, height - v.position.y};
+        out[i].color = ToSdl(v.color);
+        out[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    Submit(texture, out.data(), static_cast<int>(out.size()), indices.empty() ? nullptr : indices.data(),
+           static_cast<int>(indices.size()), options);
+}
+
+void Quad(const Texture* texture, Rect source, Rect local, const Affine2D& toTarget, Color tint,
+          const DrawOptions& options) {
+    const float tw = texture ? static_cast<float>(std::max(1, texture->width())) : 1.0f;
+    const float th = texture ? static_cast<float>(std::max(1, texture->height())) : 1.0f;
+    const float u0 = source.x / tw, u1 = (source.x + source.width) / tw;
+    const float vTop = source.y / th, vBottom = (source.y + source.height) / th;
+    const float height = static_cast<float>(Device::TargetHeight());
+    const SDL_Color c = ToSdl(tint);
+    const std::array<Vec2, 4> corners{Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y},
+                                      Vec2{local.x + local.width, local.y + local.height},
+                                      Vec2{local.x, local.y + local.height}};
+    const std::array<Vec2, 4> uvs{Vec2{u0, vBottom}, Vec2{u1, vBottom}, Vec2{u1, vTop}, Vec2{u0, vTop}};
+    std::array<SDL_Vertex, 4> v{};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = toTarget.Apply(corners[i]);
+        v[i] = {{p.x, height - p.y}, c, {uvs[i].x, uvs[i].y}};
+    }
+    static constexpr int INDICES[6] = {0, 1, 2, 0, 2, 3};
+    Submit(texture, v.data(), 4, INDICES, 6, options);
+}
+
+void Quad(const Texture* texture, Rect local, const Affine2D& toTarget, Color tint, const DrawOptions& options) {
+    const Rect whole{0, 0, texture ? static_cast<float>(texture->width()) : 1.0f,
+                     texture ? static_cast<float>(texture->height()) : 1.0f};
+    Quad(texture, whole, local, toTarget, tint, options);
+}
+
+void FillRect(Rect rect, Color color, const DrawOptions& options) {
+    Quad(nullptr, rect, Affine2D{}, color, options);
+}
+
+void Sliced(const Texture* texture, Rect source, SliceBorder border, float unitsPerPixel, Rect local,
+            const Affine2D& toTarget, Color tint, const DrawOptions& options) {
+    if (border.IsZero()) {
+        Quad(texture, source, local, toTarget, tint, options);
+        return;
+    }
+    const float tw = texture ? static_cast<float>(std::max(1, texture->width())) : 1.0f;
+    const float th = texture ? static_cast<float>(std::max(1, texture->height())) : 1.0f;
+    // Border sizes in local units; when they do not fit, shrink both sides of an axis alike.
+    float l = border.left * unitsPerPixel, r = border.right * unitsPerPixel;
+    float b = border.bottom * unitsPerPixel, t = border.top * unitsPerPixel;
+    if (l + r > std::fabs(local.width) && l + r > 0) {
+        const float k = std::fabs(local.width) / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (b + t > std::fabs(local.height) && b + t > 0) {
+        const float k = std::fabs(local.height) / (b + t);
+        b *= k;
+        t *= k;
+    }
+    const float xs[4] = {local.x, local.x + l, local.x + local.width - r, local.x + local.width};
+    const float ys[4] = {local.y, local.y + b, local.y + local.height - t, local.y + local.height};
+    const float us[4] = {source.x / tw, (source.x + border.left) / tw, (source.x + source.width - border.right) / tw,
+                         (source.x + source.width) / tw};
+    // v grows downwards in the texture while y grows upwards.
+    const float vs[4] = {(source.y + source.height) / th, (source.y + source.height - border.bottom) / th,
+                         (source.y + border.top) / th, source.y / th};
+    std::array<DrawVertex, 16> vertices{};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            vertices[row * 4 + col] = {toTarget.Apply({xs[col], ys[row]}), tint, {us[col], vs[row]}};
+    std::array<int, 54> indices{};
+    int n = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const int i = row * 4 + col;
+            for (int k : {i, i + 1, i + 5, i, i + 5, i + 4}) indices[n++] = k;
+        }
+    Triangles(texture, vertices, indices, options);
+}
+
+int TargetWidth() { return Device::TargetWidth(); }
+int TargetHeight() { return Device::TargetHeight(); }
+
+}  // namespace Engine::Draw

@@ -1,0 +1,225 @@
+#include "engine/gfx/Graphics.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/RenderDevice.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/gfx/WorldRenderer.h"
+
+namespace Engine {
+
+namespace {
+
+struct Overlay {
+    int handle;
+    int order;
+    std::function<void()> draw;
+};
+
+struct GraphicsState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<RenderTarget> frame;  // every frame is drawn here, then shown
+    bool headless = false;
+    bool software = false;
+    std::string rendererName;
+    std::vector<Overlay> overlays;
+    int nextOverlay = 1;
+    Color clearColor = Color::Black();
+    WorldRenderer::Stats stats;
+};
+
+GraphicsState& State() {
+    static GraphicsState state;
+    return state;
+}
+
+bool ProbeCustomBlend(SDL_Renderer* renderer) {
+    SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    if (!probe) return false;
+    const bool ok = SDL_SetTextureBlendMode(probe, Device::MaskBlend(true)) == 0;
+    SDL_DestroyTexture(probe);
+    return ok;
+}
+
+bool MakeFrameTarget(int width, int height) {
+    auto& s = State();
+    s.frame = RenderTarget::Create(std::max(1, width), std::max(1, height));
+    if (!s.frame) return false;
+    Device::SetBaseTarget(Device::Native(s.frame->texture().get()), s.frame->width(), s.frame->height());
+    Screen::Set(s.frame->width(), s.frame->height());
+    return true;
+}
+
+void ClearTarget(Color c) {
+    const Rgba8 b = Rgba8::FromColor(c);
+    SDL_SetRenderDrawColor(State().renderer, b.r, b.g, b.b, 255);
+    SDL_RenderClear(State().renderer);
+}
+
+}  // namespace
+
+bool Graphics::Open(const GraphicsOptions& options) {
+    auto& s = State();
+    if (s.renderer) {
+        Log::Warning("Graphics: already open");
+        return true;
+    }
+    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Graphics: cannot start SDL video: ") + SDL_GetError());
+        return false;
+    }
+    Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (options.resizable && !options.headless) flags |= SDL_WINDOW_RESIZABLE;
+    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, flags);
+    if (!s.window) {
+        Log::Error(std::string("Graphics: cannot create the window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync && !options.headless) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    s.renderer = SDL_CreateRenderer(s.window, -1, rendererFlags);
+    if (!s.renderer) {
+        Log::Warning(std::string("Graphics: no accelerated renderer (") + SDL_GetError() + "); using software");
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!s.renderer) {
+        Log::Error(std::string("Graphics: cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    s.rendererName = info.name ? info.name : "unknown";
+    s.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || s.rendererName == "software";
+    s.headless = options.headless;
+    const bool customBlend = ProbeCustomBlend(s.renderer);
+    Device::Attach(s.renderer, customBlend);
+
+    int w = options.width, h = options.height;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    if (!MakeFrameTarget(w, h)) {
+        Log::Error("Graphics: cannot create the frame buffer");
+        Close();
+        return false;
+    }
+    Log::Info("Graphics: renderer '" + s.rendererName + "' on video driver '" +
+              (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + "', " + std::to_string(w) + "x" +
+              std::to_string(h) + (customBlend ? "" : ", masks composed on the CPU") +
+              (s.headless ? ", headless" : ""));
+    return true;
+}
+
+void Graphics::Close() {
+    auto& s = State();
+    if (!s.renderer && !s.window) return;
+    // Our own textures go first, while the renderer that owns them still exists.
+    WorldRenderer::ReleaseLayers();
+    TextureCache::Get().Clear();
+    s.frame.reset();
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    Device::Detach();
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.renderer = nullptr;
+    s.window = nullptr;
+    s.rendererName.clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Graphics::IsOpen() { return State().renderer != nullptr; }
+bool Graphics::isHeadless() { return State().headless; }
+const std::string& Graphics::rendererName() { return State().rendererName; }
+bool Graphics::isSoftware() { return State().software; }
+std::uint32_t Graphics::WindowId() { return State().window ? SDL_GetWindowID(State().window) : 0; }
+
+void Graphics::OnResize(int width, int height) {
+    auto& s = State();
+    if (!s.renderer) return;
+    // The frame buffer takes the size the application reports; presenting stretches it over the
+    // window's back buffer should the two ever differ (high-density displays).
+    const int w = std::max(1, width), h = std::max(1, height);
+    if (s.frame && s.frame->width() == w && s.frame->height() == h) return;
+    WorldRenderer::ReleaseLayers();
+    if (!MakeFrameTarget(w, h)) Log::Error("Graphics: cannot resize the frame buffer to " + std::to_string(w) + "x" + std::to_string(h));
+}
+
+void Graphics::RenderFrame() {
+    auto& s = State();
+    if (!s.renderer || !s.frame) return;
+    Device::SetBaseTarget(Device::Native(s.frame->texture().get()), s.frame->width(), s.frame->height());
+    Camera* camera = Camera::main();
+    ClearTarget(camera ? camera->backgroundColor() : s.clearColor);
+    if (camera)
+        WorldRenderer::Draw(*camera, s.stats);
+    else
+        s.stats = {};
+    // A drawer may add or remove drawers; run the list as it stood.
+    auto overlays = s.overlays;
+    for (const Overlay& o : overlays)
+        if (o.draw) o.draw();
+    if (s.headless) {
+        SDL_RenderFlush(s.renderer);
+        return;
+    }
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_Texture* frame = Device::Native(s.frame->texture().get());
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(s.renderer, frame, nullptr, nullptr);
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
+    SDL_RenderPresent(s.renderer);
+    Device::SetBaseTarget(frame, s.frame->width(), s.frame->height());
+}
+
+int Graphics::AddOverlayDrawer(int order, std::function<void()> draw) {
+    auto& s = State();
+    const int handle = s.nextOverlay++;
+    auto at = std::upper_bound(s.overlays.begin(), s.overlays.end(), order,
+                               [](int value, const Overlay& o) { return value < o.order; });
+    s.overlays.insert(at, Overlay{handle, order, std::move(draw)});
+    return handle;
+}
+
+void Graphics::RemoveOverlayDrawer(int handle) {
+    auto& list = State().overlays;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Overlay& o) { return o.handle == handle; }),
+               list.end());
+}
+
+void Graphics::WaitForGpu() {
+    auto& s = State();
+    SDL_Texture* frame = s.frame ? Device::Native(s.frame->texture().get()) : nullptr;
+    if (!frame) return;
+    // Reading a pixel back cannot finish before the drawing it depends on.
+    std::uint8_t pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    Device::PushTarget(frame, s.frame->width(), s.frame->height());
+    SDL_RenderReadPixels(s.renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+    Device::PopTarget();
+}
+
+bool Graphics::CaptureScreen(Image& out) {
+    auto& s = State();
+    if (!s.frame) {
+        Log::Error("Graphics: CaptureScreen while graphics is closed");
+        return false;
+    }
+    return s.frame->ReadPixels(out);
+}
+
+void Graphics::SetClearColor(Color color) { State().clearColor = color; }
+int Graphics::lastSpritesDrawn() { return State().stats.spritesDrawn; }
+int Graphics::lastMaskLayers() { return State().stats.maskLayers; }
+
+}  // namespace Engine

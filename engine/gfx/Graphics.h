@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Image.h"
+
+namespace Engine {
+
+struct GraphicsOptions {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    bool vsync = true;
+    std::string title = "Pinaveli";
+};
+
+// The window and its renderer. A GPU renderer in a window; headless runs use SDL's offscreen video
+// driver (OpenGL through EGL/Mesa); the software renderer is the last fallback. The choice is logged.
+//
+// Every frame is drawn into an offscreen frame buffer of the window's size and then shown, so
+// CaptureScreen can read back exactly the last drawn frame at any later point of the frame.
+//
+// The application calls, in the Render phase, RenderFrame() once per frame, and OnResize() on window
+// size events.
+class Graphics {
+public:
+    static bool Open(const GraphicsOptions& options);
+    static void Close();
+    static bool IsOpen();
+    static bool isHeadless();
+    // "opengl", "opengles2", "software", ...: what SDL gave us.
+    static const std::string& rendererName();
+    static bool isSoftware();
+    static std::uint32_t WindowId();
+
+    // The drawable size changed (window events); keeps Engine::Screen current.
+    static void OnResize(int width, int height);
+
+    // Clear with the main camera's background, draw the world through the main camera, call the
+    // overlay drawers in ascending order, then present.
+    static void RenderFrame();
+
+    // Overlay drawers (interface canvases) run after the world, lowest order first; equal orders run
+    // in the order they were added. Returns a handle for RemoveOverlayDrawer.
+    static int AddOverlayDrawer(int order, std::function<void()> draw);
+    static void RemoveOverlayDrawer(int handle);
+
+    // Blocks until every queued draw has reached the frame buffer (benchmarks: a frame is only done
+    // when its pixels are).
+    static void WaitForGpu();
+
+    // The last drawn frame, full resolution (the window's pixel size), top row first.
+    static bool CaptureScreen(Image& out);
+
+    // Colour used when there is no main camera.
+    static void SetClearColor(Color color);
+    // Frame statistics: renderers drawn and masked layers composed in the last frame.
+    static int lastSpritesDrawn();
+    static int lastMaskLayers();
+};
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/gfx/Image.h"
+
+namespace Engine {
+
+struct TextureHandle;  // the renderer's texture, private to engine/gfx
+
+enum class FilterMode { Bilinear, Point };
+
+// A picture on the GPU. Made from an Image (or blank, to be filled with UpdatePixels by the pixel
+// facilities that keep their own CPU copy), or as the colour buffer of a RenderTarget.
+// Needs Graphics to be open; a texture that outlives Graphics::Close becomes inert.
+class Texture {
+public:
+    static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = "");
+    static std::shared_ptr<Texture> CreateBlank(int width, int height, std::string name = "");
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return w; }
+    int height() const { return h; }
+    const std::string& name() const { return textureName; }
+    bool isRenderTarget() const { return renderTarget; }
+    // Bumped by every UpdatePixels: caches derived from the pixels compare it.
+    std::uint32_t version() const { return pixelVersion; }
+
+    // Replaces the whole picture; the image must have the texture's size.
+    bool UpdatePixels(const Image& image);
+    // Replaces the rectangle (x, y, w, h) (top-left origin) with the same rectangle of `image`,
+    // which has the texture's size. The cheap path for brushes that touch a few pixels a frame.
+    bool UpdatePixels(const Image& image, int x, int y, int w, int h);
+
+    // Reads the texture back into an image (slow: a GPU round trip; captures and tests).
+    bool ReadPixels(Image& out) const;
+
+    void SetFilterMode(FilterMode mode);
+    FilterMode filterMode() const { return filter; }
+
+    // For engine/gfx only.
+    TextureHandle* handle() const { return nativeHandle.get(); }
+
+private:
+    friend class RenderTarget;
+    Texture() = default;
+    static std::shared_ptr<Texture> Make(int width, int height, bool target, std::string name);
+
+    std::unique_ptr<TextureHandle> nativeHandle;
+    int w = 0;
+    int h = 0;
+    std::string textureName;
+    bool renderTarget = false;
+    std::uint32_t pixelVersion = 0;
+    FilterMode filter = FilterMode::Bilinear;
+};
+
+}  // namespace Engine

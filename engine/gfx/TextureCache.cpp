@@ -1,0 +1,45 @@
+#include "engine/gfx/TextureCache.h"
+
+#include <iterator>
+
+namespace Engine {
+
+TextureCache& TextureCache::Get() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
+    if (auto found = Find(path)) return found;
+    auto image = Image::Load(path);
+    if (!image) return nullptr;
+    auto texture = Texture::FromImage(*image, path);
+    if (texture) entries[path] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::Find(const std::string& key) const {
+    auto it = entries.find(key);
+    return it == entries.end() ? nullptr : it->second;
+}
+
+void TextureCache::Insert(const std::string& key, std::shared_ptr<Texture> texture) {
+    if (texture) entries[key] = std::move(texture);
+}
+
+std::size_t TextureCache::UnloadUnused() {
+    std::size_t freed = 0;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second.use_count() == 1) {
+            it = entries.erase(it);
+            ++freed;
+        } else {
+            ++it;
+        }
+    }
+    return freed;
+}
+
+void TextureCache::Clear() { entries.clear(); }
+
+}  // namespace Engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/gfx/Texture.h"
+
+namespace Engine {
+
+// Textures by key (usually the file path). A key loads once and is shared while anything holds the
+// texture; UnloadUnused frees the entries nobody else references ("unload unreferenced assets").
+class TextureCache {
+public:
+    static TextureCache& Get();
+
+    // Loads a PNG or JPEG file, or returns the cached texture. Null (and one log line) on failure.
+    std::shared_ptr<Texture> Load(const std::string& path);
+    // The cached texture for `key`, or null; loads nothing.
+    std::shared_ptr<Texture> Find(const std::string& key) const;
+    // Adds a texture made elsewhere (decoded bytes, generated pictures) under `key`.
+    void Insert(const std::string& key, std::shared_ptr<Texture> texture);
+
+    // Frees every entry held only by the cache; returns how many were freed.
+    std::size_t UnloadUnused();
+    void Clear();
+    std::size_t size() const { return entries.size(); }
+
+private:
+    std::map<std::string, std::shared_ptr<Texture>> entries;
+};
+
+}  // namespace Engine

@@ -1,0 +1,266 @@
+#include "engine/gfx/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Draw.h"
+#include "engine/gfx/RenderDevice.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/SpriteMask.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+
+namespace Engine::WorldRenderer {
+
+namespace {
+
+struct Item {
+    SpriteRenderer* renderer;
+    Affine2D toScreen;  // local sprite units to target pixels, flips included
+    Rect bounds;        // target pixels, axis-aligned
+};
+
+struct MaskItem {
+    SpriteMask* mask;
+    Affine2D toScreen;
+};
+
+// Layers for masked runs, the size of the target; kept between frames.
+struct Layers {
+    std::unique_ptr<RenderTarget> content;
+    std::unique_ptr<RenderTarget> coverage;
+};
+
+Layers& SharedLayers() {
+    static Layers layers;
+    return layers;
+}
+
+Rect ScreenBounds(const Affine2D& m, Rect local) {
+    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
+                             m.Apply({local.x, local.y + local.height}),
+                             m.Apply({local.x + local.width, local.y + local.height})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlaps(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Depth first over the active objects, so equal sorting orders keep tree order.
+void Collect(const GameObject& object, const Affine2D& view, Rect screen, std::vector<Item>& items,
+             std::vector<MaskItem>& masks) {
+    if (!object.activeSelf()) return;
+    for (const auto& component : object.components()) {
+        if (!component->enabled()) continue;
+        if (auto* renderer = dynamic_cast<SpriteRenderer*>(component.get())) {
+            const auto& sprite = renderer->sprite();
+            if (!sprite || !sprite->texture() || renderer->color().a <= 0) continue;
+            const Vec2 flip{renderer->flipX() ? -1.0f : 1.0f, renderer->flipY() ? -1.0f : 1.0f};
+            const Affine2D m = view * object.transform()->WorldMatrix() * Affine2D{flip.x, 0, 0, flip.y, 0, 0};
+            const Rect bounds = ScreenBounds(m, renderer->LocalBounds());
+            if (!Overlaps(bounds, screen)) continue;
+            items.push_back({renderer, m, bounds});
+        } else if (auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
+            if (mask->sprite() && mask->sprite()->texture())
+                masks.push_back({mask, view * object.transform()->WorldMatrix()});
+        }
+    }
+    for (const auto& child : object.children()) Collect(*child, view, screen, items, masks);
+}
+
+void DrawItem(const Item& item, const std::optional<Rect>& clip) {
+    const SpriteRenderer& r = *item.renderer;
+    const Sprite& sprite = *r.sprite();
+    DrawOptions options;
+    options.clip = clip;
+    if (r.drawMode() == SpriteDrawMode::Sliced)
+        Draw::Sliced(sprite.texture().get(), sprite.rect(), sprite.border(), 1.0f / sprite.pixelsPerUnit(),
+                     r.LocalBounds(), item.toScreen, r.color(), options);
+    else
+        Draw::Quad(sprite.texture().get(), sprite.rect(), r.LocalBounds(), item.toScreen, r.color(), options);
+}
+
+// Whole pixels covering `r`, inside the target.
+Rect PixelRegion(Rect r, int width, int height) {
+    const float x0 = std::max(0.0f, std::floor(r.x)), y0 = std::max(0.0f, std::floor(r.y));
+    const float x1 = std::min(static_cast<float>(width), std::ceil(r.x + r.width));
+    const float y1 = std::min(static_cast<float>(height), std::ceil(r.y + r.height));
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The region in texture pixels (top-left origin) of a target `height` high.
+Rect TextureRegion(Rect region, int height) {
+    return {region.x, static_cast<float>(height) - region.y - region.height, region.width, region.height};
+}
+
+void ClearRegion(Rect region) {
+    Draw::FillRect(region, Color::Clear(), {region, BlendMode::Opaque});
+}
+
+bool EnsureLayers(int width, int height) {
+    Layers& layers = SharedLayers();
+    if (!layers.content || layers.content->width() != width || layers.content->height() != height ||
+        !Device::Native(layers.content->texture().get())) {
+        layers.content = RenderTarget::Create(width, height);
+        layers.coverage = RenderTarget::Create(width, height);
+    }
+    return layers.content && layers.coverage;
+}
+
+// Multiplies the content layer by the coverage on the CPU (renderers without custom blending), and
+// draws the result straight-alpha onto the current target.
+void CompositeOnCpu(Rect region, bool inside, int width, int height) {
+    Layers& layers = SharedLayers();
+    const Rect tr = TextureRegion(region, height);
+    const SDL_Rect rect{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
+                        static_cast<int>(tr.height)};
+    Image content(rect.w, rect.h), coverage(rect.w, rect.h);
+    SDL_Renderer* renderer = Device::Renderer();
+    Device::PushTarget(Device::Native(layers.content->texture().get()), width, height);
+    SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, content.data(), rect.w * 4);
+    Device::PopTarget();
+    Device::PushTarget(Device::Native(layers.coverage->texture().get()), width, height);
+    SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, coverage.data(), rect.w * 4);
+    Device::PopTarget();
+    std::uint8_t* c = content.data();
+    const std::uint8_t* m = coverage.data();
+    for (std::size_t i = 0; i < content.sizeBytes(); i += 4) {
+        const int keep = inside ? m[i + 3] : 255 - m[i + 3];
+        const int a = c[i + 3] * keep / 255;
+        if (a == 0) {
+            c[i] = c[i + 1] = c[i + 2] = c[i + 3] = 0;
+            continue;
+        }
+        // The layer holds premultiplied colour; the upload is drawn with straight alpha.
+        for (int k = 0; k < 3; ++k) c[i + k] = static_cast<std::uint8_t>(std::min(255, c[i + k] * 255 / c[i + 3]));
+        c[i + 3] = static_cast<std::uint8_t>(a);
+    }
+    // A texture of just the region; SDL keeps it alive until the queued draw has run.
+    if (auto upload = Texture::FromImage(content, "mask upload"))
+        Draw::Quad(upload.get(), region, Affine2D{}, Color::White(), {region, BlendMode::Alpha});
+}
+
+// Draws a run of renderers that share one mask interaction and one set of masks: into a layer, cut
+// by the masks' coverage, then over what is already drawn.
+void DrawMaskedRun(const std::vector<Item>& items, std::size_t begin, std::size_t end,
+                   const std::vector<const MaskItem*>& masks, bool inside, Stats& stats) {
+    const int width = Draw::TargetWidth(), height = Draw::TargetHeight();
+    Rect area = items[begin].bounds;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const Rect b = items[i].bounds;
+        const float x1 = std::max(area.x + area.width, b.x + b.width), y1 = std::max(area.y + area.height, b.y + b.height);
+        area.x = std::min(area.x, b.x);
+        area.y = std::min(area.y, b.y);
+        area.width = x1 - area.x;
+        area.height = y1 - area.y;
+    }
+    const Rect region = PixelRegion(area, width, height);
+    if (region.width <= 0 || region.height <= 0 || !EnsureLayers(width, height)) return;
+    Layers& layers = SharedLayers();
+    ++stats.maskLayers;
+
+    layers.content->Begin();
+    ClearRegion(region);
+    for (std::size_t i = begin; i < end; ++i) DrawItem(items[i], region);
+    layers.content->End();
+
+    layers.coverage->Begin();
+    ClearRegion(region);
+    for (const MaskItem* m : masks) {
+        SpriteMask& mask = *m->mask;
+        auto texture = mask.CoverageTexture();
+        const Sprite& sprite = *mask.sprite();
+        Draw::Quad(texture.get(), sprite.rect(), sprite.LocalBounds(), m->toScreen, Color::White(),
+                   {region, BlendMode::Alpha});
+    }
+    layers.coverage->End();
+
+    if (!Device::SupportsCustomBlend()) {
+        CompositeOnCpu(region, inside, width, height);
+        return;
+    }
+    const Rect source = TextureRegion(region, height);
+    SDL_Texture* coverage = Device::Native(layers.coverage->texture().get());
+    layers.content->Begin();
+    SDL_SetTextureBlendMode(coverage, Device::MaskBlend(inside));
+    Device::ApplyClip(region);
+    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                       static_cast<int>(source.height)};
+    SDL_RenderCopy(Device::Renderer(), coverage, &src, &src);
+    SDL_SetTextureBlendMode(coverage, SDL_BLENDMODE_BLEND);
+    layers.content->End();
+    Draw::Quad(layers.content->texture().get(), source, region, Affine2D{}, Color::White(),
+               {region, BlendMode::Premultiplied});
+}
+
+}  // namespace
+
+void Draw(const Camera& camera, Stats& stats) {
+    stats = {};
+    static std::vector<Item> items;
+    static std::vector<MaskItem> masks;
+    items.clear();
+    masks.clear();
+    const Affine2D view = camera.WorldToScreenMatrix();
+    const Rect screen{0, 0, static_cast<float>(Draw::TargetWidth()), static_cast<float>(Draw::TargetHeight())};
+    World& world = World::Get();
+    for (Scene* scene : {&world.activeScene(), &world.persistentScene()})
+        for (const auto& root : scene->roots()) Collect(*root, view, screen, items, masks);
+
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        const SpriteRenderer& ra = *a.renderer;
+        const SpriteRenderer& rb = *b.renderer;
+        if (ra.sortingLayerID() != rb.sortingLayerID()) return ra.sortingLayerID() < rb.sortingLayerID();
+        return ra.sortingOrder() < rb.sortingOrder();
+    });
+
+    std::vector<const MaskItem*> runMasks, nextMasks;
+    auto masksFor = [&](const SpriteRenderer& r, std::vector<const MaskItem*>& out) {
+        out.clear();
+        for (const MaskItem& m : masks)
+            if (m.mask->Affects(r.sortingOrder())) out.push_back(&m);
+    };
+    for (std::size_t i = 0; i < items.size();) {
+        const SpriteRenderer& r = *items[i].renderer;
+        const SpriteMaskInteraction interaction = r.maskInteraction();
+        if (interaction == SpriteMaskInteraction::None) {
+            DrawItem(items[i], std::nullopt);
+            ++stats.spritesDrawn;
+            ++i;
+            continue;
+        }
+        masksFor(r, runMasks);
+        std::size_t end = i + 1;
+        while (end < items.size() && items[end].renderer->maskInteraction() == interaction) {
+            masksFor(*items[end].renderer, nextMasks);
+            if (nextMasks != runMasks) break;
+            ++end;
+        }
+        const bool inside = interaction == SpriteMaskInteraction::VisibleInsideMask;
+        if (runMasks.empty()) {
+            // No mask covers anything: inside-only renderers vanish, outside-only ones show whole.
+            if (!inside)
+                for (std::size_t k = i; k < end; ++k) DrawItem(items[k], std::nullopt);
+        } else {
+            DrawMaskedRun(items, i, end, runMasks, inside, stats);
+        }
+        stats.spritesDrawn += static_cast<int>(end - i);
+        i = end;
+    }
+}
+
+void ReleaseLayers() { SharedLayers() = Layers{}; }
+
+}  // namespace Engine::WorldRenderer
