@@ -15,8 +15,10 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/template/TemplateStore.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -41,6 +43,8 @@ Application::~Application() {
     StreamingAssets::Shutdown();
     if (initialised) {
         ResetEngineState();
+        Physics2D::Reset();
+        TemplateStore::Get().Reset();
         Graphics::Close();
         SDL_Quit();
     }
@@ -60,6 +64,7 @@ bool Application::Init() {
     if (!opts.contentDir.empty()) {
         ResourceStore::SetRoot(std::filesystem::path(opts.contentDir) / "Resources");
         StreamingAssets::SetRoot(std::filesystem::path(opts.contentDir) / "StreamingAssets");
+        TemplateStore::Get().SetRoot(std::filesystem::path(opts.contentDir) / "Templates");
     }
     // A window keeps drawing while files load; headless runs wait so every run sees the same frames.
     StreamingAssets::SetWaitForReads(opts.headless);
@@ -82,7 +87,11 @@ bool Application::Init() {
     // Window events first, then the core (input, behaviours, tasks, tweens, destroys).
     frameLoop->AddHook(FramePhase::Events, [this] { PumpEvents(); });
     frameLoop->AddHook(FramePhase::Events, [] { StreamingAssets::Poll(); });
+    // Instances and scenes asked for earlier arrive before this frame's behaviours run.
+    frameLoop->AddHook(FramePhase::Events, [] { TemplateStore::Poll(); });
     InstallCoreHooks(*frameLoop);
+    // Bodies move after FixedUpdate has pushed them, like every engine of this kind.
+    frameLoop->AddHook(FramePhase::FixedStep, [] { Physics2D::Step(Time::fixedDeltaTime()); });
     frameLoop->AddHook(FramePhase::Update, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
     frameLoop->AddHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
     Time::SetTargetFrameRate(opts.headless ? -1 : 60);

@@ -1,0 +1,75 @@
+#include "engine/template/SceneLoader.h"
+
+#include "engine/base/Log.h"
+#include "engine/object/World.h"
+#include "engine/template/TemplateBuilder.h"
+#include "engine/template/TemplateStore.h"
+
+namespace Engine {
+
+namespace {
+
+std::vector<std::string>& List() {
+    static std::vector<std::string> list{"Scenes/Loading", "Scenes/Game"};
+    return list;
+}
+
+int pending = 0;
+
+bool InList(int buildIndex) {
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(List().size())) return true;
+    Log::Error("no scene with build index " + std::to_string(buildIndex) + " (the build list holds " +
+               std::to_string(List().size()) + ")");
+    return false;
+}
+
+}  // namespace
+
+void SceneLoader::SetBuildList(std::vector<std::string> templatePaths) { List() = std::move(templatePaths); }
+const std::vector<std::string>& SceneLoader::buildList() { return List(); }
+int SceneLoader::pendingLoads() { return pending; }
+
+bool SceneLoader::LoadScene(int buildIndex) {
+    if (!InList(buildIndex)) return false;
+    auto def = TemplateStore::Get().Load(List()[static_cast<std::size_t>(buildIndex)]);
+    if (!def) return false;
+    if (!def->root.components.empty() || def->root.transformType || def->root.nested) {
+        Log::Error(TemplateErrorText(def->file, def->root.line, "", "a scene's root holds only its name and children"));
+        return false;
+    }
+    // Build the new scene beside the old one, inactive, so a broken reference leaves the old scene
+    // standing; then keep it aside while the old scene goes.
+    std::string error;
+    GameObject* holder = TemplateBuilder::Build(*def, nullptr, false, error);
+    if (!holder) {
+        Log::Error(error);
+        return false;
+    }
+    World& world = World::Get();
+    world.DontDestroyOnLoad(holder);
+    world.ReplaceActiveScene(def->root.name, buildIndex);
+    // Each root passes through an inactive anchor of the new scene so that it lands in that scene,
+    // and wakes only when it arrives at the top.
+    GameObject* anchor = GameObject::Create("SceneAnchor");
+    anchor->SetActive(false);
+    while (!holder->children().empty()) {
+        Transform* root = holder->children().front()->transform();
+        root->SetParent(anchor->transform(), false);
+        root->SetParent(nullptr, false);
+    }
+    GameObject::DestroyImmediate(anchor);
+    GameObject::DestroyImmediate(holder);
+    return true;
+}
+
+bool SceneLoader::LoadSceneAsync(int buildIndex, std::function<void()> onLoaded) {
+    if (!InList(buildIndex)) return false;
+    ++pending;
+    TemplateStore::Get().Defer([buildIndex, onLoaded = std::move(onLoaded)] {
+        --pending;
+        if (LoadScene(buildIndex) && onLoaded) onLoaded();
+    });
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Scenes by build index. A scene is a template whose root names the scene and whose children
+// become the scene's root objects. Loading one replaces every object of the active scene; objects
+// moved to the persistent scene (World::DontDestroyOnLoad) stay.
+class SceneLoader {
+public:
+    // Index -> template path. The settings give it; the default is {"Scenes/Loading", "Scenes/Game"}.
+    static void SetBuildList(std::vector<std::string> templatePaths);
+    static const std::vector<std::string>& buildList();
+
+    // Loads the scene in a later frame (TemplateStore::Poll) and then calls `onLoaded`. An index
+    // outside the build list returns false at once; a broken scene template logs its error, keeps
+    // the current scene and never calls `onLoaded`.
+    static bool LoadSceneAsync(int buildIndex, std::function<void()> onLoaded = {});
+    // Loads it now: for the application's first scene. Never call it from a behaviour of the
+    // active scene, which it destroys.
+    static bool LoadScene(int buildIndex);
+    // Loads requested and not yet done.
+    static int pendingLoads();
+};
+
+}  // namespace Engine
