@@ -1,9 +1,13 @@
-# One place for the flags every target of ours shares.
-add_library(pinaveli_flags INTERFACE)
-target_compile_options(pinaveli_flags INTERFACE -Wall -Wextra)
+# One place for the flags every target of ours shares. Tools that only run at build time take the
+# warnings without the sanitizers (pinaveli_warnings): their leaks are not the game's, and a sanitized
+# art run would only make the build slower.
+add_library(pinaveli_warnings INTERFACE)
+target_compile_options(pinaveli_warnings INTERFACE -Wall -Wextra)
 if(PINAVELI_WERROR)
-  target_compile_options(pinaveli_flags INTERFACE -Werror)
+  target_compile_options(pinaveli_warnings INTERFACE -Werror)
 endif()
+add_library(pinaveli_flags INTERFACE)
+target_link_libraries(pinaveli_flags INTERFACE pinaveli_warnings)
 if(PINAVELI_SANITIZE)
   target_compile_options(pinaveli_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(pinaveli_flags INTERFACE -fsanitize=address,undefined)
