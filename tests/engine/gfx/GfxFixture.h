@@ -17,6 +17,9 @@
 
 namespace GfxTest {
 
+// Keeps the GL libraries loaded so leak reports can name them (SanitizerSupport.cpp).
+void PinLoadedLibraries();
+
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
 const Engine::Color BACKGROUND = Engine::Color::Black();
@@ -33,6 +36,7 @@ protected:
         options.width = WIDTH;
         options.height = HEIGHT;
         ASSERT_TRUE(Engine::Graphics::Open(options)) << "no renderer at all on this machine";
+        PinLoadedLibraries();
         RecordProperty("renderer", Engine::Graphics::rendererName());
         std::printf("[ renderer ] %s\n", Engine::Graphics::rendererName().c_str());
         if (GetParam() == "software") {
