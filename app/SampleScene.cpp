@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 
+#include "engine/app/SpriteStore.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
@@ -11,6 +14,12 @@
 #include "engine/gfx/Texture.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 
 namespace Pinaveli {
 using namespace Engine;
@@ -74,10 +83,57 @@ void BuildSampleScene() {
     GameObject* maskObject = GameObject::Create("Mask");
     maskObject->transform()->SetLocalPosition({0, 4.0f, 0});
     maskObject->transform()->SetLocalScale({2.2f, 2.2f, 1});
-    maskObject->AddComponent<SpriteMask>()->SetSprite(blob);
+    auto* mask = maskObject->AddComponent<SpriteMask>();
+    mask->SetSprite(blob);
+    mask->SetAlphaCutoff(0);  // the blob's soft edge, not a hard cut
     auto* stripes = AddSprite("Stripes", MakeStripes(512, 512), {0, 4.0f, 0}, {1.6f, 1.6f, 1}, Color::White(), 3);
     stripes->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     Tween::LocalRotate(stripes->transform(), {0, 0, 360}, 6.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
+
+    // The interface on top: a title and a button that counts its taps.
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->ReplaceTransform<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    canvasObject->AddComponent<CanvasScaler>();
+
+    GameObject* title = GameObject::Create("Title", canvasObject->transform());
+    auto* titleRect = title->ReplaceTransform<RectTransform>();
+    titleRect->SetAnchorMin({0.5f, 1});
+    titleRect->SetAnchorMax({0.5f, 1});
+    titleRect->SetAnchoredPosition({0, -180});
+    titleRect->SetSizeDelta({900, 160});
+    auto* titleText = title->AddComponent<Text>();
+    titleText->SetText("Pinaveli");
+    titleText->SetFontSize(120);
+    titleText->SetAlignment(Text::Anchor::MiddleCenter);
+    titleText->SetColor(Color::FromBytes(196, 84, 132));
+
+    GameObject* button = GameObject::Create("PlayButton", canvasObject->transform());
+    auto* buttonRect = button->ReplaceTransform<RectTransform>();
+    buttonRect->SetAnchorMin({0.5f, 0});
+    buttonRect->SetAnchorMax({0.5f, 0});
+    buttonRect->SetAnchoredPosition({0, 320});
+    buttonRect->SetSizeDelta({560, 170});
+    auto* buttonImage = button->AddComponent<UIImage>();
+    if (auto sprite = SpriteStore::Load("UI/Buttons/Pink")) buttonImage->SetSprite(sprite);
+    else buttonImage->SetColor(Color::FromBytes(236, 112, 160));
+    auto* press = button->AddComponent<Button>();
+    press->pressedScale = 0.94f;
+
+    GameObject* label = GameObject::Create("Label", button->transform());
+    auto* labelRect = label->ReplaceTransform<RectTransform>();
+    labelRect->StretchToParent();
+    auto* labelText = label->AddComponent<Text>();
+    labelText->SetText("Play");
+    labelText->SetFontSize(72);
+    labelText->SetAlignment(Text::Anchor::MiddleCenter);
+    labelText->SetColor(Color::White());
+    labelText->SetRaycastTarget(false);
+    Ref<Text> counter(labelText);
+    auto taps = std::make_shared<int>(0);
+    press->onClick().AddListener([counter, taps] {
+        if (Text* t = counter.Get()) t->SetText("Tapped " + std::to_string(++*taps));
+    });
 }
 
 }  // namespace Pinaveli

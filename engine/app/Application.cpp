@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/app/CoreHooks.h"
+#include "engine/app/EngineComponents.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/StreamingAssets.h"
 #include "engine/audio/AudioDevice.h"
@@ -20,6 +21,9 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/template/TemplateStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 
 namespace Engine {
 namespace {
@@ -43,8 +47,11 @@ Application::~Application() {
     StreamingAssets::Shutdown();
     if (initialised) {
         ResetEngineState();
+        EventSystem::Reset();
         Physics2D::Reset();
         TemplateStore::Get().Reset();
+        Canvas::DetachFromGraphics();
+        Text::ReleaseFonts();
         Graphics::Close();
         SDL_Quit();
     }
@@ -78,6 +85,10 @@ bool Application::Init() {
         return false;
     }
     initialised = true;
+    Canvas::AttachToGraphics();
+    if (!opts.contentDir.empty())
+        Text::SetDefaultFontPath((std::filesystem::path(opts.contentDir) / "Resources" / "Fonts" / "Comfortaa-Regular.ttf").string());
+    RegisterEngineComponents();
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Warning(std::string("SDL events: ") + SDL_GetError());
 
     audioDevice = std::make_unique<AudioDevice>();
@@ -90,6 +101,8 @@ bool Application::Init() {
     // Instances and scenes asked for earlier arrive before this frame's behaviours run.
     frameLoop->AddHook(FramePhase::Events, [] { TemplateStore::Poll(); });
     InstallCoreHooks(*frameLoop);
+    // The interface reads this frame's input before any behaviour runs, so IsPointerOverUI is current.
+    frameLoop->AddHook(FramePhase::Events, [] { EventSystem::Process(); });
     // Bodies move after FixedUpdate has pushed them, like every engine of this kind.
     frameLoop->AddHook(FramePhase::FixedStep, [] { Physics2D::Step(Time::fixedDeltaTime()); });
     frameLoop->AddHook(FramePhase::Update, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });

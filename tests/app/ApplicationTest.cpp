@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "tests/support/AppHarness.h"
 
 using namespace Engine;
@@ -52,4 +53,19 @@ TEST(Application, WorldPointsMapThroughTheCamera) {
     const Vec2 corner = Testing::AppHarness::WorldToPixels({5.4f, 9.6f});
     EXPECT_NEAR(corner.x, 1080, 0.5);
     EXPECT_NEAR(corner.y, 1920, 0.5);
+}
+
+TEST(Application, TappingTheSampleButtonGoesThroughTheWholeInputChain) {
+    Testing::AppHarness harness;
+    ASSERT_TRUE(harness.ok());
+    Pinaveli::BuildSampleScene();
+    harness.Step();
+    Text* label = harness.Find("Canvas/PlayButton/Label")->GetComponent<Text>();
+    ASSERT_NE(label, nullptr);
+    harness.Press({540, 320});
+    EXPECT_EQ(label->text(), "Play") << "a button reacts on release";
+    harness.Release();
+    EXPECT_EQ(label->text(), "Tapped 1");
+    harness.Drag({540, 320}, {540, 900});
+    EXPECT_EQ(label->text(), "Tapped 1") << "released outside: no click";
 }

@@ -1,0 +1,109 @@
+#include "engine/ui/CanvasItems.h"
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine::CanvasItems {
+namespace {
+
+struct Inherited {
+    Affine2D matrix;  // parent space to target pixels
+    Rect parentRect;
+    float alpha = 1;
+    bool blocks = true;
+    std::optional<Rect> clip;
+};
+
+Rect ScreenBounds(const Affine2D& m, const Rect& r) {
+    const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
+                             m.Apply({r.x + r.width, r.y + r.height}), m.Apply({r.x, r.y + r.height})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
+    if (!node.activeSelf()) return;
+    // A layout group sizes this element and places its children before anything reads them.
+    if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange();
+    Transform* t = node.transform();
+    Rect here{};
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+        rt->ApplyLayout(in.parentRect);
+        here = rt->ComputeRect(in.parentRect);
+    }
+    Inherited mine = in;
+    mine.matrix = in.matrix * t->LocalMatrix();
+    mine.parentRect = here;
+
+    // Groups and feedback first: they apply to this object's own graphics too.
+    // The walk only enters active objects, so a component's own flag is all that is left to check.
+    bool masks = false;
+    for (const auto& c : node.components()) {
+        if (!c->enabled()) continue;
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+            if (group->ignoreParentGroups()) {
+                mine.alpha = group->alpha();
+                mine.blocks = group->blocksRaycasts();
+            } else {
+                mine.alpha *= group->alpha();
+                mine.blocks = mine.blocks && group->blocksRaycasts();
+            }
+        } else if (auto* selectable = dynamic_cast<Selectable*>(c.get())) {
+            selectable->RefreshTransition();
+            const float s = selectable->visualScale();
+            if (s != 1.0f) mine.matrix = mine.matrix * Affine2D::TRS({0, 0}, 0, {s, s});
+        } else if (dynamic_cast<RectMask2D*>(c.get())) {
+            masks = true;
+        }
+    }
+    for (const auto& c : node.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        if (!graphic || !graphic->enabled()) continue;
+        out.push_back({graphic, mine.matrix, Color{1, 1, 1, mine.alpha}, mine.clip, mine.blocks && graphic->raycastTarget()});
+    }
+    if (masks) {
+        const Rect box = ScreenBounds(mine.matrix, here);
+        mine.clip = mine.clip ? Intersect(*mine.clip, box) : box;
+    }
+    // Hooks of the handlers may change the tree while we walk it; go by index.
+    for (std::size_t i = 0; i < node.children().size(); ++i) Walk(*node.children()[i], mine, out);
+}
+
+}  // namespace
+
+void Collect(Canvas& canvas, std::vector<CanvasItem>& out) {
+    GameObject* root = canvas.gameObject();
+    if (!root || !root->activeInHierarchy()) return;
+    Inherited start;
+    const Transform* parent = root->transform()->parent();
+    start.matrix = canvas.CanvasToScreen() * (parent ? parent->WorldMatrix() : Affine2D{});
+    if (auto* pr = dynamic_cast<const RectTransform*>(parent)) start.parentRect = pr->rect();
+    Walk(*root, start, out);
+}
+
+void CollectAll(std::vector<CanvasItem>& out) {
+    Canvas::FitAll();
+    for (Canvas* canvas : Canvas::RootsInDrawOrder()) Collect(*canvas, out);
+}
+
+}  // namespace Engine::CanvasItems

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ImageFill.h"
+
+namespace Engine {
+
+class Sprite;
+
+// The interface picture (named apart from engine/gfx's Image, which is pixels on the CPU). Draws its
+// sprite over its rectangle, tinted by its colour; without a sprite it is a plain coloured rectangle.
+//   Simple: stretched (or fitted, keeping the picture's shape, with preserveAspect).
+//   Sliced: nine-sliced by the sprite's border, corners at their pixel size.
+//   Filled: only fillAmount of it, cut horizontally, vertically or as a clock hand sweeping round.
+class UIImage : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Filled };
+
+    const std::shared_ptr<Sprite>& sprite() const { return picture; }
+    void SetSprite(std::shared_ptr<Sprite> value) { picture = std::move(value); }
+
+    Type type() const { return imageType; }
+    void SetType(Type value) { imageType = value; }
+    bool preserveAspect() const { return keepAspect; }
+    void SetPreserveAspect(bool value) { keepAspect = value; }
+
+    FillMethod fillMethod() const { return method; }
+    void SetFillMethod(FillMethod value) { method = value; }
+    // See the origin enums of ImageFill.h; the value is read according to the fill method.
+    int fillOrigin() const { return origin; }
+    void SetFillOrigin(int value) { origin = value; }
+    bool fillClockwise() const { return clockwise; }
+    void SetFillClockwise(bool value) { clockwise = value; }
+    float fillAmount() const { return amount; }
+    void SetFillAmount(float value) { amount = Clamp01(value); }
+
+    // Scales how large slice borders look: 2 halves them.
+    float pixelsPerUnitMultiplier() const { return ppuMultiplier; }
+    void SetPixelsPerUnitMultiplier(float value) { ppuMultiplier = value > 0 ? value : 1; }
+
+    // Sizes the rectangle to the sprite's pixels (at 100 pixels per unit, one pixel per unit) and
+    // collapses the anchors to a point so the size is exact.
+    void SetNativeSize();
+
+    void Draw(const GraphicDrawContext& context) override;
+
+private:
+    Rect DrawRect(const Rect& r) const;
+    void DrawFilled(const Rect& r, const GraphicDrawContext& context, Color color) const;
+
+    std::shared_ptr<Sprite> picture;
+    Type imageType = Type::Simple;
+    bool keepAspect = false;
+    FillMethod method = FillMethod::Radial360;
+    int origin = 0;
+    bool clockwise = true;
+    float amount = 1;
+    float ppuMultiplier = 1;
+};
+
+}  // namespace Engine

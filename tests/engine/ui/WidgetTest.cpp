@@ -1,0 +1,179 @@
+#include <string_view>
+
+#include "UiFixture.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace UiTest {
+namespace {
+
+class SliderTest : public UiFixture {
+protected:
+    // A 400-unit bar in the middle of the canvas with a fill stretched by the value.
+    void SetUp() override {
+        UiFixture::SetUp();
+        Canvas* canvas = MakeCanvas();
+        RectTransform* bar = MakeRect("Bar", canvas->transform(), {0, 0}, {400, 40});
+        slider = bar->gameObject()->AddComponent<Slider>();
+        bar->gameObject()->AddComponent<UIImage>();
+        RectTransform* area = MakeRect("FillArea", bar, {0, 0}, {0, 0});
+        area->StretchToParent();
+        fill = MakeRect("Fill", area, {0, 0}, {0, 0});
+        fill->gameObject()->AddComponent<UIImage>()->SetRaycastTarget(false);
+        slider->SetFillRect(fill);
+        slider->onValueChanged().AddListener([this](float v) { reported.push_back(v); });
+    }
+    Slider* slider = nullptr;
+    RectTransform* fill = nullptr;
+    std::vector<float> reported;
+};
+
+TEST_F(SliderTest, TheFillCoversTheValuesShareOfTheBar) {
+    slider->SetValue(0.25f);
+    EXPECT_NEAR(fill->rect().width, 100, 1e-3f);
+    EXPECT_NEAR(fill->GetWorldCorners()[0].x, 340, 1e-3f);
+    slider->SetValue(2);  // clamped
+    EXPECT_EQ(slider->value(), 1);
+    EXPECT_NEAR(fill->rect().width, 400, 1e-3f);
+    slider->SetValue(1);  // unchanged: not reported again
+    slider->SetValueWithoutNotify(0);
+    EXPECT_EQ(reported, (std::vector<float>{0.25f, 1.0f}));
+    slider->SetDirection(Slider::Direction::RightToLeft);
+    slider->SetValue(0.5f);
+    EXPECT_NEAR(fill->GetWorldCorners()[0].x, 540, 1e-3f);
+    EXPECT_NEAR(fill->GetWorldCorners()[2].x, 740, 1e-3f);
+}
+
+TEST_F(SliderTest, OnlyAnInteractableSliderFollowsThePointer) {
+    Press({440, 960});
+    Release({440, 960});
+    EXPECT_EQ(slider->value(), 0);  // a progress bar by default
+    slider->SetInteractable(true);
+    Press({440, 960});
+    EXPECT_NEAR(slider->value(), 0.25f, 1e-4f);
+    MoveTo({443, 960});  // no threshold for a slider
+    EXPECT_NEAR(slider->value(), 0.2575f, 1e-4f);
+    MoveTo({900, 960});
+    Release({900, 960});
+    EXPECT_EQ(slider->value(), 1);
+}
+
+class TweenableTest : public UiFixture {};
+
+// The tween helpers are duck-typed on these accessors; this pins the names they rely on.
+TEST_F(TweenableTest, WidgetsAnimateThroughTheTweenHelpers) {
+    Canvas* canvas = MakeCanvas();
+    UIImage* image = MakeImage("Image", canvas->transform(), {0, 0}, {100, 100});
+    auto* group = image->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* bar = MakeRect("Bar", canvas->transform(), {0, 0}, {100, 10});
+    auto* slider = bar->gameObject()->AddComponent<Slider>();
+    Tween::AnchorPos(image->rectTransform(), {100, 50}, 1).SetEase(Ease::Linear);
+    Tween::ColorTo(image, Color(0, 0, 0, 1), 1).SetEase(Ease::Linear);
+    Tween::Fade(group, 0.0f, 1).SetEase(Ease::Linear);
+    Tween::Value(slider, 1.0f, 1).SetEase(Ease::Linear);
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        Tween::Update();
+    }
+    EXPECT_NEAR(image->rectTransform()->anchoredPosition().x, 50, 1);
+    EXPECT_NEAR(image->color().r, 0.5f, 0.02f);
+    EXPECT_NEAR(group->alpha(), 0.5f, 0.02f);
+    EXPECT_NEAR(slider->value(), 0.5f, 0.02f);
+    Tween::Clear();
+}
+
+class TextTest : public UiRenderFixture {
+protected:
+    TextTest() { windowWidth = 400; windowHeight = 200; }
+    void SetUp() override {
+        UiRenderFixture::SetUp();
+        Text::SetDefaultFontPath(FontPath());
+        canvas = MakeCanvas();
+        RectTransform* rt = MakeRect("Label", canvas->transform(), {0, 0}, {300, 100});
+        label = rt->gameObject()->AddComponent<Text>();
+        label->SetFontSize(48);
+        label->SetAlignment(Text::Anchor::MiddleCenter);
+    }
+    // Bright pixels inside and outside the label's 300 x 100 box (x 50..350, y 50..150).
+    std::pair<int, int> Ink(const Image& frame) {
+        int inside = 0, outside = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (At(frame, x, y).r > 128) (x >= 50 && x < 350 && y >= 50 && y < 150 ? inside : outside)++;
+        return {inside, outside};
+    }
+    Canvas* canvas = nullptr;
+    Text* label = nullptr;
+};
+
+TEST_F(TextTest, DrawsInsideItsRectangleAndReRendersOnlyWhenTheTextChanges) {
+    label->SetText("Pinaveli");
+    const auto [inside, outside] = Ink(Capture());
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(label->renderCount(), 1);
+    label->SetColor(Color(1, 0, 0));  // a tint: no new picture
+    Capture();
+    Capture();
+    EXPECT_EQ(label->renderCount(), 1);
+    label->SetText("Coins");
+    Capture();
+    EXPECT_EQ(label->renderCount(), 2);
+    label->SetFontSize(30);
+    Capture();
+    EXPECT_EQ(label->renderCount(), 3);
+}
+
+TEST_F(TextTest, AlignmentPlacesTheTextInTheRectangle) {
+    label->SetText("Hi");
+    label->SetAlignment(Text::Anchor::MiddleLeft);
+    Image frame = Capture();
+    int leftmost = 400;
+    for (int x = 0; x < 400 && leftmost == 400; ++x)
+        for (int y = 50; y < 150; ++y)
+            if (At(frame, x, y).r > 128) { leftmost = x; break; }
+    EXPECT_GE(leftmost, 50);
+    EXPECT_LT(leftmost, 70);
+    label->SetAlignment(Text::Anchor::MiddleRight);
+    frame = Capture();
+    int rightmost = -1;
+    for (int x = 399; x >= 0 && rightmost < 0; --x)
+        for (int y = 50; y < 150; ++y)
+            if (At(frame, x, y).r > 128) { rightmost = x; break; }
+    EXPECT_LE(rightmost, 350);
+    EXPECT_GT(rightmost, 330);
+}
+
+TEST_F(TextTest, BestFitShrinksLongTextIntoItsBox) {
+    label->SetText("A rather long line that will never fit at this size");
+    label->SetFontSize(80);
+    label->SetBestFit(true, 8, 80);
+    const auto [inside, outside] = Ink(Capture());
+    EXPECT_LT(label->resolvedFontSize(), 80);
+    EXPECT_GE(label->resolvedFontSize(), 8);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(TextTest, AMissingFontIsReportedByNameAndDrawsNothing) {
+    std::vector<std::string> errors;
+    auto previous = Log::SetListener([&](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) errors.emplace_back(message);
+    });
+    Log::SetQuiet(true);
+    label->SetFont("/no/such/Font.ttf");
+    label->SetText("Hello");
+    const auto [inside, outside] = Ink(Capture());
+    Capture();
+    Log::SetQuiet(false);
+    Log::SetListener(previous);
+    EXPECT_EQ(inside + outside, 0);
+    ASSERT_EQ(errors.size(), 1u);  // once, not every frame
+    EXPECT_NE(errors[0].find("/no/such/Font.ttf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace UiTest
