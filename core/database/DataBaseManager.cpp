@@ -1,0 +1,188 @@
+#include "core/database/DataBaseManager.h"
+
+#include <charconv>
+#include <vector>
+
+#include "core/data/Config.h"
+#include "core/data/CustomersPerDay.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/platform/PreferenceStore.h"
+
+namespace DataCore {
+namespace {
+
+Engine::PreferenceStore*& DefaultStoreSlot() {
+    static Engine::PreferenceStore* defaultStore = nullptr;
+    return defaultStore;
+}
+
+std::string PerId(const char* prefix, int id) { return prefix + std::to_string(id); }
+
+// Picks a position uniformly among the pool's entries, takes that id out and returns it.
+int DrawFrom(std::vector<int>& pool) {
+    const int position = Engine::Random::Range(0, static_cast<int>(pool.size()));
+    const int id = pool[static_cast<std::size_t>(position)];
+    pool.erase(pool.begin() + position);
+    return id;
+}
+
+}  // namespace
+
+DataBaseManager::DataBaseManager(Engine::PreferenceStore& preferenceStore) { BindStore(preferenceStore); }
+
+void DataBaseManager::Init(Engine::PreferenceStore& preferenceStore) {
+    RegisterInstance();
+    BindStore(preferenceStore);
+}
+
+void DataBaseManager::Awake() {
+    HSingleton::Awake();
+    if (!store && DefaultStoreSlot()) BindStore(*DefaultStoreSlot());
+}
+
+void DataBaseManager::SetDefaultStore(Engine::PreferenceStore* preferenceStore) { DefaultStoreSlot() = preferenceStore; }
+Engine::PreferenceStore* DataBaseManager::DefaultStore() { return DefaultStoreSlot(); }
+
+void DataBaseManager::BindStore(Engine::PreferenceStore& preferenceStore) {
+    if (store == &preferenceStore) return;
+    store = &preferenceStore;
+    if (GetTutCompleted() != 0) SetTutIndex(TUT_INDEX_FINISHED);
+}
+
+bool DataBaseManager::HasStore(const std::string& key) const {
+    if (!store) Engine::Log::Error("DataBaseManager used '" + key + "' before Init: nothing is read or written");
+    return store != nullptr;
+}
+
+int DataBaseManager::ReadInt(const std::string& key, int defaultValue) const {
+    return HasStore(key) ? store->GetInt(key, defaultValue) : defaultValue;
+}
+
+void DataBaseManager::WriteInt(const std::string& key, int value) {
+    if (HasStore(key)) store->SetInt(key, value);
+}
+
+int DataBaseManager::GetMoney() const { return ReadInt(CONFIG::KEY_MONEY, 0); }
+void DataBaseManager::SetMoney(int money) { WriteInt(CONFIG::KEY_MONEY, money); }
+int DataBaseManager::GetSoundStatus() const { return ReadInt(CONFIG::KEY_SOUND, 1); }
+void DataBaseManager::SetSoundStatus(int status) { WriteInt(CONFIG::KEY_SOUND, status); }
+int DataBaseManager::GetMusicStatus() const { return ReadInt(CONFIG::KEY_MUSIC, 1); }
+void DataBaseManager::SetMusicStatus(int status) { WriteInt(CONFIG::KEY_MUSIC, status); }
+
+int DataBaseManager::GetCurrentFormId() const { return ReadInt(CONFIG::KEY_CURRENT_FORM_ID, 1); }
+void DataBaseManager::SetCurrentFormId(int id) { WriteInt(CONFIG::KEY_CURRENT_FORM_ID, id); }
+int DataBaseManager::GetCurrentFileId() const { return ReadInt(CONFIG::KEY_CURRENT_FILE_ID, 1); }
+void DataBaseManager::SetCurrentFileId(int id) { WriteInt(CONFIG::KEY_CURRENT_FILE_ID, id); }
+int DataBaseManager::GetCurrentDrillId() const { return ReadInt(CONFIG::KEY_CURRENT_DRILL_ID, 1); }
+void DataBaseManager::SetCurrentDrillId(int id) { WriteInt(CONFIG::KEY_CURRENT_DRILL_ID, id); }
+
+int DataBaseManager::GetGameDay() const { return ReadInt(CONFIG::KEY_GAME_DAY, 0); }
+void DataBaseManager::SetGameDay(int day) { WriteInt(CONFIG::KEY_GAME_DAY, day); }
+int DataBaseManager::GetCurrentCustomerToday() const { return ReadInt(CONFIG::KEY_CURRENT_CUSTOMER_TODAY, 0); }
+void DataBaseManager::SetCurrentCustomerToday(int amount) { WriteInt(CONFIG::KEY_CURRENT_CUSTOMER_TODAY, amount); }
+
+int DataBaseManager::GetUnlockedForm(int id) const { return ReadInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, id), 0); }
+void DataBaseManager::SetUnlockedForm(int id) { WriteInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, id), 1); }
+int DataBaseManager::GetUnlockedFile(int id) const { return ReadInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, id), 0); }
+void DataBaseManager::SetUnlockedFile(int id) { WriteInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, id), 1); }
+int DataBaseManager::GetUnlockedDrill(int id) const {
+    return ReadInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, id), 0);
+}
+void DataBaseManager::SetUnlockedDrill(int id) { WriteInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, id), 1); }
+
+int DataBaseManager::GetCheckUsedItem(bool isShape, int id) const {
+    return ReadInt(PerId(isShape ? CONFIG::KEY_USED_SHAPE : CONFIG::KEY_USED_POWDER, id), 0);
+}
+void DataBaseManager::SetCheckUsedItem(bool isShape, int id) {
+    WriteInt(PerId(isShape ? CONFIG::KEY_USED_SHAPE : CONFIG::KEY_USED_POWDER, id), 1);
+}
+
+int DataBaseManager::GetCustomerIDToday() const {
+    if (!HasStore(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY)) return -1;
+    const std::string list = store->GetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, DEFAULT_LIST_CUSTOMER_ID_TODAY);
+    const std::string first = list.substr(0, list.find('_'));
+    int id = 0;
+    auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), id);
+    if (first.empty() || ec != std::errc() || end != first.data() + first.size()) {
+        Engine::Log::Error(std::string("Key '") + CONFIG::KEY_LIST_CUSTOMER_ID_TODAY + "' holds \"" + list +
+                           "\", which does not start with a customer id");
+        return -1;
+    }
+    return id;
+}
+
+void DataBaseManager::PopListCustomerIDToday() {
+    if (!HasStore(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY)) return;
+    const std::string list = store->GetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, DEFAULT_LIST_CUSTOMER_ID_TODAY);
+    const std::size_t separator = list.find('_');
+    store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, separator == std::string::npos ? "" : list.substr(separator + 1));
+}
+
+void DataBaseManager::SetListCustomerIDToday(std::span<const int> ids) {
+    if (!HasStore(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY)) return;
+    std::string text;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (i > 0) text += '_';
+        text += std::to_string(ids[i]);
+    }
+    store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, text);
+}
+
+// The day's customers plus four spares, so that declined VIPs (at most two a day) can be replaced.
+// The first customer is always a regular one, and on five-customer days the specials (10..12) never
+// stand side by side.
+void DataBaseManager::ResetListCustomerIDToday(int day) {
+    const int count = GamePlay::GetAmountCustomerByDay(day);
+    std::vector<int> regular{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    std::vector<int> ids;
+    ids.reserve(static_cast<std::size_t>(count) + 4);
+
+    const int specials = count < 5 ? 1 : Engine::Random::Range(1, 3);
+    if (specials == 1) {
+        const int position = Engine::Random::Range(1, count);
+        for (int i = 0; i < count; ++i) ids.push_back(i == position ? Engine::Random::Range(10, 13) : DrawFrom(regular));
+    } else {
+        static constexpr int SPECIAL_POSITIONS[3][2] = {{1, 3}, {1, 4}, {2, 4}};
+        const int* positions = SPECIAL_POSITIONS[Engine::Random::Range(0, 3)];
+        std::vector<int> special{10, 11, 12};
+        for (int i = 0; i < count; ++i)
+            ids.push_back(i == positions[0] || i == positions[1] ? DrawFrom(special) : DrawFrom(regular));
+    }
+    for (int i = 0; i < 4; ++i) ids.push_back(DrawFrom(regular));
+    SetListCustomerIDToday(ids);
+}
+
+int DataBaseManager::GetFurnitureWallId() const { return ReadInt(CONFIG::KEY_FURNITURE_WALL_ID, 0); }
+void DataBaseManager::SetFurnitureWallId(int id) { WriteInt(CONFIG::KEY_FURNITURE_WALL_ID, id); }
+int DataBaseManager::GetFurnitureFloorId() const { return ReadInt(CONFIG::KEY_FURNITURE_FLOOR_ID, 0); }
+void DataBaseManager::SetFurnitureFloorId(int id) { WriteInt(CONFIG::KEY_FURNITURE_FLOOR_ID, id); }
+int DataBaseManager::GetFurnitureInteriorId() const { return ReadInt(CONFIG::KEY_FURNITURE_INTERIOR_ID, 0); }
+void DataBaseManager::SetFurnitureInteriorId(int id) { WriteInt(CONFIG::KEY_FURNITURE_INTERIOR_ID, id); }
+
+int DataBaseManager::GetAmountSavedImage() const { return ReadInt(CONFIG::KEY_AMOUNT_SAVED_IMAGE, 0); }
+void DataBaseManager::SetAmountSavedImage(int amount) { WriteInt(CONFIG::KEY_AMOUNT_SAVED_IMAGE, amount); }
+int DataBaseManager::GetTutCompleted() const { return ReadInt(CONFIG::KEY_TUT_COMPLETED, 0); }
+void DataBaseManager::SetTutCompleted() { WriteInt(CONFIG::KEY_TUT_COMPLETED, 1); }
+int DataBaseManager::GetTotalCustomer() const { return ReadInt(CONFIG::KEY_TOTAL_CUSTOMER, 0); }
+void DataBaseManager::SetTotalCustomer(int total) { WriteInt(CONFIG::KEY_TOTAL_CUSTOMER, total); }
+int DataBaseManager::GetRateViewStatus() const { return ReadInt(CONFIG::KEY_CHECK_RATE_VIEW, 0); }
+void DataBaseManager::SetRateViewStatus(int status) { WriteInt(CONFIG::KEY_CHECK_RATE_VIEW, status); }
+int DataBaseManager::GetFirstAppOpen() const { return ReadInt(CONFIG::KEY_FIRST_APP_OPEN, 0); }
+void DataBaseManager::SetFirstAppOpen() { WriteInt(CONFIG::KEY_FIRST_APP_OPEN, 1); }
+
+int DataBaseManager::GetTutIndex() const { return ReadInt(CONFIG::KEY_TUT_INDEX, 1); }
+void DataBaseManager::SetTutIndex(int index) {
+    Engine::Log::Info("____________Set TUT: " + std::to_string(index));
+    WriteInt(CONFIG::KEY_TUT_INDEX, index);
+}
+bool DataBaseManager::AdvanceTutIndexFrom(int index) {
+    if (GetTutIndex() != index) return false;
+    SetTutIndex(index + 1);
+    return true;
+}
+
+int DataBaseManager::GetOddOrEventRequest() const { return ReadInt(CONFIG::KEY_ODD_OR_EVEN_REQUEST, 0); }
+void DataBaseManager::SetOddOrEventRequest(int value) { WriteInt(CONFIG::KEY_ODD_OR_EVEN_REQUEST, value); }
+
+}  // namespace DataCore

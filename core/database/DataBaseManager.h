@@ -1,0 +1,128 @@
+#pragma once
+#include <array>
+#include <span>
+#include <string>
+
+#include "core/singleton/HSingleton.h"
+
+namespace Engine {
+class PreferenceStore;
+}
+
+namespace DataCore {
+
+// Every value the game remembers between runs is read and written here, on the engine's preference
+// store; no other code touches the store for game data. Getters return the stored value or the
+// default of a new player; setters write at once. Flags are integers, 1 for yes and 0 for no.
+//
+// One lives in the game scene and is reached through Instance(). It reads and writes the store it was
+// given (the constructor or Init), else, once awake, the default store that start-up opened
+// (SetDefaultStore); used with no store at all, every call says so and falls back to the defaults.
+class DataBaseManager : public HSingleton<DataBaseManager> {
+public:
+    static constexpr const char* DEFAULT_LIST_CUSTOMER_ID_TODAY = "1_2_10_3_4_5_6";
+    // The stored tutorial index one past the last step: the tutorial is finished.
+    static constexpr int TUT_INDEX_FINISHED = 8;
+
+    DataBaseManager() = default;
+    // Binds the store and honours its tutorial-finished marker; the instance is registered on Awake.
+    explicit DataBaseManager(Engine::PreferenceStore& store);
+
+    // Binds the store, registers as the instance when none is held, and honours the
+    // tutorial-finished marker by moving the tutorial index to its end.
+    void Init(Engine::PreferenceStore& store);
+
+    // The store a manager created without one binds when it wakes up: start-up opens the player's
+    // store (PreferenceStore::OpenSqlite(DataFolder::Path() / "prefs.db")) and sets it here before
+    // the game scene is built. The caller keeps ownership; null clears it.
+    static void SetDefaultStore(Engine::PreferenceStore* store);
+    static Engine::PreferenceStore* DefaultStore();
+
+    // Furniture prices by level (level 0 is what the parlour starts with) and the game day from
+    // which tool i + 1 of each family can be unlocked.
+    std::array<int, 6> wallCosts{0, 0, 370, 530, 1060, 1700};
+    std::array<int, 6> floorCosts{0, 70, 350, 500, 850, 1100};
+    std::array<int, 6> interiorCosts{0, 110, 350, 590, 1400, 2000};
+    std::array<int, 9> toolDayUnlocks{0, 1, 2, 5, 6, 7, 10, 12, 14};
+
+    int GetMoney() const;
+    void SetMoney(int money);
+    int GetSoundStatus() const;
+    void SetSoundStatus(int status);
+    int GetMusicStatus() const;
+    void SetMusicStatus(int status);
+
+    int GetCurrentFormId() const;
+    void SetCurrentFormId(int id);
+    int GetCurrentFileId() const;
+    void SetCurrentFileId(int id);
+    int GetCurrentDrillId() const;
+    void SetCurrentDrillId(int id);
+
+    int GetGameDay() const;
+    void SetGameDay(int day);
+    int GetCurrentCustomerToday() const;
+    void SetCurrentCustomerToday(int amount);
+
+    int GetUnlockedForm(int id) const;
+    void SetUnlockedForm(int id);
+    int GetUnlockedFile(int id) const;
+    void SetUnlockedFile(int id);
+    int GetUnlockedDrill(int id) const;
+    void SetUnlockedDrill(int id);
+
+    // Marks that a request for a new shape (isShape) or normal powder was accepted.
+    int GetCheckUsedItem(bool isShape, int id) const;
+    void SetCheckUsedItem(bool isShape, int id);
+
+    // Today's customer ids joined by "_", the first being the current customer. A list that does
+    // not start with an id reads as -1 (no customer) with an error naming the key.
+    int GetCustomerIDToday() const;
+    void PopListCustomerIDToday();
+    void SetListCustomerIDToday(std::span<const int> ids);
+    void ResetListCustomerIDToday(int day);
+
+    int GetFurnitureWallId() const;
+    void SetFurnitureWallId(int id);
+    int GetFurnitureFloorId() const;
+    void SetFurnitureFloorId(int id);
+    int GetFurnitureInteriorId() const;
+    void SetFurnitureInteriorId(int id);
+
+    int GetAmountSavedImage() const;
+    void SetAmountSavedImage(int amount);
+    int GetTutCompleted() const;
+    void SetTutCompleted();
+    int GetTotalCustomer() const;
+    void SetTotalCustomer(int total);
+    int GetRateViewStatus() const;
+    void SetRateViewStatus(int status);
+    int GetFirstAppOpen() const;
+    void SetFirstAppOpen();
+
+    // Tutorial step 1..7, TUT_INDEX_FINISHED once done.
+    int GetTutIndex() const;
+    void SetTutIndex(int index);
+    // A guided step moves the tutorial on only from its own step: when the index is `index`,
+    // it becomes index + 1 and true is returned; otherwise nothing changes.
+    bool AdvanceTutIndexFrom(int index);
+
+    // 1: the next customer who is not VIP gets an advertisement-gated request.
+    int GetOddOrEventRequest() const;
+    void SetOddOrEventRequest(int value);
+
+protected:
+    // Registers as the instance first, then binds the default store unless one was given.
+    void Awake() override;
+
+private:
+    // Binding a store is the moment its tutorial-finished marker is honoured.
+    void BindStore(Engine::PreferenceStore& preferenceStore);
+    bool HasStore(const std::string& key) const;
+    int ReadInt(const std::string& key, int defaultValue) const;
+    void WriteInt(const std::string& key, int value);
+
+    Engine::PreferenceStore* store = nullptr;
+};
+
+}  // namespace DataCore

@@ -1,0 +1,216 @@
+#include "core/game/GameController.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/data/Config.h"
+#include "core/data/CustomersPerDay.h"
+#include "core/data/DataAssets.h"
+#include "core/database/DataBaseManager.h"
+#include "core/game/GameFlowHooks.h"
+#include "core/game/ImageLoading.h"
+#include "engine/assets/StreamingAssets.h"
+#include "engine/base/Log.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Texture.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PhotoGallery.h"
+#include "engine/task/Wait.h"
+#include "engine/ui/UIImage.h"
+
+namespace {
+
+using GamePlay::CustomerRequestType;
+
+DataCore::DataBaseManager* Db() {
+    DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    if (!db) Engine::Log::Error("GameController: no DataBaseManager in the scene; the day state is not touched");
+    return db;
+}
+
+// "<data folder>/<folder>/screenshot_<id>.jpg", making the folder on the way.
+std::string PhotoPath(const char* folder, int id) {
+    const std::string dir = Engine::DataFolder::Path().generic_string() + "/" + folder;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) Engine::Log::Error("GameController: cannot create the folder " + dir + ": " + error.message());
+    return dir + "/screenshot_" + std::to_string(id) + ".jpg";
+}
+
+}  // namespace
+
+int GameController::GetAmountCustomerByDay(int day) { return GamePlay::GetAmountCustomerByDay(day); }
+
+void GameController::Play() {
+    DataCore::DataBaseManager* db = Db();
+    if (!db) return;
+    const GameFlowHooks& hooks = GameFlowHooks::Current();
+    if (db->GetTutIndex() > 1) {
+        auto onCovered = [self = Engine::Ref<GameController>(this)] {
+            GameController* game = self.Get();
+            if (!game) return;
+            const GameFlowHooks& covered = GameFlowHooks::Current();
+            if (covered.spawnGamePlay) covered.spawnGamePlay();
+            if (covered.spawnGameScreenUI) covered.spawnGameScreenUI(GAMEPLAY_STEPS);
+            game->StartGameplayTask();
+        };
+        if (hooks.startTransition)
+            hooks.startTransition(PLAY_TRANSITION_SECONDS, onCovered);
+        else
+            onCovered();
+        return;
+    }
+    // The tutorial customer: no cover, and a shape request that names no shape.
+    if (hooks.spawnGamePlay) hooks.spawnGamePlay();
+    customerData = {GamePlay::DataAssets::LoadCustomerDataSO(db->GetCustomerIDToday()),
+                    {CustomerRequestType::Shape, -1}};
+    if (hooks.spawnGameScreenUI) hooks.spawnGameScreenUI(TUTORIAL_GAMEPLAY_STEPS);
+}
+
+void GameController::StartGameplayTask() {
+    if (isActiveAndEnabled()) StartTask(WaitToGameplayReady());
+}
+
+bool GameController::IsGameplayShown() const {
+    // Only presence and activity are asked of the sequencer, so its header is not needed here.
+    auto* root = dynamic_cast<Engine::Component*>(Engine::Object::Find(gamePlayController.id()));
+    if (!root || !root->gameObject() || !root->gameObject()->activeInHierarchy()) return false;
+    const GameFlowHooks& hooks = GameFlowHooks::Current();
+    return !hooks.isGameScreenPresent || hooks.isGameScreenPresent();
+}
+
+Engine::Task GameController::WaitToGameplayReady() {
+    // A named predicate: GCC 12 destroys a lambda made inside a co_await expression twice.
+    const std::function<bool()> shown = [this] { return IsGameplayShown(); };
+    co_await Engine::Wait::Until(shown);
+    if (const auto& finish = GameFlowHooks::Current().finishTransition) finish(UNCOVER_SECONDS);
+}
+
+void GameController::CustomerRequestCompleted() {
+    DataCore::DataBaseManager* db = Db();
+    if (!db) return;
+    const GamePlay::CustomerRequestData request = customerData.request;
+    if (request.id > 0 && (request.type == CustomerRequestType::Shape || request.type == CustomerRequestType::Color))
+        db->SetCheckUsedItem(request.type == CustomerRequestType::Shape, request.id);
+    prevCustomerData = {customerData.so, request};
+    // VIPs sit outside the alternation between ordinary and advertisement-gated requests.
+    if (customerData.so && customerData.so->isVip) return;
+    if (db->GetTotalCustomer() > 1 && db->GetOddOrEventRequest() == 1)
+        db->SetOddOrEventRequest(0);
+    else
+        db->SetOddOrEventRequest(1);
+}
+
+void GameController::SaveData() {
+    DataCore::DataBaseManager* db = Db();
+    if (!db) return;
+    const int day = db->GetGameDay();
+    int served = db->GetCurrentCustomerToday();
+    db->SetTotalCustomer(db->GetTotalCustomer() + 1);
+    ++served;
+    const GameFlowHooks& hooks = GameFlowHooks::Current();
+    if (served < GetAmountCustomerByDay(day)) {
+        db->SetCurrentCustomerToday(served);
+        db->PopListCustomerIDToday();
+        isLastCustomerToday = false;
+    } else {
+        // The day is stored as over now, before the result screens: quitting during them loses nothing.
+        db->SetGameDay(day + 1);
+        db->SetCurrentCustomerToday(0);
+        db->ResetListCustomerIDToday(day + 1);
+        isLastCustomerToday = true;
+        if (hooks.logEndDayEvent) hooks.logEndDayEvent(day);
+    }
+    if (hooks.logCustomerEndEvent) hooks.logCustomerEndEvent(served, day);
+}
+
+void GameController::SetNoneRequest() { customerData.request = {CustomerRequestType::None, -1}; }
+
+void GameController::SetStencilRequest(int id) {
+    if (id >= 1 && id <= CONFIG::AMOUNT_STENCILS) customerData.request = {CustomerRequestType::Stencil, id};
+}
+void GameController::SetAccessoryRequest(int id) {
+    if (id >= 1 && id <= CONFIG::AMOUNT_ACCESSORIES) customerData.request = {CustomerRequestType::Accessory, id};
+}
+void GameController::SetMarbleRequest(int id) {
+    if (id >= 1 && id <= CONFIG::AMOUNT_MARBLE) customerData.request = {CustomerRequestType::Marble, id};
+}
+
+std::string GameController::GetScreenshotPath(int id) { return PhotoPath("Screenshots", id); }
+std::string GameController::GetThumbnailPath(int id) { return PhotoPath("Thumbnails", id); }
+
+bool GameController::SaveTexturesToJpg(const Engine::Texture& texture, int id) {
+    Engine::Image pixels;
+    if (!texture.ReadPixels(pixels)) {
+        Engine::Log::Error("GameController: cannot read back the picture for screenshot " + std::to_string(id));
+        return false;
+    }
+    return SaveTexturesToJpg(pixels, id);
+}
+
+bool GameController::SaveTexturesToJpg(const Engine::Image& image, int id) {
+    return image.SaveJpg(GetScreenshotPath(id), SCREENSHOT_JPG_QUALITY);  // SaveJpg logs a failure
+}
+
+bool GameController::SaveToGallery(int id) {
+    const std::string path = GetScreenshotPath(id);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Engine::Log::Error("GameController: no screenshot to export at " + path);
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return Engine::PhotoGallery::SaveImage(bytes, GALLERY_ALBUM, "PinaveliScreenshot" + std::to_string(id) + ".jpg");
+}
+
+void GameController::LoadImageStreamingAssets(Engine::UIImage* target, const std::string& path, CallBack callBack) {
+    StartTask(LoadImageStreamingAssetsCorou(target, path, std::move(callBack)));
+}
+void GameController::LoadImageStreamingAssets(Engine::SpriteRenderer* target, const std::string& path,
+                                              CallBack callBack) {
+    StartTask(LoadImageStreamingAssetsCorou(target, path, std::move(callBack)));
+}
+Engine::Task GameController::LoadImageStreamingAssetsCorou(Engine::UIImage* target, const std::string& path,
+                                                           CallBack callBack) {
+    return ImageLoading::StreamingAssetsCorou(target, path, std::move(callBack));
+}
+Engine::Task GameController::LoadImageStreamingAssetsCorou(Engine::SpriteRenderer* target, const std::string& path,
+                                                           CallBack callBack) {
+    return ImageLoading::StreamingAssetsCorou(target, path, std::move(callBack));
+}
+void GameController::LoadImageResources(Engine::UIImage* target, const std::string& path, CallBack callBack) {
+    StartTask(LoadImageResourcesCorou(target, path, std::move(callBack)));
+}
+void GameController::LoadImageResources(Engine::SpriteRenderer* target, const std::string& path, CallBack callBack) {
+    StartTask(LoadImageResourcesCorou(target, path, std::move(callBack)));
+}
+Engine::Task GameController::LoadImageResourcesCorou(Engine::UIImage* target, const std::string& path,
+                                                     CallBack callBack) {
+    return ImageLoading::ResourcesCorou(target, path, std::move(callBack));
+}
+Engine::Task GameController::LoadImageResourcesCorou(Engine::SpriteRenderer* target, const std::string& path,
+                                                     CallBack callBack) {
+    return ImageLoading::ResourcesCorou(target, path, std::move(callBack));
+}
+
+std::string GameController::GetFileLocationStreamingAssets(const std::string& path) {
+    const auto file = Engine::StreamingAssets::Resolve(path);
+    return file ? file->generic_string() : (Engine::StreamingAssets::Root() / path).generic_string();
+}
+
+std::shared_ptr<Engine::Sprite> GameController::LoadSpriteByPath(const std::string& path) {
+    return ImageLoading::SpriteFromFile(path);
+}
+
+void GameController::ReleaseMemory() {
+    try {
+        Engine::TextureCache::Get().UnloadUnused();
+    } catch (...) {
+        // Releasing memory is a courtesy; a failure here must never reach the screen that asked.
+    }
+}

@@ -1,0 +1,150 @@
+#include "core/ui/AddressablesManager.h"
+
+#include <memory>
+
+#include "core/game/GameController.h"
+#include "core/ui/SpawnBindings.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/task/Wait.h"
+#include "engine/template/Template.h"
+
+namespace CoreUI {
+
+namespace {
+void RunSwallowing(const std::function<void()>& fn) {
+    if (!fn) return;
+    try {
+        fn();
+    } catch (...) {
+        // A completion step that fails must not take the spawn machinery down with it.
+    }
+}
+}  // namespace
+
+void AddressablesManager::Spawn(SpawnSlot slot, std::function<void()> completion) {
+    if (SpawnBindings::IsPresent(slot)) {
+        RunSwallowing(completion);
+        return;
+    }
+    const std::string& path = TemplateOf(slot);
+    if (path.empty()) return;
+    const SpawnRule& rule = RuleOf(slot);
+    if (!SpawnBindings::IsBound(slot)) {
+        Engine::Log::Warning(std::string("AddressablesManager.") + rule.templateField + ": template '" + path +
+                             "' has no behaviour bound to it; nothing is spawned");
+        return;
+    }
+    Act act = [slot, completion = std::move(completion)](Engine::GameObject* root) {
+        if (root) SpawnBindings::Assign(slot, *root);
+        if (completion) completion();
+    };
+    StartTask(SpawnNewInLayer(rule.layer, path, nullptr, rule.releasesLayer, std::move(act)));
+}
+
+Engine::Task AddressablesManager::SpawnNewAsset2D(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act) {
+    return SpawnNewInLayer(Layer::Asset2D, std::move(templatePath), parent, needReleaseAll, std::move(act));
+}
+
+Engine::Task AddressablesManager::SpawnNewPopupUI(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act) {
+    return SpawnNewInLayer(Layer::Popup, std::move(templatePath), parent, needReleaseAll, std::move(act));
+}
+
+Engine::Task AddressablesManager::SpawnNewScreenUI(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act) {
+    return SpawnNewInLayer(Layer::Screen, std::move(templatePath), parent, needReleaseAll, std::move(act));
+}
+
+Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templatePath, Engine::Ref<Engine::Transform> parent,
+                                                  bool needReleaseAll, Act act) {
+    if (templatePath.empty()) co_return;
+    // Templates are read and checked synchronously on first use, so no load of the reference itself
+    // is ever still in flight here; the wait below is for the instance.
+    Engine::Transform* under = parent.Get();
+    if (!under) under = LayerParent(layer);
+    if (needReleaseAll) {
+        switch (layer) {
+            case Layer::Asset2D: ReleaseAllAsset2D(); break;
+            case Layer::Popup: ReleaseAllPopupUI(); break;
+            case Layer::Screen:
+                ReleaseAllScreenUI();
+                ReleaseAllPopupUI();
+                break;
+        }
+    }
+    auto handle = std::make_shared<Engine::InstanceHandle>();
+    Engine::Ref<AddressablesManager> self(this);
+    *handle = Engine::Template::InstantiateAsync(templatePath, under, [self, layer, handle, act](Engine::GameObject* root) {
+        if (AddressablesManager* manager = self.Get()) {
+            manager->OnInstantiated(layer, *handle, root, act);
+        } else {
+            // The manager went with its scene while this was being built: nobody could release it.
+            Engine::Template::ReleaseInstance(*handle);
+        }
+    });
+    const std::function<bool()> settled = [handle] {
+        return Engine::Template::Status(*handle) != Engine::InstanceStatus::Pending;
+    };
+    co_await Engine::Wait::Until(settled);
+}
+
+void AddressablesManager::OnInstantiated(Layer layer, Engine::InstanceHandle handle, Engine::GameObject* root, const Act& act) {
+    if (!root) return;
+    switch (layer) {
+        case Layer::Asset2D: currentAsset2D = root; break;
+        case Layer::Popup: currentPopupUI = root; break;
+        case Layer::Screen: currentScreenUI = root; break;
+    }
+    // Hidden until its completion step shows it.
+    root->SetActive(false);
+    if (layer != Layer::Asset2D) {
+        Engine::Transform* t = root->transform();
+        t->SetAsLastSibling();
+        t->SetLocalScale({1, 1, 1});
+        t->SetLocalEulerAngles({0, 0, 0});
+    }
+    HandlesOf(layer).push_back(handle);
+    try {
+        if (act) act(root);
+    } catch (...) {
+        // Swallowed: the instance stays in its layer and is released with it.
+    }
+}
+
+Engine::Transform* AddressablesManager::LayerParent(Layer layer) const {
+    switch (layer) {
+        case Layer::Asset2D: return asset2DTrans.Get();
+        case Layer::Popup: return popupTrans.Get();
+        case Layer::Screen: return screenTrans.Get();
+    }
+    return nullptr;
+}
+
+std::vector<Engine::InstanceHandle>& AddressablesManager::HandlesOf(Layer layer) {
+    switch (layer) {
+        case Layer::Asset2D: return lstLoadedAsset2D;
+        case Layer::Popup: return lstLoadedPopupUI;
+        case Layer::Screen: break;
+    }
+    return lstLoadedScreenUI;
+}
+
+void AddressablesManager::ReleaseHandles(std::vector<Engine::InstanceHandle>& handles) {
+    // Taken from a copy: releasing an instance runs its OnDestroy at the end of the frame, but a
+    // behaviour may still spawn from OnDisable and append to this very list.
+    const std::vector<Engine::InstanceHandle> taken = std::move(handles);
+    handles.clear();
+    for (const Engine::InstanceHandle& handle : taken)
+        if (Engine::Template::IsValid(handle)) Engine::Template::ReleaseInstance(handle);
+    try {
+        GameController::ReleaseMemory();
+    } catch (...) {
+        // Freeing memory is a courtesy; the next screen opens regardless.
+    }
+}
+
+void AddressablesManager::ReleaseAllAsset2D() { ReleaseHandles(lstLoadedAsset2D); }
+void AddressablesManager::ReleaseAllPopupUI() { ReleaseHandles(lstLoadedPopupUI); }
+void AddressablesManager::ReleaseAllScreenUI() { ReleaseHandles(lstLoadedScreenUI); }
+
+}  // namespace CoreUI

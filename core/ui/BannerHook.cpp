@@ -1,0 +1,26 @@
+#include "core/ui/BannerHook.h"
+
+namespace CoreUI {
+namespace {
+std::function<void()>& Reload() {
+    static std::function<void()> reload;
+    return reload;
+}
+}  // namespace
+
+void BannerHook::Set(std::function<void()> reloadBanner) { Reload() = std::move(reloadBanner); }
+void BannerHook::Clear() { Reload() = {}; }
+bool BannerHook::installed() { return static_cast<bool>(Reload()); }
+
+void BannerHook::ReloadBanner() {
+    // Copied first: a reload that reinstalls the hook must not destroy the function it runs in.
+    const std::function<void()> reload = Reload();
+    if (!reload) return;
+    try {
+        reload();
+    } catch (...) {
+        // An advertisement that cannot reload is no reason to break a screen.
+    }
+}
+
+}  // namespace CoreUI
