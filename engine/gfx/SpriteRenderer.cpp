@@ -1,5 +1,10 @@
 #include "engine/gfx/SpriteRenderer.h"
 
+#include <algorithm>
+
+#include "engine/gfx/Draw.h"
+#include "engine/object/Transform.h"
+
 namespace Engine {
 
 Vec2 SpriteRenderer::size() const {
@@ -12,6 +17,44 @@ Rect SpriteRenderer::LocalBounds() const {
     if (mode == SpriteDrawMode::Simple) return spriteRef->LocalBounds();
     const Vec2 pivot = spriteRef->pivot();
     return {-pivot.x * slicedSize.x, -pivot.y * slicedSize.y, slicedSize.x, slicedSize.y};
+}
+
+namespace {
+Rect BoundsOf(const Affine2D& m, Rect local) {
+    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
+                             m.Apply({local.x, local.y + local.height}),
+                             m.Apply({local.x + local.width, local.y + local.height})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Local sprite units to target pixels, flips included.
+Affine2D ToTarget(const SpriteRenderer& r, const Affine2D& worldToTarget) {
+    const Affine2D flip{r.flipX() ? -1.0f : 1.0f, 0, 0, r.flipY() ? -1.0f : 1.0f, 0, 0};
+    return worldToTarget * r.transform()->WorldMatrix() * flip;
+}
+}  // namespace
+
+std::optional<Rect> SpriteRenderer::TargetBounds(const Affine2D& worldToTarget) const {
+    return BoundsOf(ToTarget(*this, worldToTarget), LocalBounds());
+}
+
+void SpriteRenderer::DrawWorld(const Affine2D& worldToTarget, const std::optional<Rect>& clip) {
+    const Sprite& sprite = *spriteRef;
+    DrawOptions options;
+    options.clip = clip;
+    const Affine2D m = ToTarget(*this, worldToTarget);
+    if (mode == SpriteDrawMode::Sliced)
+        Draw::Sliced(sprite.texture().get(), sprite.rect(), sprite.border(), 1.0f / sprite.pixelsPerUnit(), LocalBounds(),
+                     m, tint, options);
+    else
+        Draw::Quad(sprite.texture().get(), sprite.rect(), LocalBounds(), m, tint, options);
 }
 
 }  // namespace Engine

@@ -19,9 +19,8 @@ namespace Engine::WorldRenderer {
 namespace {
 
 struct Item {
-    SpriteRenderer* renderer;
-    Affine2D toScreen;  // local sprite units to target pixels, flips included
-    Rect bounds;        // target pixels, axis-aligned
+    Renderer* renderer;
+    Rect bounds;  // target pixels, axis-aligned
 };
 
 struct MaskItem {
@@ -40,20 +39,6 @@ Layers& SharedLayers() {
     return layers;
 }
 
-Rect ScreenBounds(const Affine2D& m, Rect local) {
-    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
-                             m.Apply({local.x, local.y + local.height}),
-                             m.Apply({local.x + local.width, local.y + local.height})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 bool Overlaps(Rect a, Rect b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
@@ -64,14 +49,11 @@ void Collect(const GameObject& object, const Affine2D& view, Rect screen, std::v
     if (!object.activeSelf()) return;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
-        if (auto* renderer = dynamic_cast<SpriteRenderer*>(component.get())) {
-            const auto& sprite = renderer->sprite();
-            if (!sprite || !sprite->texture() || renderer->color().a <= 0) continue;
-            const Vec2 flip{renderer->flipX() ? -1.0f : 1.0f, renderer->flipY() ? -1.0f : 1.0f};
-            const Affine2D m = view * object.transform()->WorldMatrix() * Affine2D{flip.x, 0, 0, flip.y, 0, 0};
-            const Rect bounds = ScreenBounds(m, renderer->LocalBounds());
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+            if (!renderer->HasContent()) continue;
+            const Rect bounds = renderer->TargetBounds(view).value_or(screen);
             if (!Overlaps(bounds, screen)) continue;
-            items.push_back({renderer, m, bounds});
+            items.push_back({renderer, bounds});
         } else if (auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
             if (mask->sprite() && mask->sprite()->texture())
                 masks.push_back({mask, view * object.transform()->WorldMatrix()});
@@ -80,16 +62,8 @@ void Collect(const GameObject& object, const Affine2D& view, Rect screen, std::v
     for (const auto& child : object.children()) Collect(*child, view, screen, items, masks);
 }
 
-void DrawItem(const Item& item, const std::optional<Rect>& clip) {
-    const SpriteRenderer& r = *item.renderer;
-    const Sprite& sprite = *r.sprite();
-    DrawOptions options;
-    options.clip = clip;
-    if (r.drawMode() == SpriteDrawMode::Sliced)
-        Draw::Sliced(sprite.texture().get(), sprite.rect(), sprite.border(), 1.0f / sprite.pixelsPerUnit(),
-                     r.LocalBounds(), item.toScreen, r.color(), options);
-    else
-        Draw::Quad(sprite.texture().get(), sprite.rect(), r.LocalBounds(), item.toScreen, r.color(), options);
+void DrawItem(const Item& item, const Affine2D& view, const std::optional<Rect>& clip) {
+    item.renderer->DrawWorld(view, clip);
 }
 
 // Whole pixels covering `r`, inside the target.
@@ -154,7 +128,7 @@ void CompositeOnCpu(Rect region, bool inside, int width, int height) {
 
 // Draws a run of renderers that share one mask interaction and one set of masks: into a layer, cut
 // by the masks' coverage, then over what is already drawn.
-void DrawMaskedRun(const std::vector<Item>& items, std::size_t begin, std::size_t end,
+void DrawMaskedRun(const std::vector<Item>& items, std::size_t begin, std::size_t end, const Affine2D& view,
                    const std::vector<const MaskItem*>& masks, bool inside, Stats& stats) {
     const int width = Draw::TargetWidth(), height = Draw::TargetHeight();
     Rect area = items[begin].bounds;
@@ -173,7 +147,7 @@ void DrawMaskedRun(const std::vector<Item>& items, std::size_t begin, std::size_
 
     layers.content->Begin();
     ClearRegion(region);
-    for (std::size_t i = begin; i < end; ++i) DrawItem(items[i], region);
+    for (std::size_t i = begin; i < end; ++i) DrawItem(items[i], view, region);
     layers.content->End();
 
     layers.coverage->Begin();
@@ -220,23 +194,23 @@ void Draw(const Camera& camera, Stats& stats) {
         for (const auto& root : scene->roots()) Collect(*root, view, screen, items, masks);
 
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        const SpriteRenderer& ra = *a.renderer;
-        const SpriteRenderer& rb = *b.renderer;
+        const Renderer& ra = *a.renderer;
+        const Renderer& rb = *b.renderer;
         if (ra.sortingLayerID() != rb.sortingLayerID()) return ra.sortingLayerID() < rb.sortingLayerID();
         return ra.sortingOrder() < rb.sortingOrder();
     });
 
     std::vector<const MaskItem*> runMasks, nextMasks;
-    auto masksFor = [&](const SpriteRenderer& r, std::vector<const MaskItem*>& out) {
+    auto masksFor = [&](const Renderer& r, std::vector<const MaskItem*>& out) {
         out.clear();
         for (const MaskItem& m : masks)
             if (m.mask->Affects(r.sortingOrder())) out.push_back(&m);
     };
     for (std::size_t i = 0; i < items.size();) {
-        const SpriteRenderer& r = *items[i].renderer;
+        const Renderer& r = *items[i].renderer;
         const SpriteMaskInteraction interaction = r.maskInteraction();
         if (interaction == SpriteMaskInteraction::None) {
-            DrawItem(items[i], std::nullopt);
+            DrawItem(items[i], view, std::nullopt);
             ++stats.spritesDrawn;
             ++i;
             continue;
@@ -252,9 +226,9 @@ void Draw(const Camera& camera, Stats& stats) {
         if (runMasks.empty()) {
             // No mask covers anything: inside-only renderers vanish, outside-only ones show whole.
             if (!inside)
-                for (std::size_t k = i; k < end; ++k) DrawItem(items[k], std::nullopt);
+                for (std::size_t k = i; k < end; ++k) DrawItem(items[k], view, std::nullopt);
         } else {
-            DrawMaskedRun(items, i, end, runMasks, inside, stats);
+            DrawMaskedRun(items, i, end, view, runMasks, inside, stats);
         }
         stats.spritesDrawn += static_cast<int>(end - i);
         i = end;

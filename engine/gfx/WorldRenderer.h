@@ -1,5 +1,5 @@
 #pragma once
-// Private to engine/gfx: draws the scene's sprite renderers through a camera.
+// Private to engine/gfx: draws the scene's renderers (sprites and the other world drawers) through a camera.
 
 namespace Engine {
 

@@ -150,7 +150,7 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         const bool aWorld = a->mode == RenderMode::WorldSpace, bWorld = b->mode == RenderMode::WorldSpace;
         if (aWorld != bWorld) return aWorld;
-        if (a->order != b->order) return a->order < b->order;
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
         return a->enableSerial < b->enableSerial;
     });
     return roots;
@@ -185,13 +185,21 @@ void Canvas::DrawAll(bool includeWorldSpace) {
 
 void Canvas::AttachToGraphics(int overlayOrder) {
     if (overlayHandle >= 0) return;
-    overlayHandle = Graphics::AddOverlayDrawer(overlayOrder, [] { DrawAll(); });
+    // World-space canvases are drawn by the world pass, among the sprites.
+    overlayHandle = Graphics::AddOverlayDrawer(overlayOrder, [] { DrawAll(false); });
 }
 
 void Canvas::DetachFromGraphics() {
     if (overlayHandle < 0) return;
     Graphics::RemoveOverlayDrawer(overlayHandle);
     overlayHandle = -1;
+}
+
+bool Canvas::HasContent() const { return mode == RenderMode::WorldSpace && isRootCanvas(); }
+
+void Canvas::DrawWorld(const Affine2D&, const std::optional<Rect>&) {
+    // The canvas maps itself through its own camera (CanvasToScreen), the one the world pass uses.
+    Draw();
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
@@ -15,20 +16,19 @@ class RectTransform;
 // the origin at the window's lower-left corner. A world-space canvas is an ordinary object of the world
 // whose rectangle is in world units, drawn through the world camera.
 //
-// Canvases are drawn after the world: world-space canvases first, then screen canvases, each group by
-// ascending sorting order (equal orders in the order they were enabled). Inside a canvas, elements draw
+// A world-space canvas is a world Renderer: it is drawn among the sprites by its sorting layer and
+// order. Screen canvases are drawn after the world by ascending sorting order (equal orders in the
+// order they were enabled). Inside a canvas, elements draw
 // in tree order, so later siblings lie on top. A canvas below another canvas is part of that one.
 //
 // A screen canvas should be a root object (or sit under an identity transform): its placement is
 // driven from the window size every frame.
-class Canvas : public Component {
+class Canvas : public Component, public Renderer {
 public:
     enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
     RenderMode renderMode() const { return mode; }
     void SetRenderMode(RenderMode value);
-    int sortingOrder() const { return order; }
-    void SetSortingOrder(int value) { order = value; }
     // The camera a world-space canvas is seen through; the main camera when unset.
     void SetWorldCamera(Camera* camera);
     Camera* worldCamera() const;
@@ -67,6 +67,10 @@ public:
     static void AttachToGraphics(int overlayOrder = 0);
     static void DetachFromGraphics();
 
+    // As a world Renderer: only a root world-space canvas draws itself in the world pass.
+    bool HasContent() const override;
+    void DrawWorld(const Affine2D& worldToTarget, const std::optional<Rect>& clip) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -86,7 +90,6 @@ private:
     bool fitted = false;
 
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
-    int order = 0;
     float scale = 1;
     Ref<Camera> cameraRef;
     bool hasCamera = false;

@@ -4,6 +4,8 @@
 
 #include "GfxFixture.h"
 #include "engine/gfx/Draw.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/gfx/SpriteMask.h"
 
 using namespace Engine;
 using namespace GfxTest;
@@ -210,3 +212,40 @@ TEST_P(SpriteDrawing, OverlaysRunAfterTheWorldInOrderAndHonourClipping) {
 INSTANTIATE_TEST_SUITE_P(Renderers, SpriteDrawing, testing::Values("default", "software"));
 
 }  // namespace
+
+namespace {
+// A world drawer of another kind: fills a square of its own, like a particle system or a figure would.
+class SquareDrawer : public Component, public Renderer {
+public:
+    Rgba8 colour;
+    void DrawWorld(const Affine2D& worldToTarget, const std::optional<Rect>& clip) override {
+        const Vec2 centre = worldToTarget.Apply(transform()->position().XY());
+        DrawOptions options;
+        options.clip = clip;
+        Draw::FillRect({centre.x - 40, centre.y - 40, 80, 80},
+                       Color::FromBytes(colour.r, colour.g, colour.b, colour.a), options);
+    }
+};
+}  // namespace
+
+TEST_P(SpriteDrawing, OtherRenderersSortAmongSpritesAndObeyMasks) {
+    AddSprite("Below", SolidSprite(200, 200, RED), {}, 0);
+    GameObject* drawerObject = GameObject::Create("Drawer");
+    auto* drawer = drawerObject->AddComponent<SquareDrawer>();
+    drawer->colour = GREEN;
+    drawer->SetSortingOrder(5);
+    AddSprite("Above", SolidSprite(40, 40, BLUE), {}, 10);
+    const Image frame = Frame();
+    EXPECT_PIXEL(frame, 540, 960, BLUE);
+    EXPECT_PIXEL(frame, 540 + 30, 960, GREEN) << "drawn over the lower sprite, under the higher one";
+    EXPECT_PIXEL(frame, 540 + 70, 960, RED);
+
+    // Inside a mask covering only the left half of the square, the right half is cut away.
+    GameObject* maskObject = GameObject::Create("Mask");
+    maskObject->transform()->SetLocalPosition({-0.2f, 0, 0});
+    maskObject->AddComponent<SpriteMask>()->SetSprite(SolidSprite(40, 80, {255, 255, 255, 255}));
+    drawer->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    const Image masked = Frame();
+    EXPECT_PIXEL(masked, 540 - 30, 960 + 20, GREEN);
+    EXPECT_PIXEL(masked, 540 + 30, 960 + 20, RED);
+}

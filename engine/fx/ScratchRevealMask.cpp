@@ -1,0 +1,242 @@
+#include "engine/fx/ScratchRevealMask.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/Texture.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int DEFAULT_BRUSH_SIZE = 64;
+constexpr std::uint8_t HALF = 128;
+
+}  // namespace
+
+void ScratchRevealMask::Awake() {
+    if (!rendererRef) rendererRef = GetComponent<SpriteRenderer>();
+}
+
+void ScratchRevealMask::OnEnable() {
+    if (surface.empty()) TakeSurface();
+}
+
+void ScratchRevealMask::OnDisable() { lastPoint.reset(); }
+
+SpriteRenderer* ScratchRevealMask::surfaceRenderer() const { return rendererRef.Get(); }
+
+void ScratchRevealMask::SetSurfaceRenderer(SpriteRenderer* renderer) {
+    rendererRef = renderer;
+    surface = Image();
+    if (isActiveAndEnabled()) TakeSurface();
+}
+
+void ScratchRevealMask::SetSurfaceSprite(std::shared_ptr<Sprite> sprite) {
+    source = std::move(sprite);
+    surface = Image();
+    if (isActiveAndEnabled()) TakeSurface();
+}
+
+void ScratchRevealMask::SetScratchEnabled(bool value) {
+    scratching = value;
+    lastPoint.reset();
+}
+
+void ScratchRevealMask::SetScratchMode(int value) {
+    if (value == static_cast<int>(ScratchMode::Erase) || value == static_cast<int>(ScratchMode::Restore))
+        mode = static_cast<ScratchMode>(value);
+}
+
+void ScratchRevealMask::SetBrushSprite(std::shared_ptr<Sprite> sprite) {
+    brushSprite = std::move(sprite);
+    brush.clear();
+}
+
+void ScratchRevealMask::SetBrushScale(Vec2 value) {
+    scale = {std::max(0.01f, value.x), std::max(0.01f, value.y)};
+}
+
+void ScratchRevealMask::LoadBrush() {
+    if (!brush.empty()) return;
+    if (brushSprite) {
+        if (auto pixels = SpritePixels::Read(*brushSprite)) {
+            brushWidth = pixels->width();
+            brushHeight = pixels->height();
+            brush.resize(static_cast<std::size_t>(brushWidth) * brushHeight);
+            for (int y = 0; y < brushHeight; ++y)
+                for (int x = 0; x < brushWidth; ++x) brush[y * brushWidth + x] = pixels->GetPixel(x, y).a;
+            return;
+        }
+        Log::Error("ScratchRevealMask '" + gameObject()->name() + "': cannot read brush sprite '" +
+                   brushSprite->name() + "'; using the round brush");
+        brushSprite.reset();
+    }
+    brushWidth = brushHeight = DEFAULT_BRUSH_SIZE;
+    brush.assign(static_cast<std::size_t>(brushWidth) * brushHeight, 0);
+    const float r = DEFAULT_BRUSH_SIZE * 0.5f;
+    for (int y = 0; y < brushHeight; ++y)
+        for (int x = 0; x < brushWidth; ++x)
+            if (std::hypot(x + 0.5f - r, y + 0.5f - r) <= r) brush[y * brushWidth + x] = 255;
+}
+
+void ScratchRevealMask::TakeSurface() {
+    SpriteRenderer* renderer = surfaceRenderer();
+    std::shared_ptr<Sprite> picture = source;
+    if (!picture && renderer && renderer->sprite() != shownSprite) picture = renderer->sprite();
+    if (!picture) return;
+    auto pixels = SpritePixels::Read(*picture);
+    if (!pixels) {
+        Log::Error("ScratchRevealMask '" + gameObject()->name() + "': cannot read the pixels of surface sprite '" +
+                   picture->name() + "'");
+        return;
+    }
+    source = picture;
+    surface = std::move(*pixels);
+    shown = surface;
+    const std::size_t count = static_cast<std::size_t>(surface.width()) * surface.height();
+    mask.assign(count, 255);
+    counted.assign(count, 0);
+    countedTotal = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (surface.data()[i * 4 + 3] >= HALF) {
+            counted[i] = 1;
+            ++countedTotal;
+        }
+    erasedCount = 0;
+    lastReported = 0;
+    auto texture = Texture::FromImage(shown, "scratch surface " + gameObject()->name());
+    if (!texture) {
+        Log::Error("ScratchRevealMask '" + gameObject()->name() + "': cannot make the surface texture");
+        return;
+    }
+    shownSprite = Sprite::Create(texture, {0, 0, static_cast<float>(shown.width()), static_cast<float>(shown.height())},
+                                 picture->pivot(), picture->pixelsPerUnit(), picture->border());
+    shownSprite->SetName(picture->name());
+    if (renderer) renderer->SetSprite(shownSprite);
+}
+
+float ScratchRevealMask::progress() const {
+    return countedTotal > 0 ? static_cast<float>(erasedCount) / static_cast<float>(countedTotal) : 0.0f;
+}
+
+int ScratchRevealMask::AddProgressListener(ProgressListener listener) {
+    listeners.push_back({nextListener, std::move(listener)});
+    return nextListener++;
+}
+
+void ScratchRevealMask::RemoveProgressListener(int id) {
+    std::erase_if(listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+void ScratchRevealMask::ReportProgress() {
+    const float value = progress();
+    if (value == lastReported) return;
+    lastReported = value;
+    const auto calls = listeners;  // a listener may unsubscribe while we call
+    for (const Listener& l : calls)
+        if (l.call) l.call(value);
+}
+
+void ScratchRevealMask::SetAllMask(std::uint8_t value) {
+    if (surface.empty()) return;
+    std::fill(mask.begin(), mask.end(), value);
+    erasedCount = value < HALF ? countedTotal : 0;
+    const SpritePixels::PixelBox all{0, 0, surface.width() - 1, surface.height() - 1};
+    Compose(all);
+    Upload(all);
+    ReportProgress();
+}
+
+void ScratchRevealMask::FillInstantly() { SetAllMask(0); }
+void ScratchRevealMask::ClearInstantly() { SetAllMask(255); }
+
+void ScratchRevealMask::ScratchSegment(Vec2 a, Vec2 b) {
+    if (surface.empty()) return;
+    LoadBrush();
+    const float footprint = std::min(brushWidth * scale.x, brushHeight * scale.y);
+    // Stamps a quarter of the brush apart overlap enough that a fast stroke leaves no gaps.
+    const float spacing = std::max(1.0f, footprint * 0.25f);
+    const float length = Vec2::Distance(a, b);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / spacing)));
+    SpritePixels::PixelBox dirty;
+    for (int i = 0; i <= steps; ++i) {
+        if (i == 0 && length > 0 && lastPoint && *lastPoint == a) continue;  // stamped by the previous segment
+        ApplyBrushAt(Lerp(a, b, static_cast<float>(i) / steps), dirty);
+        if (length == 0) break;
+    }
+    if (dirty.empty()) return;
+    Compose(dirty);
+    Upload(dirty);
+    ReportProgress();
+}
+
+void ScratchRevealMask::ApplyBrushAt(Vec2 centre, SpritePixels::PixelBox& dirty) {
+    const float halfW = brushWidth * scale.x * 0.5f, halfH = brushHeight * scale.y * 0.5f;
+    SpritePixels::PixelBox box;
+    box.x0 = std::max(0, static_cast<int>(std::floor(centre.x - halfW)));
+    box.y0 = std::max(0, static_cast<int>(std::floor(centre.y - halfH)));
+    box.x1 = std::min(surface.width() - 1, static_cast<int>(std::ceil(centre.x + halfW)));
+    box.y1 = std::min(surface.height() - 1, static_cast<int>(std::ceil(centre.y + halfH)));
+    if (box.empty()) return;
+    for (int y = box.y0; y <= box.y1; ++y) {
+        const int by = static_cast<int>(std::floor((y + 0.5f - centre.y) / scale.y + brushHeight * 0.5f));
+        if (by < 0 || by >= brushHeight) continue;
+        for (int x = box.x0; x <= box.x1; ++x) {
+            const int bx = static_cast<int>(std::floor((x + 0.5f - centre.x) / scale.x + brushWidth * 0.5f));
+            if (bx < 0 || bx >= brushWidth) continue;
+            const int strength = brush[by * brushWidth + bx];
+            if (strength == 0) continue;
+            const std::size_t i = static_cast<std::size_t>(y) * surface.width() + x;
+            const int before = mask[i];
+            const int after = mode == ScratchMode::Erase ? before * (255 - strength) / 255
+                                                         : before + (255 - before) * strength / 255;
+            mask[i] = static_cast<std::uint8_t>(after);
+            if (counted[i]) {
+                if (before >= HALF && after < HALF) ++erasedCount;
+                if (before < HALF && after >= HALF) --erasedCount;
+            }
+        }
+    }
+    dirty.Include(box);
+}
+
+void ScratchRevealMask::Compose(const SpritePixels::PixelBox& box) {
+    const int w = surface.width();
+    for (int y = box.y0; y <= box.y1; ++y)
+        for (int x = box.x0; x <= box.x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            const std::uint8_t* s = surface.data() + i * 4;
+            std::uint8_t* d = shown.data() + i * 4;
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+            d[3] = static_cast<std::uint8_t>(s[3] * mask[i] / 255);
+        }
+}
+
+void ScratchRevealMask::Upload(const SpritePixels::PixelBox& box) {
+    if (!shownSprite || !shownSprite->texture() || box.empty()) return;
+    shownSprite->texture()->UpdatePixels(shown, box.x0, box.y0, box.x1 - box.x0 + 1, box.y1 - box.y0 + 1);
+}
+
+void ScratchRevealMask::Update() {
+    if (surface.empty() && (source || surfaceRenderer())) TakeSurface();
+    SpriteRenderer* renderer = surfaceRenderer();
+    const bool pressed = Input::GetMouseButton() || Input::GetMouseButtonDown();
+    if (!scratching || surface.empty() || !renderer || !pressed) {
+        lastPoint.reset();
+        return;
+    }
+    const auto point = SpritePixels::ScreenToTexture(*renderer, Input::mousePosition());
+    if (!point) return;
+    const Vec2 from = (Input::GetMouseButtonDown() || !lastPoint) ? *point : *lastPoint;
+    ScratchSegment(from, *point);
+    lastPoint = *point;
+}
+
+}  // namespace Engine
