@@ -1,5 +1,5 @@
 // One frame of the world at the reference size, headless: 200 sprites, optionally with masks, and
-// (once the interface module lands) 100 interface images on top. Run with --benchmark_repetitions
+// 100 interface images on top. Run with --benchmark_repetitions
 // or read the median the repetitions below report.
 #include <benchmark/benchmark.h>
 
@@ -17,12 +17,17 @@
 #include "engine/gfx/Texture.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 
 using namespace Engine;
 
 namespace {
 
 constexpr int SPRITES = 200;
+constexpr int IMAGES = 100;
 
 // A soft round blob, the typical shape of the game's pictures (alpha edges, mostly opaque).
 std::shared_ptr<Texture> BlobTexture(int size, Rgba8 colour) {
@@ -77,11 +82,25 @@ public:
                 object->transform()->SetPosition({-3.0f + 1.5f * i, 2.0f, 0});
                 object->AddComponent<SpriteMask>()->SetSprite(sprites[1]);
             }
-        // Interface images: when engine/ui is linked into the application, add a canvas with 100
-        // images here so the frame measures world and interface together.
+        // A screen of the interface over it: 100 images on one canvas, like a shop grid.
+        Canvas::AttachToGraphics();
+        auto* canvasObject = GameObject::Create("Canvas");
+        canvasObject->ReplaceTransform<RectTransform>();
+        canvasObject->AddComponent<Canvas>();
+        canvasObject->AddComponent<CanvasScaler>();
+        for (int i = 0; i < IMAGES; ++i) {
+            auto* object = GameObject::Create("Image", canvasObject->transform());
+            auto* rect = object->ReplaceTransform<RectTransform>();
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax({0, 0});
+            rect->SetSizeDelta({150, 150});
+            rect->SetAnchoredPosition({90.0f + 180.0f * static_cast<float>(i % 6), 120.0f + 170.0f * static_cast<float>(i / 6)});
+            object->AddComponent<UIImage>()->SetSprite(sprites[static_cast<std::size_t>(i % 4)]);
+        }
     }
     ~Scene() {
         World::Get().Reset();
+        Canvas::DetachFromGraphics();
         Graphics::Close();
     }
     bool open = false;
