@@ -1,0 +1,66 @@
+#include "sdk/HX_Data.h"
+
+#include <memory>
+
+#include "engine/platform/PreferenceStore.h"
+#include "sdk/FirebaseManager.h"
+#include "sdk/HX_Config.h"
+#include "sdk/HX_Utils.h"
+
+namespace HalcyraSDK {
+namespace {
+
+Engine::PreferenceStore* given = nullptr;
+
+const RemoteConfigData* Lookup(const std::string& key) {
+    const RemoteConfigData* data = FirebaseManager::FindRemoteConfigData(key);
+    if (!data) HX_Utils::Log("Fetching Remote Config Data Key " + key + " not found!", Engine::LogLevel::Warning);
+    return data;
+}
+
+int ParseInt(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+}  // namespace
+
+void HX_Data::SetPreferenceStore(Engine::PreferenceStore* store) { given = store; }
+
+Engine::PreferenceStore& HX_Data::Prefs() {
+    if (given) return *given;
+    static std::unique_ptr<Engine::PreferenceStore> fallback;
+    if (!fallback) {
+        fallback = Engine::PreferenceStore::InMemory();
+        HX_Utils::Log("no preference store was given; remote values are kept for this session only",
+                      Engine::LogLevel::Warning);
+    }
+    return *fallback;
+}
+
+int HX_Data::GetIntData(const std::string& key) {
+    const RemoteConfigData* data = Lookup(key);
+    if (!data) return 0;
+    return Prefs().GetInt(key, ParseInt(data->DefaultValue));
+}
+
+bool HX_Data::GetBoolData(const std::string& key) {
+    const RemoteConfigData* data = Lookup(key);
+    if (!data) return false;
+    return HX_Utils::IntToBool(Prefs().GetInt(key, HX_Utils::BoolToInt(HX_Utils::StringToBool(data->DefaultValue))));
+}
+
+std::string HX_Data::GetStringData(const std::string& key) {
+    const RemoteConfigData* data = Lookup(key);
+    if (!data) return "";
+    return Prefs().GetString(key, data->DefaultValue);
+}
+
+int HX_Data::AFInterDisplayedTime() { return Prefs().GetInt(HX_Config::AF_INTER_DISPLAYED_TIMES, 0); }
+
+void HX_Data::SetAFInterDisplayedTime(int value) { Prefs().SetInt(HX_Config::AF_INTER_DISPLAYED_TIMES, value); }
+
+}  // namespace HalcyraSDK

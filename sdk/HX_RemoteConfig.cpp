@@ -1,0 +1,69 @@
+#include "sdk/HX_RemoteConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/JsonDocument.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/base/Log.h"
+
+namespace HalcyraSDK {
+namespace {
+
+std::optional<HX_RemoteConfig> FromDocument(const Engine::JsonDocument& doc) {
+    if (!doc.Ok()) {
+        if (!doc.Missing()) Engine::Log::Error(doc.Error());
+        return std::nullopt;
+    }
+    const nlohmann::json& root = doc.Root();
+    if (!root.is_object() || !root.contains("_data") || !root["_data"].is_array()) {
+        Engine::Log::Error("file " + doc.FileName() + ": key '_data': expected a list of remote settings");
+        return std::nullopt;
+    }
+    HX_RemoteConfig config;
+    int index = 0;
+    for (const nlohmann::json& entry : root["_data"]) {
+        const std::string at = std::to_string(index);
+        auto fail = [&](const char* key, const char* what) {
+            Engine::Log::Error("file " + doc.FileName() + ": key '_data[" + at + "]." + key + "': " + what + " (line " +
+                               std::to_string(doc.LineOf({"_data", at})) + "); entry skipped");
+        };
+        ++index;
+        if (!entry.is_object() || !entry.contains("VariableName") || !entry["VariableName"].is_string() ||
+            entry["VariableName"].get<std::string>().empty()) {
+            fail("VariableName", "expected a non-empty text");
+            continue;
+        }
+        if (!entry.contains("Type") || !entry["Type"].is_number_integer() || entry["Type"].get<int>() < 0 ||
+            entry["Type"].get<int>() > 2) {
+            fail("Type", "expected 0 (number), 1 (boolean) or 2 (string)");
+            continue;
+        }
+        RemoteConfigData data;
+        data.VariableName = entry["VariableName"].get<std::string>();
+        data.Type = static_cast<RemoteConfigData::DATA_TYPE>(entry["Type"].get<int>());
+        if (entry.contains("DefaultValue")) {
+            const nlohmann::json& d = entry["DefaultValue"];
+            data.DefaultValue = d.is_string() ? d.get<std::string>() : d.dump();
+        }
+        config._data.push_back(std::move(data));
+    }
+    return config;
+}
+
+}  // namespace
+
+std::optional<HX_RemoteConfig> HX_RemoteConfig::Load(std::string_view path) {
+    return FromDocument(Engine::ResourceStore::LoadJson(path));
+}
+
+std::optional<HX_RemoteConfig> HX_RemoteConfig::Parse(const std::string& fileName, const std::string& text) {
+    return FromDocument(Engine::JsonDocument::Parse(fileName, text));
+}
+
+const RemoteConfigData* HX_RemoteConfig::Find(std::string_view key) const {
+    for (const RemoteConfigData& d : _data)
+        if (d.VariableName == key) return &d;
+    return nullptr;
+}
+
+}  // namespace HalcyraSDK

@@ -1,0 +1,117 @@
+#include "sdk/Rewarded.h"
+
+#include "sdk/HX_Config.h"
+#include "sdk/HX_Utils.h"
+#include "sdk/MediationManager.h"
+#include "sdk/SDKHost.h"
+#include "sdk/SDKManager.h"
+#include "sdk/services/MediationService.h"
+
+namespace HalcyraSDK {
+
+using Services::AdError;
+using Services::AdInfo;
+using Services::MediationService;
+
+namespace {
+constexpr const char* PREFIX = "===> IronSource: AdInfo ";
+}
+
+void Rewarded::InitializeRewardedAds() {
+    if (_isInit) return;
+    Services::MediationEvents& e = MediationService::Events();
+    Engine::Ref<Rewarded> self = this;
+
+    int id = e.rewardedOpened.Add([](const AdInfo& info) {
+        Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdOpenedEvent adInfo: " + info.adNetwork);
+        SDKManager::PushAFEvent(HX_Config::AF_REWARD_DISPLAYED);
+    });
+    unsubscribe.push_back([id] { MediationService::Events().rewardedOpened.Remove(id); });
+
+    id = e.rewardedClosed.Add([self](const AdInfo& info) {
+        Rewarded* me = self.Get();
+        if (!me) return;
+        me->CallBack(false);
+        MediationManager::ToggleIsShowingAds(false);
+        Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdClosedEvent adInfo: " + info.adNetwork);
+    });
+    unsubscribe.push_back([id] { MediationService::Events().rewardedClosed.Remove(id); });
+
+    id = e.rewardedAvailable.Add([](const AdInfo& info) {
+        Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdAvailable adInfo: " + info.adNetwork);
+        SDKManager::PushAFEvent(HX_Config::AF_REWARD_API_CALLED);
+    });
+    unsubscribe.push_back([id] { MediationService::Events().rewardedAvailable.Remove(id); });
+
+    id = e.rewardedUnavailable.Add([] { Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdUnavailable"); });
+    unsubscribe.push_back([id] { MediationService::Events().rewardedUnavailable.Remove(id); });
+
+    id = e.rewardedShowFailed.Add([self](const AdError& error, const AdInfo& info) {
+        Rewarded* me = self.Get();
+        if (!me) return;
+        me->CallBack(false);
+        MediationManager::ToggleIsShowingAds(false);
+        Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdShowFailedEvent adError: " + error.description +
+                          " adInfo: " + info.adNetwork);
+    });
+    unsubscribe.push_back([id] { MediationService::Events().rewardedShowFailed.Remove(id); });
+
+    id = e.rewardedRewarded.Add([self](const AdInfo& info) {
+        Rewarded* me = self.Get();
+        if (!me) return;
+        HX_Utils::Log("On Reward Received");
+        me->CallBack(true);
+        Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdRewardedEvent adInfo: " + info.adNetwork);
+    });
+    unsubscribe.push_back([id] { MediationService::Events().rewardedRewarded.Remove(id); });
+
+    id = e.rewardedClicked.Add([](const AdInfo& info) {
+        Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdClickedEvent adInfo: " + info.adNetwork);
+    });
+    unsubscribe.push_back([id] { MediationService::Events().rewardedClicked.Remove(id); });
+
+    HX_Utils::Log("Initialize RewardedAds");
+    _isInit = true;
+}
+
+void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
+    if (!_isInit) {
+        // No mediation in this launch (yet): the requester must still hear one answer, or its
+        // buttons would wait for ever.
+        HX_Utils::Log("Rewarded Ad not ready");
+        SDKHost::ShowNoAdsAvailable();
+        if (callBack) callBack(false);
+        return;
+    }
+    _callBack = std::move(callBack);
+    SDKManager::PushAFEvent(HX_Config::AF_REWARD_ELIGIBLE);
+    if (MediationService::IsRewardedVideoAvailable()) {
+        MediationManager::ToggleIsShowingAds(true);
+        MediationService::ShowRewardedVideo();
+    } else {
+        HX_Utils::Log("Rewarded Ad not ready");
+        SDKHost::ShowNoAdsAvailable();
+        CallBack(false);
+    }
+}
+
+// true ends the request; false keeps it, so a reward arriving after the closing notification is
+// still delivered.
+void Rewarded::CallBack(bool result) {
+    if (!_callBack) return;
+    if (result) {
+        auto callBack = std::move(_callBack);
+        _callBack = nullptr;
+        callBack(true);
+    } else {
+        auto callBack = _callBack;
+        callBack(false);
+    }
+}
+
+void Rewarded::OnDestroy() {
+    for (auto& u : unsubscribe) u();
+    unsubscribe.clear();
+}
+
+}  // namespace HalcyraSDK

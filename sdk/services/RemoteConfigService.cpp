@@ -1,0 +1,145 @@
+#include "sdk/services/RemoteConfigService.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "engine/assets/JsonDocument.h"
+#include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "sdk/services/MainThreadQueue.h"
+#include "sdk/services/SdkSettings.h"
+
+namespace HalcyraSDK::Services {
+namespace {
+
+struct State {
+    std::map<std::string, std::string> defaults;
+    std::map<std::string, std::string> fetched;
+    std::map<std::string, std::string> active;
+    bool fetchedPending = false;  // fetched values not yet activated
+    RemoteConfigService::FetchInfo info;
+    int fetchesRunning = 0;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string UtcNow(double plusSeconds = 0) {
+    const auto now = std::chrono::system_clock::now() + std::chrono::seconds(static_cast<long long>(plusSeconds));
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &tm);
+    return text;
+}
+
+// The values of the file, or nothing (with one logged cause) when it cannot be used.
+std::optional<std::map<std::string, std::string>> ReadValues() {
+    const std::filesystem::path file = Engine::DataFolder::Path() / SdkSettings::Current().remoteConfig.file;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;  // no file: as without network, the fetch simply fails
+    std::ostringstream text;
+    text << in.rdbuf();
+    const Engine::JsonDocument doc = Engine::JsonDocument::Parse(file.filename().string(), text.str());
+    if (!doc.Ok()) {
+        Engine::Log::Error("remote values " + doc.Error());
+        return std::nullopt;
+    }
+    if (!doc.Root().is_object()) {
+        Engine::Log::Error("remote values file " + file.filename().string() + ": expected an object of key -> value");
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : doc.Root().items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_boolean()) {
+            values[key] = value.get<bool>() ? "true" : "false";
+        } else if (value.is_number_integer()) {
+            values[key] = std::to_string(value.get<long long>());
+        } else if (value.is_number()) {
+            values[key] = value.dump();
+        } else {
+            Engine::Log::Error("remote values file " + file.filename().string() + ": key '" + key + "' (line " +
+                               std::to_string(doc.LineOf({key})) + "): expected a number, true/false or a text; ignored");
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+double RemoteConfigService::Value::DoubleValue() const {
+    try {
+        return std::stod(text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+long long RemoteConfigService::Value::LongValue() const { return static_cast<long long>(DoubleValue()); }
+
+bool RemoteConfigService::Value::BooleanValue() const {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "1" || lower == "true" || lower == "t" || lower == "yes" || lower == "y" || lower == "on";
+}
+
+void RemoteConfigService::SetDefaults(const std::map<std::string, std::string>& defaults) {
+    for (const auto& [k, v] : defaults) S().defaults[k] = v;
+}
+
+void RemoteConfigService::FetchAsync(double /*cacheExpirySeconds*/, std::function<void()> done) {
+    S().info.lastFetchStatus = FetchStatus::Pending;
+    ++S().fetchesRunning;
+    MainThreadQueue::Post(SdkSettings::Current().remoteConfig.latencySeconds, [done = std::move(done)] {
+        State& s = S();
+        --s.fetchesRunning;
+        if (SdkSettings::Current().remoteConfig.throttled) {
+            s.info.lastFetchStatus = FetchStatus::Failure;
+            s.info.lastFetchFailureReason = FailureReason::Throttled;
+            s.info.throttledEndTime = UtcNow(3600);
+        } else if (auto values = ReadValues()) {
+            s.fetched = std::move(*values);
+            s.fetchedPending = true;
+            s.info.lastFetchStatus = FetchStatus::Success;
+            s.info.lastFetchFailureReason = FailureReason::None;
+            s.info.fetchTime = UtcNow();
+        } else {
+            s.info.lastFetchStatus = FetchStatus::Failure;
+            s.info.lastFetchFailureReason = FailureReason::Error;
+        }
+        if (done) done();
+    });
+}
+
+void RemoteConfigService::ActivateAsync(std::function<void(bool)> done) {
+    MainThreadQueue::Post(0, [done = std::move(done)] {
+        State& s = S();
+        const bool changed = s.fetchedPending && s.fetched != s.active;
+        if (s.fetchedPending) s.active = s.fetched;
+        s.fetchedPending = false;
+        if (done) done(changed);
+    });
+}
+
+const RemoteConfigService::FetchInfo& RemoteConfigService::Info() { return S().info; }
+
+RemoteConfigService::Value RemoteConfigService::GetValue(const std::string& key) {
+    const State& s = S();
+    if (auto it = s.active.find(key); it != s.active.end()) return {ValueSource::Remote, it->second};
+    if (auto it = s.defaults.find(key); it != s.defaults.end()) return {ValueSource::Default, it->second};
+    return {};
+}
+
+void RemoteConfigService::Reset() { S() = State{}; }
+
+}  // namespace HalcyraSDK::Services
