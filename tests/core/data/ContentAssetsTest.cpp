@@ -4,10 +4,12 @@
 
 #include "core/data/Config.h"
 #include "core/data/DataAssets.h"
-#include "tests/core/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace GamePlay {
 namespace {
+
+using Testing::LogCapture;
 
 // The authored catalogue in the build tree must decode and hold what the game code relies on.
 class ContentAssetsTest : public testing::Test {

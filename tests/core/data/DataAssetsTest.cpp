@@ -1,40 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <random>
 
 #include "core/data/DataAssets.h"
-#include "tests/core/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace GamePlay {
 namespace {
 
-namespace fs = std::filesystem;
+using Testing::LogCapture;
 
 // A resource-store folder of its own for each test, filled with the assets the test writes.
 class DataAssetsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("pinaveli-assets-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(std::random_device{}()));
-        fs::create_directories(root);
-        DataAssets::SetRoot(root);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-    void Write(const std::string& path, const std::string& text) {
-        const fs::path file = root / (path + ".json");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void SetUp() override { DataAssets::SetRoot(root.path); }
+    void Write(const std::string& path, const std::string& text) { root.Write(path + ".json", text); }
     std::string FileOf(const std::string& path) const { return (root / (path + ".json")).generic_string(); }
 
-    fs::path root;
+    Testing::TempFolder root{"assets"};
 };
 
 const char* GOOD_NAIL = R"({

@@ -8,10 +8,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/platform/PreferenceStore.h"
-#include "tests/core/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace DataCore {
 namespace {
+
+using Testing::LogCapture;
 
 class DataBaseManagerTest : public testing::Test {
 protected:

@@ -21,10 +21,12 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/UIImage.h"
 #include "tests/core/game/GameFixture.h"
-#include "tests/core/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace GameTest {
 namespace {
+
+using Testing::LogCapture;
 
 std::vector<char> Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -1,9 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/PreferenceStore.h"
 #include "tests/support/CoreHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace GameTest {
 
@@ -23,11 +22,6 @@ namespace fs = std::filesystem;
 class GameFixture : public testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        root = fs::temp_directory_path() /
-               ("pinaveli-game-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        fs::remove_all(root);
-        fs::create_directories(root);
         GamePlay::DataAssets::SetRoot(root / "Resources");
         db = Engine::GameObject::Create("DataBaseManager")->AddComponent<DataCore::DataBaseManager>(*store);
         game = Engine::GameObject::Create("GameController")->AddComponent<GameController>();
@@ -35,14 +29,10 @@ protected:
     void TearDown() override {
         GameFlowHooks::Clear();
         Engine::ResetEngineState();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
     }
 
     void WriteAsset(const std::string& path, const std::string& json) const {
-        const fs::path file = root / "Resources" / (path + ".json");
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        root.Write("Resources/" + path + ".json", json);
     }
     void WriteCustomer(int id, bool isVip) const {
         WriteAsset("CustomerDataSO/" + std::to_string(id),
@@ -71,7 +61,7 @@ protected:
 
     Testing::CoreHarness harness;
     std::unique_ptr<Engine::PreferenceStore> store = Engine::PreferenceStore::InMemory();
-    fs::path root;
+    Testing::TempFolder root{"game"};
     DataCore::DataBaseManager* db = nullptr;
     GameController* game = nullptr;
 };

@@ -7,13 +7,14 @@
 #include "core/game/RequestChoice.h"
 #include "engine/base/Random.h"
 #include "tests/core/game/GameFixture.h"
-#include "tests/core/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace GameTest {
 namespace {
 
 using GamePlay::CustomerRequestType;
 using Request = std::pair<CustomerRequestType, int>;
+using Testing::LogCapture;
 
 // Shapes 3 and 5 and powders 4 and 6 come new on days 2 and 3; the rest open on day 9 or at the start.
 class RequestChoiceTest : public GameFixture {

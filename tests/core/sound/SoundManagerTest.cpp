@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "tests/support/CoreHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace CoreSound {
 namespace {
@@ -48,12 +48,10 @@ protected:
     static constexpr int POOL = 3;
 
     void SetUp() override {
-        root = fs::temp_directory_path() / ("pinaveli-sound-" + std::to_string(getpid()));
-        fs::remove_all(root);
         WriteWav(root / "Sounds/UI.wav", 0.25f);
         WriteWav(root / "Sounds/Filing.wav", 0.5f);
         WriteWav(root / "Sounds/BGM.wav", 2.0f);
-        Engine::ResourceStore::SetRoot(root);
+        Engine::ResourceStore::SetRoot(root.path);
         device.Open(true);
 
         db = Engine::GameObject::Create("DataBaseManager")->AddComponent<DataCore::DataBaseManager>(*store);
@@ -64,8 +62,6 @@ protected:
         Engine::ResetEngineState();
         Engine::AppEvents::Reset();
         device.Close();
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -77,7 +73,7 @@ protected:
     Testing::CoreHarness harness;
     Engine::AudioDevice device;
     std::unique_ptr<Engine::PreferenceStore> store = Engine::PreferenceStore::InMemory();
-    fs::path root;
+    Testing::TempFolder root{"sound"};
     DataCore::DataBaseManager* db = nullptr;
     SoundManager* sound = nullptr;
 };

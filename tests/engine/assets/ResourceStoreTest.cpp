@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/StreamingAssets.h"
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::JsonDocument;
 using Engine::ResourceKind;
 using Engine::ResourceStore;
-using EngineTest::LogCapture;
-using EngineTest::TempFolder;
+using Testing::LogCapture;
+using Testing::TempFolder;
 
 class ResourceStoreTest : public testing::Test {
 protected:

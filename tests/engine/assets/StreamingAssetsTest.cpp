@@ -7,14 +7,14 @@
 #include <thread>
 #include <vector>
 
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::StreamingAssets;
-using EngineTest::LogCapture;
-using EngineTest::TempFolder;
+using Testing::LogCapture;
+using Testing::TempFolder;
 
 struct Delivery {
     std::string path;

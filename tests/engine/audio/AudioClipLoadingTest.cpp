@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-using AudioTest::LogCapture;
 using AudioTest::MakeWav;
-using AudioTest::TempFolder;
 using Engine::AudioDevice;
+using Testing::LogCapture;
+using Testing::TempFolder;
 
 // Every case runs on the silent backend and on the mixer (over SDL's dummy driver in test runs).
 class ClipLoading : public ::testing::TestWithParam<bool> {
@@ -95,9 +97,8 @@ TEST(ClipLoadingClosed, ClosedDeviceRefusesWithOneErrorNamingThePath) {
 }
 
 TEST(AudioDeviceOpening, UnusableOutputFallsBackToSilenceWithOneWarning) {
-    const char* old = std::getenv("SDL_AUDIODRIVER");
-    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);
+    Testing::ScopedEnvironment environment;
+    environment.Set("SDL_AUDIODRIVER", "no-such-sound-driver");
     TempFolder folder;
     {
         LogCapture log;
@@ -112,10 +113,6 @@ TEST(AudioDeviceOpening, UnusableOutputFallsBackToSilenceWithOneWarning) {
         ASSERT_NE(clip, nullptr);
         EXPECT_NEAR(clip->length, 0.5f, 0.005f);
     }
-    if (saved)
-        setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioDeviceOpening, OnlyTheFirstOpenDeviceIsCurrentAndDrivesTheOutput) {

@@ -1,46 +1,14 @@
 #pragma once
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
-#include <vector>
-
-#include "engine/base/Log.h"
 
 namespace AudioTest {
 
 // Tests never sound through real speakers, and the mixer backend must open on any machine: SDL's
 // dummy driver plays in real time into nowhere.
 inline void UseDummyDriver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-
-// A fresh temporary folder, removed with its contents at the end of the test.
-class TempFolder {
-public:
-    TempFolder() {
-        static int counter = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("pinaveli-audio-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path / name, std::ios::binary) << bytes;
-        return path / name;
-    }
-
-    std::filesystem::path path;
-};
 
 // The bytes of a PCM WAV file holding `frames` frames of a quiet square wave.
 inline std::string MakeWav(int rate, int channels, int bits, int frames) {
@@ -72,28 +40,5 @@ inline std::string MakeWav(int rate, int channels, int bits, int frames) {
     }
     return out;
 }
-
-// Collects what the engine logs while it lives, keeping stderr quiet meanwhile.
-class LogCapture {
-public:
-    LogCapture() {
-        Engine::Log::SetQuiet(true);
-        previous = Engine::Log::SetListener([this](Engine::LogLevel level, std::string_view message) {
-            (level == Engine::LogLevel::Error ? errors : level == Engine::LogLevel::Warning ? warnings : infos)
-                .emplace_back(message);
-        });
-    }
-    ~LogCapture() {
-        Engine::Log::SetListener(previous);
-        Engine::Log::SetQuiet(false);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> errors, warnings, infos;
-
-private:
-    Engine::Log::Listener previous;
-};
 
 }  // namespace AudioTest

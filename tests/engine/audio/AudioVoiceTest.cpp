@@ -7,14 +7,16 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-using AudioTest::LogCapture;
 using AudioTest::MakeWav;
-using AudioTest::TempFolder;
 using Engine::AudioClip;
 using Engine::AudioDevice;
+using Testing::LogCapture;
+using Testing::TempFolder;
 
 constexpr float FRAME = 1.0f / 60.0f;  // the virtual frame of headless runs
 

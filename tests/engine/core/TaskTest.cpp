@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "tests/support/CoreHarness.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 
@@ -146,11 +146,7 @@ TEST_F(TaskTest, StoppingFromInsideAndStoppingByHandle) {
 }
 
 TEST_F(TaskTest, ExceptionEndsOnlyThatTaskWithALogLine) {
-    std::vector<std::string> errors;
-    auto previous = Log::SetListener([&errors](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) errors.emplace_back(text);
-    });
-    Log::SetQuiet(true);
+    Testing::LogCapture log;
     auto throwing = []() -> Task {
         co_await Wait::NextFrame();
         throw std::runtime_error("broken");
@@ -159,9 +155,7 @@ TEST_F(TaskTest, ExceptionEndsOnlyThatTaskWithALogLine) {
     host->StartTask(throwing());
     host->StartTask(WaitThen(Wait::Seconds(0.1f), &done));
     harness.Step(10);
-    Log::SetQuiet(false);
-    Log::SetListener(previous);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("broken"), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("broken"), std::string::npos);
     EXPECT_GT(done, 0);
 }

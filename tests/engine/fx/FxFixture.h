@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
@@ -25,28 +24,6 @@ namespace FxTest {
 
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
-
-// Collects what the engine logs while it lives, and keeps stderr quiet meanwhile.
-class LogCapture {
-public:
-    LogCapture() {
-        Engine::Log::SetQuiet(true);
-        previous = Engine::Log::SetListener([this](Engine::LogLevel level, std::string_view message) {
-            (level == Engine::LogLevel::Error ? errors : level == Engine::LogLevel::Warning ? warnings : infos)
-                .emplace_back(message);
-        });
-    }
-    ~LogCapture() {
-        Engine::Log::SetListener(previous);
-        Engine::Log::SetQuiet(false);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::vector<std::string> errors, warnings, infos;
-
-private:
-    Engine::Log::Listener previous;
-};
 
 // A headless 1080 x 1920 window with a main camera at the default size (100 pixels per unit, the
 // world origin at the screen centre), and frames stepped by hand at 60 per second.

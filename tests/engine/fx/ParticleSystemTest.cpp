@@ -280,7 +280,8 @@ TEST_F(FxParticles, ParticlesAreDrawnWithTheirColourSizeAndBlend) {
     s.blend = BlendMode::Additive;
     ps->Restart();
     ps->Emit(2);  // two on top of each other add up
-    AddSprite("Backdrop", SolidSprite(300, 300, Rgba8{100, 0, 0, 255}), {0, 0, 0});
+    // Effects sort among the sprites: the backdrop goes below by its order, not by coming first.
+    AddSprite("Backdrop", SolidSprite(300, 300, Rgba8{100, 0, 0, 255}), {0, 0, 0})->SetSortingOrder(-1);
     Image frame = Frame();
     EXPECT_TRUE(Near(At(frame, 540, 960), Rgba8{100, 255, 0, 255})) << Show(At(frame, 540, 960));
     EXPECT_TRUE(Near(At(frame, 540 + 60, 960), Rgba8{100, 0, 0, 255})) << Show(At(frame, 600, 960));

@@ -7,9 +7,11 @@
 #include "TestFigure.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/fx/SkeletonAnimation.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using namespace FxTest;
+using Testing::LogCapture;
 
 namespace {
 

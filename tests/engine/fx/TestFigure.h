@@ -1,12 +1,9 @@
 #pragma once
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "FxFixture.h"
 #include "engine/assets/ResourceStore.h"
+#include "tests/support/TempFolder.h"
 
 namespace FxTest {
 
@@ -51,24 +48,18 @@ inline constexpr const char* FIGURE = R"({
 class TestFigureStore {
 public:
     TestFigureStore() {
-        root = std::filesystem::temp_directory_path() / ("pinaveli-fx-" + std::to_string(getpid()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "Figures/Test");
-        std::ofstream(root / "Figures/Test.json") << FIGURE;
-        Engine::Image(4, 4, RED).SavePng((root / "Figures/Test/Red.png").string());
-        Engine::Image(4, 4, BLUE).SavePng((root / "Figures/Test/Blue.png").string());
-        Engine::ResourceStore::SetRoot(root);
+        root.Write("Figures/Test.json", FIGURE);
+        Engine::Image(4, 4, RED).SavePng(root / "Figures/Test/Red.png");
+        Engine::Image(4, 4, BLUE).SavePng(root / "Figures/Test/Blue.png");
+        Engine::ResourceStore::SetRoot(root.path);
     }
-    ~TestFigureStore() {
-        Engine::ResourceStore::SetRoot({});
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    ~TestFigureStore() { Engine::ResourceStore::SetRoot({}); }
     TestFigureStore(const TestFigureStore&) = delete;
     TestFigureStore& operator=(const TestFigureStore&) = delete;
 
 private:
-    std::filesystem::path root;
+    Testing::TempFolder root{"fx"};
 };
 
 }  // namespace FxTest

@@ -3,7 +3,7 @@
 #include "GfxFixture.h"
 #include "engine/base/Screen.h"
 #include "engine/gfx/RenderTarget.h"
-#include "GfxTestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Engine;
 using namespace GfxTest;
@@ -97,7 +97,7 @@ TEST_P(Capture, TextureUpdatesChangeOnlyTheGivenRectangle) {
     EXPECT_EQ(back.GetPixel(9, 5), WHITE);
     EXPECT_EQ(back.GetPixel(40, 20), WHITE);
 
-    GfxTest::LogCapture log;
+    Testing::LogCapture log;
     EXPECT_FALSE(texture->UpdatePixels(Image(8, 8)));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("8x8"), std::string::npos);

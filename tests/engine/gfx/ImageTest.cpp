@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GfxTestSupport.h"
 #include "engine/gfx/Image.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
 
@@ -58,7 +59,7 @@ TEST(ImageCodec, JpegRoundTripIsCloseAndQualityMatters) {
 }
 
 TEST(ImageCodec, FilesSaveAndLoadByTypeAndBadInputNamesTheSource) {
-    GfxTest::TempFolder folder;
+    Testing::TempFolder folder;
     const std::string png = folder / "a.png", jpg = folder / "b.jpg";
     const Image original = Gradient(16, 16);
     ASSERT_TRUE(original.SavePng(png));
@@ -67,7 +68,7 @@ TEST(ImageCodec, FilesSaveAndLoadByTypeAndBadInputNamesTheSource) {
     ASSERT_TRUE(Image::LoadJpg(jpg));
     ASSERT_TRUE(Image::Load(jpg));
 
-    GfxTest::LogCapture log;
+    Testing::LogCapture log;
     EXPECT_FALSE(Image::Load(folder / "missing.png"));
     const std::uint8_t garbage[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     EXPECT_FALSE(Image::Decode(garbage, "Hand/7/BaseNail.png"));

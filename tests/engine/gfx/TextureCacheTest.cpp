@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "GfxFixture.h"
-#include "GfxTestSupport.h"
 #include "engine/gfx/TextureCache.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 using namespace Engine;
 using namespace GfxTest;
+using Testing::LogCapture;
+using Testing::TempFolder;
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/ScopedEnvironment.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::PhotoGallery;
-using EngineTest::LogCapture;
-using EngineTest::ReadFile;
-using EngineTest::TempFolder;
+using Testing::LogCapture;
+using Testing::ReadFile;
+using Testing::TempFolder;
 
 const std::vector<std::uint8_t> JPEG_BYTES = {0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0xff, 0xd9};
 
@@ -47,7 +47,7 @@ TEST_F(PhotoGalleryTest, SavesTheBytesInTheAlbumFolder) {
 
 TEST_F(PhotoGalleryTest, WithoutAnOverrideTheAlbumGoesUnderTheUsersPictures) {
     PhotoGallery::SetRootOverride({});
-    EngineTest::ScopedEnvironment environment;
+    Testing::ScopedEnvironment environment;
     environment.Set("XDG_PICTURES_DIR", (root / "Fotos").c_str());
     EXPECT_EQ(PhotoGallery::Root(), root / "Fotos");
     ASSERT_TRUE(PhotoGallery::SaveImage(JPEG_BYTES, "Pinaveli", "PinaveliScreenshot1.jpg"));

@@ -12,9 +12,9 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/Url.h"
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/ScopedEnvironment.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(UrlTest, RefusesEverythingElseWithALoggedError) {
                                               "https://example.com/\n--new-window",
                                               "ftp://example.com",
                                               "market:"};
-    EngineTest::LogCapture log;
+    Testing::LogCapture log;
     for (const std::string& url : refused) EXPECT_FALSE(Url::Open(url)) << url;
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(log.errors.size(), refused.size());
@@ -63,28 +63,28 @@ TEST_F(UrlTest, RefusesEverythingElseWithALoggedError) {
 // The real launcher, with a stand-in xdg-open first on PATH that records its one argument. Shell
 // syntax in the URL must arrive as text, never run.
 TEST(UrlLaunchTest, HandsTheUrlToXdgOpenAsOneArgumentWithoutAShell) {
-    EngineTest::TempFolder bin{"xdg-open"};
+    Testing::TempFolder bin{"xdg-open"};
     const std::filesystem::path record = bin / "opened.txt";
     const std::filesystem::path script =
         bin.Write("xdg-open", "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > \"" + record.string() + ".part\"\nmv \"" +
                                   record.string() + ".part\" \"" + record.string() + "\"\n");
     chmod(script.c_str(), 0755);
-    EngineTest::ScopedEnvironment environment;
+    Testing::ScopedEnvironment environment;
     environment.Set("PATH", (bin.path.string() + ":/usr/bin:/bin").c_str());
 
     const std::string url = "https://example.com/?a=1&b=$(touch${IFS}pwned);echo`id`";
     ASSERT_TRUE(Url::Open(url));
     for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(EngineTest::ReadFile(record), url + "|1");
+    EXPECT_EQ(Testing::ReadFile(record), url + "|1");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
 TEST(UrlLaunchTest, AMissingXdgOpenIsALoggedFailure) {
-    EngineTest::TempFolder empty{"no-xdg-open"};
-    EngineTest::ScopedEnvironment environment;
+    Testing::TempFolder empty{"no-xdg-open"};
+    Testing::ScopedEnvironment environment;
     environment.Set("PATH", empty.path.c_str());
-    EngineTest::LogCapture log;
+    Testing::LogCapture log;
     EXPECT_FALSE(Url::Open("https://example.com"));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("xdg-open"), std::string::npos);

@@ -13,15 +13,15 @@
 #include <set>
 
 #include "engine/platform/PreferenceStore.h"
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::PreferenceStore;
-using EngineTest::LogCapture;
-using EngineTest::ReadFile;
-using EngineTest::TempFolder;
+using Testing::LogCapture;
+using Testing::ReadFile;
+using Testing::TempFolder;
 
 std::string Junk(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);

@@ -6,14 +6,14 @@
 #include <climits>
 #include <functional>
 
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::PreferenceStore;
-using EngineTest::LogCapture;
-using EngineTest::TempFolder;
+using Testing::LogCapture;
+using Testing::TempFolder;
 using namespace std::string_literals;
 
 // The behaviour every store shares, run on both kinds.

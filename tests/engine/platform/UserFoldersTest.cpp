@@ -3,16 +3,16 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/UserFolders.h"
-#include "tests/engine/platform/LogCapture.h"
-#include "tests/engine/platform/ScopedEnvironment.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::DataFolder;
 using Engine::UserFolders;
-using EngineTest::ScopedEnvironment;
-using EngineTest::TempFolder;
+using Testing::ScopedEnvironment;
+using Testing::TempFolder;
 
 class UserFoldersTest : public testing::Test {
 protected:
@@ -45,7 +45,7 @@ TEST_F(UserFoldersTest, TheDataFolderIsTheOverrideThenXdgDataHomeThenLocalShare)
 }
 
 TEST_F(UserFoldersTest, AnUnusableDataFolderIsLoggedNotFatal) {
-    EngineTest::LogCapture log;
+    Testing::LogCapture log;
     home.Write("occupied", "a file where the folder should be");
     DataFolder::SetOverride(home / "occupied");
     EXPECT_EQ(DataFolder::Path(), home / "occupied");

@@ -1,13 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -15,6 +12,8 @@
 #include "engine/template/Template.h"
 #include "engine/template/TemplateStore.h"
 #include "engine/time/Time.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace EngineTest {
 
@@ -88,54 +87,25 @@ inline void RegisterTestComponents() {
         .Field("anchoredPosition", &TestRect::SetAnchoredPosition);
 }
 
-// Collects what the engine logs while it lives, keeping stderr quiet.
-class LogCapture {
-public:
-    LogCapture() {
-        Engine::Log::SetQuiet(true);
-        previous = Engine::Log::SetListener([this](Engine::LogLevel level, std::string_view message) {
-            (level == Engine::LogLevel::Error ? errors : level == Engine::LogLevel::Warning ? warnings : infos).emplace_back(message);
-        });
-    }
-    ~LogCapture() {
-        Engine::Log::SetListener(previous);
-        Engine::Log::SetQuiet(false);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::vector<std::string> errors, warnings, infos;
-
-private:
-    Engine::Log::Listener previous;
-};
+// The template tests read the log through the shared capture.
+using Testing::LogCapture;
 
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTestComponents();
-        folder = std::filesystem::temp_directory_path() /
-                 ("pinaveli-templates-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         Engine::Time::Reset();
         Engine::TemplateStore::Get().Reset();
-        Engine::TemplateStore::Get().SetRoot(folder);
+        Engine::TemplateStore::Get().SetRoot(folder.path);
     }
     void TearDown() override {
         Engine::World::Get().Reset();
         Engine::TemplateStore::Get().Reset();
         Engine::Time::Reset();
-        std::filesystem::remove_all(folder);
     }
 
     // Writes <root>/<path>.json and returns the file's name.
-    std::string Write(const std::string& path, const std::string& json) {
-        const auto file = folder / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-        return file.string();
-    }
+    std::string Write(const std::string& path, const std::string& json) { return folder.Write(path + ".json", json).string(); }
 
     // One frame as far as templates care: the new frame begins, due work arrives, the frame ends.
     static void NextFrame() {
@@ -146,7 +116,7 @@ protected:
 
     static std::size_t SceneRootCount() { return Engine::World::Get().activeScene().roots().size(); }
 
-    std::filesystem::path folder;
+    Testing::TempFolder folder{"templates"};
 };
 
 }  // namespace EngineTest

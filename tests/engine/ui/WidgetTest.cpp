@@ -1,11 +1,9 @@
-#include <string_view>
-
 #include "UiFixture.h"
-#include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/support/LogCapture.h"
 
 namespace UiTest {
 namespace {
@@ -159,20 +157,14 @@ TEST_F(TextTest, BestFitShrinksLongTextIntoItsBox) {
 }
 
 TEST_F(TextTest, AMissingFontIsReportedByNameAndDrawsNothing) {
-    std::vector<std::string> errors;
-    auto previous = Log::SetListener([&](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error) errors.emplace_back(message);
-    });
-    Log::SetQuiet(true);
+    Testing::LogCapture log;
     label->SetFont("/no/such/Font.ttf");
     label->SetText("Hello");
     const auto [inside, outside] = Ink(Capture());
     Capture();
-    Log::SetQuiet(false);
-    Log::SetListener(previous);
     EXPECT_EQ(inside + outside, 0);
-    ASSERT_EQ(errors.size(), 1u);  // once, not every frame
-    EXPECT_NE(errors[0].find("/no/such/Font.ttf"), std::string::npos);
+    ASSERT_EQ(log.errors.size(), 1u);  // once, not every frame
+    EXPECT_NE(log.errors[0].find("/no/such/Font.ttf"), std::string::npos);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace EngineTest {
+namespace Testing {
 
 // Sets or clears environment variables for one scope and puts the old values back after it.
 class ScopedEnvironment {
@@ -33,4 +33,4 @@ private:
     std::map<std::string, std::optional<std::string>> saved;
 };
 
-}  // namespace EngineTest
+}  // namespace Testing
