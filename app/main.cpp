@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/SampleScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "startup/GameBoot.h"
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.contentDir.empty()) options.contentDir = PINAVELI_CONTENT_DIR;
+    // Declared first so it outlives the application: the scene's managers use its store to the end.
+    Pinaveli::GameBoot boot;
     Engine::Application app(options);
     if (!app.Init()) return 1;
-    Pinaveli::BuildSampleScene();
+    if (!boot.Start(app.options())) return 1;
     return app.Run();
 }

@@ -1,0 +1,56 @@
+#include "startup/GameBoot.h"
+
+#include <vector>
+
+#include "core/data/DataAssets.h"
+#include "core/database/DataBaseManager.h"
+#include "engine/app/CommandLine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/template/SceneLoader.h"
+#include "startup/GameComponents.h"
+#include "startup/SdkBridge.h"
+#include "startup/StartupSettings.h"
+
+namespace Pinaveli {
+
+std::filesystem::path GameBoot::StoreFile() { return Engine::DataFolder::Path() / "prefs.db"; }
+
+bool GameBoot::Start(const Engine::AppOptions& options) {
+    RegisterGameComponents();
+
+    const std::filesystem::path content = options.contentDir;
+    std::vector<std::filesystem::path> settingsFiles;
+    if (!content.empty() && std::filesystem::exists(content / "settings.json")) settingsFiles.push_back(content / "settings.json");
+    if (!options.settingsFile.empty()) settingsFiles.emplace_back(options.settingsFile);
+    StartupSettings settings = StartupSettings::Load(settingsFiles);
+    settings.ApplyToPlatform();
+    StartupSettings::Set(std::move(settings));
+
+    if (!content.empty()) GamePlay::DataAssets::SetRoot(content / "Resources");
+
+    preferences = Engine::PreferenceStore::OpenSqlite(StoreFile());
+    if (!preferences) {
+        Engine::Log::Error("the player's store " + StoreFile().string() +
+                           " cannot be opened; playing on a store in memory, nothing will be kept");
+        preferences = Engine::PreferenceStore::InMemory();
+    }
+    DataCore::DataBaseManager::SetDefaultStore(preferences.get());
+    ConnectSdk(options, preferences.get());
+
+    if (!Engine::SceneLoader::LoadScene(0)) {
+        Engine::Log::Error("the loading scene (build index 0) could not be loaded");
+        return false;
+    }
+    return true;
+}
+
+GameBoot::GameBoot() = default;
+
+GameBoot::~GameBoot() {
+    if (preferences) DisconnectSdk();
+    if (DataCore::DataBaseManager::DefaultStore() == preferences.get()) DataCore::DataBaseManager::SetDefaultStore(nullptr);
+}
+
+}  // namespace Pinaveli

@@ -1,0 +1,53 @@
+#include "startup/GameComponents.h"
+
+#include "core/database/DataBaseManager.h"
+#include "core/game/GameController.h"
+#include "core/sound/PlayingSound.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/CoreUIComponents.h"
+#include "core/ui/UIManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "startup/LoadingScene.h"
+#include "startup/LoadingScreenUI.h"
+#include "startup/LoadingText.h"
+#include "startup/SystemCheck.h"
+
+namespace Pinaveli {
+
+void RegisterCoreComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<GameController>("GameController");
+    ComponentRegistry::Register<DataCore::DataBaseManager>("DataBaseManager");
+    ComponentRegistry::Register<CoreSound::PlayingSound>("PlayingSound").Field("audioSource", &CoreSound::PlayingSound::audioSource);
+    // The pool is authored as a size rather than as a dozen identical players.
+    ComponentRegistry::Register<CoreSound::SoundManager>("SoundManager")
+        .Field("poolTrans", &CoreSound::SoundManager::poolTrans)
+        .FieldFn<int>("poolSize", [](CoreSound::SoundManager& sound, int players) {
+            if (players > 0 && !sound.poolTrans) sound.BuildPool(players);
+        });
+}
+
+void RegisterStartupComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<LoadingScene>("LoadingScene");
+    ComponentRegistry::Register<CoreUI::LoadingScreenUI>("LoadingScreenUI")
+        .Field("group", &CoreUI::LoadingScreenUI::group)
+        .Field("MIN_SHOW_TIME", &CoreUI::LoadingScreenUI::MIN_SHOW_TIME)
+        .Field("MAX_SHOW_TIME", &CoreUI::LoadingScreenUI::MAX_SHOW_TIME);
+    ComponentRegistry::Register<CoreUI::LoadingText>("LoadingText").Field("loadingTxt", &CoreUI::LoadingText::loadingTxt);
+    ComponentRegistry::Register<SystemCheck>("SystemCheck")
+        .Field("_frequency", &SystemCheck::_frequency)
+        .Field("_showFPS", &SystemCheck::_showFPS)
+        .Field("_internetDailog", &SystemCheck::_internetDailog);
+}
+
+void RegisterGameComponents() {
+    RegisterCoreComponents();
+    CoreUI::RegisterCoreUIComponents();
+    RegisterStartupComponents();
+}
+
+}  // namespace Pinaveli

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Pinaveli {
+
+// Registers every behaviour of the game that templates may name: each game folder's registration
+// in turn (the core managers, the screen orchestration, start-up; later folders add theirs here).
+// The engine's own components are registered by the application. Safe to call again.
+void RegisterGameComponents();
+
+// The core managers the game scene carries (GameController, DataBaseManager, SoundManager and its
+// players), until the core folder registers them itself.
+void RegisterCoreComponents();
+
+// Start-up's behaviours: LoadingScene, LoadingScreenUI, LoadingText, SystemCheck.
+void RegisterStartupComponents();
+
+}  // namespace Pinaveli

@@ -1,0 +1,48 @@
+#include "startup/SdkBridge.h"
+
+#include <filesystem>
+
+#include "core/ui/BannerHook.h"
+#include "core/ui/UIManager.h"
+#include "engine/app/CommandLine.h"
+#include "sdk/AdMobBanner.h"
+#include "sdk/SDKHost.h"
+#include "sdk/SDKSetup.h"
+#include "sdk/services/SdkSettings.h"
+
+namespace Pinaveli {
+
+namespace {
+int releaseListener = 0;
+}
+
+void ConnectSdk(const Engine::AppOptions& options, Engine::PreferenceStore* store) {
+    HalcyraSDK::SDKHost::SetLoadingQuery([] {
+        CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+        return ui && ui->IsLoading();
+    });
+    releaseListener = HalcyraSDK::SDKHost::onReleaseLoading().Add([](bool waitMinTime) {
+        if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideLoadingImmediately(waitMinTime);
+    });
+    HalcyraSDK::SDKHost::SetNoAdsNotice([] {
+        if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->ShowNoAdsAvailable();
+    });
+    CoreUI::BannerHook::Set([] {
+        if (HalcyraSDK::AdMobBanner* banner = HalcyraSDK::AdMobBanner::Instance()) banner->ReloadBanner();
+    });
+
+    const std::filesystem::path content = options.contentDir;
+    const std::filesystem::path defaults = content.empty() ? std::filesystem::path() : content / "sdk-settings.json";
+    HalcyraSDK::SDKSetup::Install(HalcyraSDK::Services::SdkSettings::Load(defaults, options.settingsFile), store);
+}
+
+void DisconnectSdk() {
+    CoreUI::BannerHook::Clear();
+    HalcyraSDK::SDKHost::onReleaseLoading().Remove(releaseListener);
+    releaseListener = 0;
+    HalcyraSDK::SDKHost::SetLoadingQuery({});
+    HalcyraSDK::SDKHost::SetNoAdsNotice({});
+    HalcyraSDK::SDKSetup::ResetAll();
+}
+
+}  // namespace Pinaveli

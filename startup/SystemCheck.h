@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Object.h"
+#include "engine/task/Task.h"
+#include "startup/RuntimePlatform.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+
+// Device checks of the game scene: internet reachability, looked at late in every frame, shows or
+// hides the no-internet dialog (nothing else is held up by it); a frames-per-second overlay behind
+// a setting; and the jump to the device's Wi-Fi settings.
+class SystemCheck : public Engine::Behaviour {
+public:
+    static constexpr int FPS_FONT_SIZE = 50;
+
+    // The last one created.
+    static inline Engine::Ref<SystemCheck> instance;
+
+    RuntimePlatform platformDevice = RuntimePlatform::Other;
+    float _frequency = 1.0f;
+    std::string _fps;
+    bool _showFPS = false;
+    Engine::Ref<Engine::GameObject> _internetDailog;
+    bool _isShowInternetDailog = false;
+
+    bool IsConnectInternet() const { return _isConnectInternet; }
+    // Records the platform; true exactly on Android and iOS.
+    bool IsMobileDevice();
+    void GoToWifiSetting();
+    void InternetChecking();
+    // Measures the frame rate over every _frequency seconds of real time into _fps.
+    Engine::Task FPS();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void BuildOverlay();
+    void PlaceOverlay();
+
+    bool _isConnectInternet = true;
+    Engine::Ref<Engine::GameObject> overlayRoot;
+    Engine::Ref<Engine::Text> overlayLabel;
+};

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/ui/UIManager.h"
+#include "engine/object/World.h"
+#include "engine/time/Time.h"
+#include "startup/GameBoot.h"
+#include "tests/core/support/LogCapture.h"
+#include "tests/support/AppHarness.h"
+
+namespace {
+Engine::AppOptions BootOptions(const std::filesystem::path& data) {
+    Engine::AppOptions o;
+    o.headless = true;
+    o.seed = 1;
+    o.dataDir = data.string();
+    o.contentDir = PINAVELI_CONTENT_DIR;
+    return o;
+}
+
+std::vector<std::string> Problems(const LogCapture& log) {
+    std::vector<std::string> found;
+    for (const auto& line : log.lines)
+        if (line.level != Engine::LogLevel::Log) found.push_back(line.text);
+    return found;
+}
+}  // namespace
+
+TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_boot_test";
+    std::filesystem::remove_all(data);
+    LogCapture log;
+    Pinaveli::GameBoot boot;
+    Testing::AppHarness harness(BootOptions(data));
+    ASSERT_TRUE(harness.ok());
+    ASSERT_TRUE(boot.Start(harness.app().options()));
+    ASSERT_NE(harness.Find("LoadingScene"), nullptr);
+    ASSERT_TRUE(harness.StepUntil([] { return CoreUI::UIManager::Instance() != nullptr; }, 10));
+    EXPECT_EQ(harness.Find("LoadingScene"), nullptr) << "the game scene replaced it";
+    const double sceneStart = Engine::Time::unscaledTime();
+    harness.StepSeconds(2);
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->IsLoading()) << "the SDK's release waits for the minimum time";
+    EXPECT_FALSE(ui->IsTransition());
+    EXPECT_FLOAT_EQ(ui->UI_Width, 1080);
+    EXPECT_FLOAT_EQ(ui->UI_Height, 1920);
+    // The SDK layer's start-up (consent, remote configuration) releases the screen, well before
+    // the ten-second limit would.
+    ASSERT_TRUE(harness.StepUntil([ui] { return !ui->IsLoading(); }, 8 * 60));
+    EXPECT_GE(Engine::Time::unscaledTime() - sceneStart, 2.5 - 0.05);
+    EXPECT_LT(Engine::Time::unscaledTime() - sceneStart, 9.0);
+    harness.StepSeconds(1);
+    EXPECT_FALSE(harness.Find("Canvas/LoadingScreen")->activeSelf());
+    EXPECT_TRUE(std::filesystem::exists(Pinaveli::GameBoot::StoreFile()));
+    EXPECT_EQ(Problems(log), std::vector<std::string>{});
+}
