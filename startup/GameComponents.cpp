@@ -1,5 +1,6 @@
 #include "startup/GameComponents.h"
 
+
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
 #include "core/sound/PlayingSound.h"
@@ -14,6 +15,7 @@
 #include "startup/LoadingScreenUI.h"
 #include "startup/LoadingText.h"
 #include "startup/SystemCheck.h"
+#include "stations/fx/EffectComponents.h"
 
 namespace Pinaveli {
 
@@ -46,6 +48,7 @@ void RegisterStartupComponents() {
 
 void RegisterGameComponents() {
     RegisterCoreComponents();
+    GamePlay::RegisterEffectComponents();
     CoreUI::RegisterCoreUIComponents();
     RegisterStartupComponents();
 }

@@ -2,6 +2,9 @@
 
 #include "engine/app/SpriteStore.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/SkeletonAnimation.h"
+#include "engine/fx/SkeletonGraphic.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -116,6 +119,67 @@ void RegisterPhysics() {
         .Field("isTrigger", &PolygonCollider2D::SetIsTrigger);
 }
 
+// A [min, max] pair (or one number) for the particle ranges.
+MinMaxFloat Range(const std::vector<float>& v) {
+    if (v.empty()) return {};
+    return v.size() == 1 ? MinMaxFloat(v[0]) : MinMaxFloat(v[0], v[1]);
+}
+
+void RegisterEffects() {
+    ComponentRegistry::RegisterEnum<ParticleShape>("ParticleShape", {{"Point", ParticleShape::Point},
+                                                                     {"Circle", ParticleShape::Circle},
+                                                                     {"Cone", ParticleShape::Cone},
+                                                                     {"Box", ParticleShape::Box}});
+    ComponentRegistry::RegisterEnum<ParticleSpace>("ParticleSpace", {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}});
+    ComponentRegistry::RegisterEnum<BlendMode>("BlendMode", {{"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}});
+    using PS = ParticleSystem;
+    ComponentRegistry::Register<PS>("ParticleSystem")
+        .FieldFn<float>("duration", [](PS& p, float v) { p.settings().duration = v; })
+        .FieldFn<bool>("loop", [](PS& p, bool v) { p.settings().loop = v; })
+        .FieldFn<bool>("playOnAwake", [](PS& p, bool v) { p.settings().playOnAwake = v; })
+        .FieldFn<int>("maxParticles", [](PS& p, int v) { p.settings().maxParticles = v; })
+        .FieldFn<bool>("useUnscaledTime", [](PS& p, bool v) { p.settings().useUnscaledTime = v; })
+        .FieldFn<ParticleSpace>("simulationSpace", [](PS& p, ParticleSpace v) { p.settings().simulationSpace = v; })
+        .FieldFn<std::vector<float>>("startLifetime", [](PS& p, std::vector<float> v) { p.settings().startLifetime = Range(v); })
+        .FieldFn<std::vector<float>>("startSpeed", [](PS& p, std::vector<float> v) { p.settings().startSpeed = Range(v); })
+        .FieldFn<std::vector<float>>("startSize", [](PS& p, std::vector<float> v) { p.settings().startSize = Range(v); })
+        .FieldFn<std::vector<float>>("startRotation", [](PS& p, std::vector<float> v) { p.settings().startRotation = Range(v); })
+        .FieldFn<std::vector<float>>("angularVelocity", [](PS& p, std::vector<float> v) { p.settings().angularVelocity = Range(v); })
+        .FieldFn<std::vector<Color>>("startColor",
+                                     [](PS& p, std::vector<Color> v) {
+                                         if (!v.empty()) p.settings().startColor = MinMaxColor(v.front(), v.back());
+                                     })
+        .FieldFn<float>("gravityModifier", [](PS& p, float v) { p.settings().gravityModifier = v; })
+        .FieldFn<float>("rateOverTime", [](PS& p, float v) { p.settings().rateOverTime = v; })
+        .FieldFn<ParticleShape>("shape", [](PS& p, ParticleShape v) { p.settings().shape = v; })
+        .FieldFn<float>("radius", [](PS& p, float v) { p.settings().radius = v; })
+        .FieldFn<float>("angle", [](PS& p, float v) { p.settings().angle = v; })
+        .FieldFn<Vec2>("boxSize", [](PS& p, Vec2 v) { p.settings().boxSize = v; })
+        .FieldFn<std::vector<float>>("sizeOverLifetime",
+                                     [](PS& p, std::vector<float> v) {
+                                         if (v.size() == 2) p.settings().sizeOverLifetime = FloatCurve::Linear(v[0], v[1]);
+                                     })
+        .FieldFn<std::vector<Color>>("colorOverLifetime",
+                                     [](PS& p, std::vector<Color> v) {
+                                         if (v.size() == 2) p.settings().colorOverLifetime = ColorGradient::Linear(v[0], v[1]);
+                                     })
+        .Resource("sprite", &PS::SetSprite, &SpriteStore::LoadForField)
+        .FieldFn<BlendMode>("blend", [](PS& p, BlendMode v) { p.settings().blend = v; })
+        .FieldFn<int>("sortingOrder", [](PS& p, int v) { p.SetSortingOrder(v); });
+    ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation")
+        .FieldFn<std::string>("skeletonData", [](SkeletonAnimation& s, std::string path) { s.SetSkeletonDataPath(std::move(path)); })
+        .FieldFn<std::string>("skin", [](SkeletonAnimation& s, std::string name) { s.SetSkin(name); })
+        .FieldFn<std::string>("animation", [](SkeletonAnimation& s, std::string name) { s.SetAnimation(0, name, true); })
+        .FieldFn<int>("sortingOrder", [](SkeletonAnimation& s, int v) { s.SetSortingOrder(v); })
+        .Field("timeScale", &SkeletonAnimation::SetTimeScale)
+        .Field("color", &SkeletonAnimation::SetColor);
+    ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic")
+        .FieldFn<std::string>("skeletonData", [](SkeletonGraphic& s, std::string path) { s.SetSkeletonDataPath(std::move(path)); })
+        .FieldFn<std::string>("skin", [](SkeletonGraphic& s, std::string name) { s.SetSkin(name); })
+        .FieldFn<std::string>("animation", [](SkeletonGraphic& s, std::string name) { s.SetAnimation(0, name, true); })
+        .Field("timeScale", &SkeletonGraphic::SetTimeScale);
+}
+
 void RegisterInterface() {
     ComponentRegistry::RegisterTransform<RectTransform>("RectTransform")
         .Inherit("Transform")
@@ -201,6 +265,7 @@ void RegisterEngineComponents() {
     RegisterWorld();
     RegisterPhysics();
     RegisterInterface();
+    RegisterEffects();
 }
 
 }  // namespace Engine

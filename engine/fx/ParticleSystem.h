@@ -80,6 +80,7 @@ public:
 
     bool loop() const { return config.loop; }
     void SetLoop(bool value) { config.loop = value; }
+    void SetSprite(std::shared_ptr<Sprite> value) { config.sprite = std::move(value); }
 
     void Play();
     void Stop(bool clear = false);

@@ -32,8 +32,12 @@ void RectTransform::Absorb(const Rect& pr) const {
     const ObjectId parentId = p ? p->id() : ObjectId{};
     if (!applied) {
         // The first look: a local position given before (by the plain transform this one replaced)
-        // reads as the anchored position.
+        // reads as the anchored position. Recorded as taken over, so a setter that runs right after
+        // (the first SetAnchoredPosition of a new element) is not overwritten by a second look.
         anchoredPos = current;
+        appliedLocal = current;
+        appliedReference = {0, 0};
+        applied = true;
     } else if (current != appliedLocal) {
         // Someone wrote localPosition directly. After a re-parent the new anchor point is the
         // reference; otherwise the one it was written against.

@@ -116,6 +116,21 @@ TEST_F(RectLayoutTest, DirectLocalPositionWritesBecomeAnchoredPosition) {
     EXPECT_EQ(box->localPosition(), (Vec3{-535, -954, 0}));
 }
 
+TEST_F(RectLayoutTest, TheFirstSetterOfANewElementIsKept) {
+    // A fresh element, never laid out: each first write must stand (templates set fields this way).
+    Canvas* canvas = MakeCanvas();
+    GameObject* object = GameObject::Create("Fresh", canvas->transform());
+    RectTransform* rect = object->ReplaceTransform<RectTransform>();
+    rect->SetAnchoredPosition({5, 7});
+    EXPECT_EQ(rect->anchoredPosition(), (Vec2{5, 7}));
+    GameObject* other = GameObject::Create("Sized", canvas->transform());
+    RectTransform* sized = other->ReplaceTransform<RectTransform>();
+    sized->SetSizeDelta({120, 80});
+    sized->SetAnchoredPosition({-3, 4});
+    EXPECT_EQ(sized->anchoredPosition(), (Vec2{-3, 4}));
+    EXPECT_EQ(sized->sizeDelta(), (Vec2{120, 80}));
+}
+
 TEST_F(RectLayoutTest, ReparentingKeepsTheWorldPlaceOrTheAnchoredPosition) {
     Canvas* canvas = MakeCanvas();
     Transform* root = canvas->transform();
