@@ -21,6 +21,7 @@
 #include "sdk/services/EventLog.h"
 #include "sdk/services/SdkSettings.h"
 #include "tests/support/CoreHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace SdkTest {
 
@@ -73,11 +74,9 @@ protected:
         harness = std::make_unique<Testing::CoreHarness>();
         Engine::AppEvents::Reset();
         HalcyraSDK::SDKSetup::ResetAll();
-        folder = std::filesystem::temp_directory_path() /
-                 ("pinaveli-sdk-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        // Parameterised test names hold a '/', so the folder is named by the shared helper instead.
+        temp = std::make_unique<Testing::TempFolder>("sdk");
+        folder = temp->path;
         Engine::DataFolder::SetOverride(folder);
         Engine::ResourceStore::SetRoot(std::filesystem::path(PINAVELI_CONTENT_DIR) / "Resources");
         prefs = Engine::PreferenceStore::InMemory();
@@ -106,8 +105,7 @@ protected:
         HalcyraSDK::HX_Data::SetPreferenceStore(nullptr);
         Engine::AppEvents::Reset();
         Engine::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        temp.reset();
     }
 
     // Applies `settings` (after a test changed them).
@@ -142,6 +140,7 @@ protected:
     }
 
     std::unique_ptr<Testing::CoreHarness> harness;
+    std::unique_ptr<Testing::TempFolder> temp;
     std::filesystem::path folder;
     std::unique_ptr<Engine::PreferenceStore> prefs;
     HalcyraSDK::Services::SdkSettings settings;
