@@ -6,7 +6,7 @@
 #include "engine/object/World.h"
 #include "engine/time/Time.h"
 #include "startup/GameBoot.h"
-#include "tests/core/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/AppHarness.h"
 
 namespace {
@@ -19,7 +19,7 @@ Engine::AppOptions BootOptions(const std::filesystem::path& data) {
     return o;
 }
 
-std::vector<std::string> Problems(const LogCapture& log) {
+std::vector<std::string> Problems(const Testing::LogCapture& log) {
     std::vector<std::string> found;
     for (const auto& line : log.lines)
         if (line.level != Engine::LogLevel::Log) found.push_back(line.text);
@@ -30,7 +30,7 @@ std::vector<std::string> Problems(const LogCapture& log) {
 TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_boot_test";
     std::filesystem::remove_all(data);
-    LogCapture log;
+    Testing::LogCapture log;
     Pinaveli::GameBoot boot;
     Testing::AppHarness harness(BootOptions(data));
     ASSERT_TRUE(harness.ok());

@@ -10,7 +10,7 @@
 #include "startup/NativeUtils.h"
 #include "startup/StartupSettings.h"
 #include "startup/SystemCheck.h"
-#include "tests/core/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/AppHarness.h"
 
 TEST(LoadingCaption, CyclesItsDotsInCapitalsEveryFifthOfASecond) {
@@ -74,7 +74,7 @@ TEST(SystemCheck, DesktopIsNoMobileDeviceAndHasNoWifiSettings) {
     auto* check = Engine::GameObject::Create("SystemCheck")->AddComponent<SystemCheck>();
     EXPECT_FALSE(check->IsMobileDevice());
     EXPECT_EQ(check->platformDevice, CurrentRuntimePlatform());
-    LogCapture log;
+    Testing::LogCapture log;
     check->GoToWifiSetting();
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].text.find("Wi-Fi settings are not available"), std::string::npos);
@@ -92,7 +92,7 @@ class StartupSettingsFiles : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(StartupSettingsFiles, ReadReachabilityAndTheOverlaySwitch) {
     const SettingsCase& c = GetParam();
-    LogCapture log;
+    Testing::LogCapture log;
     std::vector<std::string> errors;
     const Pinaveli::StartupSettings s = Pinaveli::StartupSettings::Apply("game.json", c.text, {}, &errors);
     EXPECT_EQ(s.reachability, c.reachability);

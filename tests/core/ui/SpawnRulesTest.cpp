@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/BannerHook.h"
-#include "tests/core/support/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/core/ui/UITestSupport.h"
 
 using CoreUI::SpawnSlot;
@@ -158,7 +158,7 @@ TEST(SpawnTable, AnAbsentTemplateSpawnsNothingAndSaysNothing) {
     f.addressables->TemplateOf(SpawnSlot::LuckyWheelScreen).clear();
     f.ui->SpawnHomeScreenUI();
     f.harness.Step(2);
-    LogCapture log;
+    Testing::LogCapture log;
     f.ui->SpawnLuckyWheelScreen();
     f.harness.Step(3);
     EXPECT_EQ(f.Live(SpawnSlot::LuckyWheelScreen), nullptr);
@@ -169,7 +169,7 @@ TEST(SpawnTable, AnAbsentTemplateSpawnsNothingAndSaysNothing) {
 TEST(SpawnTable, ATemplateWithNoBehaviourBoundWarnsAndSpawnsNothing) {
     UIFixture f;
     CoreUI::SpawnBindings::Unbind(SpawnSlot::NailShopScreen);
-    LogCapture log;
+    Testing::LogCapture log;
     f.ui->SpawnNailShopScreen();
     f.harness.Step(2);
     EXPECT_EQ(f.InstancesUnder(f.screens), 0);
