@@ -11,6 +11,7 @@
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/gfx/WorldRenderer.h"
+#include "engine/time/Time.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ struct GraphicsState {
     std::unique_ptr<RenderTarget> frame;  // every frame is drawn here, then shown
     bool headless = false;
     bool software = false;
+    bool vsync = false;  // what the renderer was last set to
     std::string rendererName;
     std::vector<Overlay> overlays;
     int nextOverlay = 1;
@@ -104,6 +106,7 @@ bool Graphics::Open(const GraphicsOptions& options) {
     s.rendererName = info.name ? info.name : "unknown";
     s.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || s.rendererName == "software";
     s.headless = options.headless;
+    s.vsync = options.vsync && !options.headless;
     const bool customBlend = ProbeCustomBlend(s.renderer);
     Device::Attach(s.renderer, customBlend);
 
@@ -171,6 +174,13 @@ void Graphics::RenderFrame() {
     if (s.headless) {
         SDL_RenderFlush(s.renderer);
         return;
+    }
+    // The game chooses vertical sync through Time (it turns it off and caps the rate at 60 itself).
+    const bool wantVSync = Time::vSyncCount() > 0;
+    if (wantVSync != s.vsync) {
+        if (SDL_RenderSetVSync(s.renderer, wantVSync ? 1 : 0) != 0)
+            Log::Warning(std::string("vertical sync could not be changed: ") + SDL_GetError());
+        s.vsync = wantVSync;  // asked once; a refusal is not repeated every frame
     }
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetClipRect(s.renderer, nullptr);
