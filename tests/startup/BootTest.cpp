@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "core/ui/UIManager.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
 #include "engine/object/World.h"
 #include "engine/time/Time.h"
 #include "startup/GameBoot.h"
@@ -46,6 +48,12 @@ TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
     EXPECT_FALSE(ui->IsTransition());
     EXPECT_FLOAT_EQ(ui->UI_Width, 1080);
     EXPECT_FLOAT_EQ(ui->UI_Height, 1920);
+    // What --capture writes: the whole 1080 x 1920 frame, with the loading screen drawn on it.
+    Engine::Image frame;
+    ASSERT_TRUE(Engine::Graphics::CaptureScreen(frame));
+    EXPECT_EQ(frame.width(), 1080);
+    EXPECT_EQ(frame.height(), 1920);
+    EXPECT_FALSE(frame.IsSingleColor(8));
     // The SDK layer's start-up (consent, remote configuration) releases the screen, well before
     // the ten-second limit would.
     ASSERT_TRUE(harness.StepUntil([ui] { return !ui->IsLoading(); }, 8 * 60));
