@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -69,8 +70,22 @@ std::optional<int> ToInt(const Json& v, std::string& why) {
     return std::nullopt;
 }
 
+// A number as a float, or nothing when a float cannot hold it: the conversion would be undefined,
+// and a 1e39 in content is a typo, not a value anyone meant.
+std::optional<float> FitFloat(const Json& v) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+std::string TooBig(const Json& v) { return "the number " + v.dump() + " is out of range for a float"; }
+
 std::optional<float> ToFloat(const Json& v, std::string& why) {
-    if (v.is_number()) return static_cast<float>(v.get<double>());
+    if (v.is_number()) {
+        if (const auto f = FitFloat(v)) return f;
+        why = TooBig(v);
+        return std::nullopt;
+    }
     why = Expected("a number", v);
     return std::nullopt;
 }
@@ -92,25 +107,30 @@ std::optional<std::string> ToString(const Json& v, std::string& why) {
 std::optional<std::vector<float>> ToNumbers(const Json& v, std::size_t min, const std::vector<const char*>& names,
                                             const char* what, std::string& why) {
     std::vector<float> out;
+    const Json* tooBig = nullptr;
+    auto take = [&](const Json& e) {
+        if (!e.is_number()) return false;
+        const auto f = FitFloat(e);
+        if (!f) tooBig = &e;
+        out.push_back(f.value_or(0.0f));
+        return f.has_value();
+    };
     if (v.is_array() && v.size() >= min && v.size() <= names.size()) {
-        for (const Json& e : v) {
-            if (!e.is_number()) break;
-            out.push_back(e.get<float>());
-        }
-        if (out.size() == v.size()) return out;
+        for (const Json& e : v)
+            if (!take(e)) break;
+        if (out.size() == v.size() && !tooBig) return out;
     } else if (v.is_object()) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             const auto it = v.find(names[i]);
             if (it == v.end() && i >= min) break;
-            if (it == v.end() || !it->is_number()) {
+            if (it == v.end() || !take(*it)) {
                 out.clear();
                 break;
             }
-            out.push_back(it->get<float>());
         }
         if (out.size() >= min) return out;
     }
-    why = Expected(what, v);
+    why = tooBig ? TooBig(*tooBig) : Expected(what, v);
     return std::nullopt;
 }
 
@@ -143,9 +163,14 @@ std::optional<Color> ToColor(const Json& v, std::string& why) {
     return Color{(*n)[0], (*n)[1], (*n)[2], n->size() > 3 ? (*n)[3] : 1.0f};
 }
 
+std::optional<std::string> ToPicture(const Json& v, std::string& why) {
+    if (v.is_null()) return std::string();
+    if (v.is_string()) return v.get<std::string>();
+    why = Expected("a picture path (string or null)", v);
+    return std::nullopt;
+}
 
 std::string KeyText(const Path& path) {
-    if (path.empty()) return "the top level";
     std::string text;
     for (const auto& step : path) {
         if (step.index) text += "[" + step.name + "]";
@@ -194,7 +219,8 @@ void AssetReader::Record(const Node& where, const std::string& message) const {
     }
     if (line == 0) line = document.LineOf({});
     if (state->errors++ > 0) return;
-    state->firstError = "file " + document.FileName() + ": key '" + KeyText(where.path) + "': " + message;
+    const std::string key = where.path.empty() ? std::string("the top level") : "key '" + KeyText(where.path) + "'";
+    state->firstError = "file " + document.FileName() + ": " + key + ": " + message;
     if (line > 0) state->firstError += " (line " + std::to_string(line) + ")";
 }
 
@@ -260,15 +286,51 @@ std::string AssetReader::String(std::string_view key, const std::string& fallbac
 }
 Vec2 AssetReader::Vector2(std::string_view key) const { return Read<Vec2>(key, std::nullopt, ToVec2); }
 Vec3 AssetReader::Vector3(std::string_view key) const { return Read<Vec3>(key, std::nullopt, ToVec3); }
-Color AssetReader::Rgba(std::string_view key) const { return Read<Color>(key, std::nullopt, ToColor); }
-Color AssetReader::Rgba(std::string_view key, Color fallback) const { return Read<Color>(key, fallback, ToColor); }
+Color AssetReader::Rgba(std::string_view key) const { return ReadColor(key, std::nullopt); }
+Color AssetReader::Rgba(std::string_view key, Color fallback) const { return ReadColor(key, fallback); }
+std::string AssetReader::Picture(std::string_view key) const { return Read<std::string>(key, std::nullopt, ToPicture); }
+
+Color AssetReader::ReadColor(std::string_view key, const std::optional<Color>& fallback) const {
+    const int before = state->errors;
+    const Color colour = Read<Color>(key, fallback, ToColor);
+    if (state->errors != before || !node->value) return colour;
+    const AssetReader child = Child(key);
+    if (child.node->value && !ChannelsInRange(*child.node)) return fallback.value_or(Color{});
+    return colour;
+}
+
+// Channels are fractions of one; a 255 or a 2 is the usual slip, so the error points at it.
+bool AssetReader::ChannelsInRange(const Node& colour) const {
+    static const char* const NAMES[] = {"r", "g", "b", "a"};
+    const Json& v = *colour.value;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Json* channel = nullptr;
+        if (v.is_array() && i < v.size()) channel = &v[i];
+        if (v.is_object() && v.contains(NAMES[i])) channel = &v[NAMES[i]];
+        if (!channel) continue;
+        const double value = channel->get<double>();
+        if (value >= 0.0 && value <= 1.0) continue;
+        Node where;
+        where.path = colour.path;
+        where.path.push_back({v.is_array() ? std::to_string(i) : std::string(NAMES[i]), v.is_array()});
+        Record(where, "colour channel " + channel->dump() + " is outside 0..1");
+        return false;
+    }
+    return true;
+}
 
 int AssetReader::AsInt() const { return ReadSelf<int>(ToInt); }
 float AssetReader::AsFloat() const { return ReadSelf<float>(ToFloat); }
 std::string AssetReader::AsString() const { return ReadSelf<std::string>(ToString); }
 Vec2 AssetReader::AsVector2() const { return ReadSelf<Vec2>(ToVec2); }
 Vec3 AssetReader::AsVector3() const { return ReadSelf<Vec3>(ToVec3); }
-Color AssetReader::AsRgba() const { return ReadSelf<Color>(ToColor); }
+Color AssetReader::AsRgba() const {
+    const int before = state->errors;
+    const Color colour = ReadSelf<Color>(ToColor);
+    if (state->errors != before || !node->value || ChannelsInRange(*node)) return colour;
+    return Color{};
+}
+std::string AssetReader::AsPicture() const { return ReadSelf<std::string>(ToPicture); }
 
 AssetReader AssetReader::Object(std::string_view key) const {
     AssetReader child = Child(key);

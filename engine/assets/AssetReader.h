@@ -23,8 +23,9 @@ namespace Engine {
 // on, so one pass reports the first fault and counts the rest. Readers made by Object and Array
 // share the error record of the reader they came from. A required key that is absent is an
 // error; the overloads with a fallback make a key optional (a key of the wrong type is still an
-// error). Vectors are [x, y(, z)] or {"x", "y"(, "z")}; colours [r, g, b(, a)] in 0..1,
-// {"r", "g", "b"(, "a")} or "#RRGGBB(AA)".
+// error). Numbers must fit a float. Vectors are [x, y(, z)] or {"x", "y"(, "z")}; colours
+// [r, g, b(, a)] or {"r", "g", "b"(, "a")} with channels in 0..1 (a channel outside is an error at
+// that channel, e.g. 'tint[1]'), or "#RRGGBB(AA)". A picture is its resource path, or null for none.
 class AssetReader {
 public:
     // Reads the document's root; a failed document is the reader's first error.
@@ -49,6 +50,8 @@ public:
     Engine::Vec3 Vector3(std::string_view key) const;
     Engine::Color Rgba(std::string_view key) const;
     Engine::Color Rgba(std::string_view key, Engine::Color fallback) const;
+    // A required picture field: its resource path, or empty when the field is null (no picture).
+    std::string Picture(std::string_view key) const;
 
     // A member object; an absent or non-object member is an error and gives a reader of nothing.
     AssetReader Object(std::string_view key) const;
@@ -66,6 +69,7 @@ public:
     Engine::Vec2 AsVector2() const;
     Engine::Vec3 AsVector3() const;
     Engine::Color AsRgba() const;
+    std::string AsPicture() const;
 
     // Records an error of the caller's own about `key` ("expected 1..12"), with file and line.
     void Fail(std::string_view key, const std::string& message) const;
@@ -84,6 +88,9 @@ private:
     T Read(std::string_view key, const std::optional<T>& fallback, Converter<T> convert) const;
     template <typename T>
     T ReadSelf(Converter<T> convert) const;
+    Engine::Color ReadColor(std::string_view key, const std::optional<Engine::Color>& fallback) const;
+    // False, with the error recorded at the channel, when a numeric colour has one outside 0..1.
+    bool ChannelsInRange(const Node& colour) const;
     void Record(const Node& where, const std::string& message) const;
 
     std::shared_ptr<State> state;

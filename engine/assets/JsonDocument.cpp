@@ -219,6 +219,11 @@ JsonDocument JsonDocument::Parse(std::string fileName, std::string text) {
         const std::size_t column = at - lineStart + 1;
         d->error = "file " + d->fileName + ": line " + std::to_string(LineAt(d->text, at)) + ", column " +
                    std::to_string(column) + ": " + Reason(e.what());
+    } catch (const nlohmann::json::exception& e) {
+        // Not a syntax error but just as broken: a number too large for a double ("1e400") is
+        // reported as a range error.
+        d->root = nullptr;
+        d->error = "file " + d->fileName + ": " + Reason(e.what());
     }
     return JsonDocument(std::move(d));
 }

@@ -116,6 +116,79 @@ INSTANTIATE_TEST_SUITE_P(
                     "file NailFileDataSO/3.json: key 'id': expected 1..3 (line 20)"}),
     [](const testing::TestParamInfo<ReaderError>& info) { return std::string(info.param.name); });
 
+// Pictures, colour channels and number ranges, as the data assets use them.
+const char* const MARBLE = R"({
+  "icon": "Marble/1/Icon",
+  "none": null,
+  "count": 2,
+  "layers": ["Marble/1/High", null, 7],
+  "tint": [1, 0.5, 0],
+  "bytes": [255, 128, 0],
+  "named": {"r": 1, "g": 2, "b": 0},
+  "far": 1e39,
+  "farAway": [0, 1e39]
+})";
+
+AssetReader MarbleReader() { return AssetReader(JsonDocument::Parse("MarbleDataSO/1.json", MARBLE)); }
+
+TEST(AssetReaderTest, PicturesAreResourcePathsOrNullForNone) {
+    const AssetReader r = MarbleReader();
+    EXPECT_EQ(r.Picture("icon"), "Marble/1/Icon");
+    EXPECT_EQ(r.Picture("none"), "");
+    const std::vector<AssetReader> layers = r.Array("layers");
+    ASSERT_EQ(layers.size(), 3u);
+    EXPECT_EQ(layers[0].AsPicture(), "Marble/1/High");
+    EXPECT_EQ(layers[1].AsPicture(), "");
+    EXPECT_EQ(r.Rgba("tint"), Color(1, 0.5f, 0, 1));
+    EXPECT_TRUE(r.Ok()) << r.Error();
+}
+
+class AssetReaderContentErrors : public testing::TestWithParam<ReaderError> {};
+
+TEST_P(AssetReaderContentErrors, NameFileKeyAndLine) {
+    const AssetReader r = MarbleReader();
+    GetParam().read(r);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(r.Error(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssetReaderContentErrors,
+    testing::Values(
+        ReaderError{"PictureOfTheWrongType", [](const AssetReader& r) { r.Picture("count"); },
+                     "file MarbleDataSO/1.json: key 'count': expected a picture path (string or null), found a number "
+                     "(line 4)"},
+        ReaderError{"MissingPicture", [](const AssetReader& r) { r.Picture("border"); },
+                     "file MarbleDataSO/1.json: key 'border': missing (line 1)"},
+        ReaderError{"PictureInAList", [](const AssetReader& r) { r.Array("layers")[2].AsPicture(); },
+                     "file MarbleDataSO/1.json: key 'layers[2]': expected a picture path (string or null), found a "
+                     "number (line 5)"},
+        ReaderError{"ChannelAboveOne", [](const AssetReader& r) { r.Rgba("bytes"); },
+                     "file MarbleDataSO/1.json: key 'bytes[0]': colour channel 255 is outside 0..1 (line 7)"},
+        ReaderError{"NamedChannelAboveOne", [](const AssetReader& r) { r.Rgba("named", Color::Clear()); },
+                     "file MarbleDataSO/1.json: key 'named.g': colour channel 2 is outside 0..1 (line 8)"},
+        ReaderError{"NumberInAList", [](const AssetReader& r) { r.Array("farAway")[1].AsFloat(); },
+                     "file MarbleDataSO/1.json: key 'farAway[1]': the number 1e+39 is out of range for a float "
+                     "(line 10)"},
+        ReaderError{"NumberBeyondAFloat", [](const AssetReader& r) { r.Float("far"); },
+                     "file MarbleDataSO/1.json: key 'far': the number 1e+39 is out of range for a float (line 9)"},
+        ReaderError{"VectorBeyondAFloat", [](const AssetReader& r) { r.Vector2("farAway"); },
+                     "file MarbleDataSO/1.json: key 'farAway': the number 1e+39 is out of range for a float (line 10)"}),
+    [](const testing::TestParamInfo<ReaderError>& info) { return std::string(info.param.name); });
+
+TEST(AssetReaderTest, AChannelOutsideOneGivesTheFallback) {
+    const AssetReader r = MarbleReader();
+    EXPECT_EQ(r.Rgba("named", Color::Clear()), Color::Clear());
+    EXPECT_EQ(r.Array("tint")[0].AsFloat(), 1.0f);
+    EXPECT_EQ(r.ErrorCount(), 1);
+}
+
+TEST(AssetReaderTest, ATopLevelThatIsNoObjectSaysSo) {
+    const AssetReader r(JsonDocument::Parse("CustomerDataSO/5.json", "[1, 2]"));
+    EXPECT_EQ(r.Int("id"), 0);
+    EXPECT_EQ(r.Error(), "file CustomerDataSO/5.json: the top level: expected an object, found an array (line 1)");
+}
+
 TEST(AssetReaderTest, KeepsTheFirstErrorAndCountsTheRest) {
     const AssetReader r = Reader();
     const AssetReader missing = r.Object("palette");
@@ -146,3 +219,11 @@ TEST(JsonDocumentTest, FindsTheLineOfNestedValuesAndEscapedKeys) {
 }
 
 }  // namespace
+
+TEST(AssetReaderTest, ANumberTooLargeForADoubleIsABrokenFileNotACrash) {
+    const JsonDocument doc = JsonDocument::Parse("NailPolishDataSO/2.json", R"({"endFormPos": [1e400, 0]})");
+    EXPECT_FALSE(doc.Ok());
+    EXPECT_NE(doc.Error().find("NailPolishDataSO/2.json"), std::string::npos) << doc.Error();
+    const AssetReader r{JsonDocument(doc)};
+    EXPECT_FALSE(r.Ok());
+}
