@@ -1,60 +1,59 @@
 #include "core/data/DataAssets.h"
 
-#include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <exception>
+#include <optional>
+#include <string>
 
 #include "core/data/DataAssetDecode.h"
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/AssetReader.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/base/Log.h"
 
 namespace GamePlay {
 namespace {
 
-std::filesystem::path& RootSlot() {
-    static std::filesystem::path root;
-    return root;
+using Engine::ResourceStore;
+
+void NoAsset(const std::string& path, const std::string& why) {
+    Engine::Log::Warning("No data asset at '" + path + "' (" + why + ")");
 }
 
-enum class ReadResult { Ok, Missing, Broken };
-
-// The one place that turns a resource path into JSON. When the engine's resource store is in, this
-// becomes a call to it; nothing else here knows where the files live.
-ReadResult ReadResourceJson(const std::string& path, nlohmann::json& out, std::string& fileName, std::string& error) {
-    std::filesystem::path file = RootSlot() / (path + ".json");
-    fileName = file.generic_string();
-    std::ifstream in(file, std::ios::binary);
-    if (path.empty() || !in) return ReadResult::Missing;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    try {
-        out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
-        error = fileName + ":" + std::to_string(line) + ": not valid JSON (" + e.what() + ")";
-        return ReadResult::Broken;
+// The document of the asset at `path` (a failed one when the text is no JSON), or nothing when no
+// asset is there (with one warning) or its file cannot be read (the store has logged why). The
+// document is named by its full file name, so a message says which content folder holds the file.
+std::optional<Engine::JsonDocument> ReadAsset(const std::string& path) {
+    // Checked here rather than left to the store, which would log a refusal as an error: to the
+    // game a path that could never name an asset is just one more path with no asset.
+    if (const auto problem = Engine::AssetPath::Problem(path)) {
+        NoAsset(path, *problem);
+        return std::nullopt;
     }
-    return ReadResult::Ok;
+    const std::filesystem::path root = ResourceStore::Root();
+    if (root.empty()) {
+        NoAsset(path, "no resource folder is set");
+        return std::nullopt;
+    }
+    const auto file = ResourceStore::Resolve(path, Engine::ResourceKind::Data);
+    if (!file) {
+        NoAsset(path, (root / (path + ".json")).generic_string());
+        return std::nullopt;
+    }
+    std::optional<std::string> text = ResourceStore::LoadText(path);
+    if (!text) return std::nullopt;
+    return Engine::JsonDocument::Parse(file->generic_string(), std::move(*text));
 }
 
 template <class T>
 std::shared_ptr<const T> LoadAsset(const std::string& path) {
-    nlohmann::json json;
-    std::string fileName, error;
-    switch (ReadResourceJson(path, json, fileName, error)) {
-        case ReadResult::Missing:
-            Engine::Log::Warning("No data asset at '" + path + "' (" + fileName + ")");
-            return nullptr;
-        case ReadResult::Broken:
-            Engine::Log::Error("Data asset '" + path + "' is broken: " + error);
-            return nullptr;
-        case ReadResult::Ok: break;
-    }
+    std::optional<Engine::JsonDocument> document = ReadAsset(path);
+    if (!document) return nullptr;
+    const bool parsed = document->Ok();
+    const Engine::AssetReader reader(std::move(*document));
     auto asset = std::make_shared<T>();
-    if (!FromJson(json, fileName, *asset, error)) {
-        Engine::Log::Error("Data asset '" + path + "' is broken: " + error);
+    if (!FromJson(reader, *asset)) {
+        Engine::Log::Error("Data asset '" + path + "' is " + (parsed ? "broken: " : "not valid JSON: ") +
+                           reader.Error());
         return nullptr;
     }
     return asset;
@@ -72,8 +71,8 @@ std::shared_ptr<const T> CheckId(std::shared_ptr<const T> asset, const std::stri
 
 }  // namespace
 
-void DataAssets::SetRoot(const std::filesystem::path& resourcesRoot) { RootSlot() = resourcesRoot; }
-const std::filesystem::path& DataAssets::Root() { return RootSlot(); }
+void DataAssets::SetRoot(const std::filesystem::path& resourcesRoot) { ResourceStore::SetRoot(resourcesRoot); }
+std::filesystem::path DataAssets::Root() { return ResourceStore::Root(); }
 
 std::string DataAssets::CustomerPath(int id) { return "CustomerDataSO/" + std::to_string(id); }
 std::string DataAssets::NailPath(int id) { return "NailDataSO/" + std::to_string(id); }

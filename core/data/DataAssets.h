@@ -15,14 +15,16 @@ namespace GamePlay {
 // The four colour families; ids repeat across them.
 enum class ColorFamily { PowderNormal, PowderGlow, StencilsAndPaint, Marble };
 
-// Loads the authored data assets from the resource store by path (no extension; the asset is the
-// file path + ".json" under the root). Each call reads the file afresh: the game keeps no cache.
-// A path that names no asset, or names a broken one, yields null with one log line naming it.
+// Loads the authored data assets from the engine's resource store by path (no extension; the asset
+// is the file path + ".json" under the store's root). Each call reads the file afresh: the game
+// keeps no cache. A path that names no asset yields null with one warning naming the path; a broken
+// asset yields null with one error naming the file, the key and the line.
 class DataAssets {
 public:
-    // The resource-store folder, e.g. <content>/Resources.
+    // The resource-store folder, e.g. <content>/Resources: the root of Engine::ResourceStore, which
+    // the pictures and sounds share.
     static void SetRoot(const std::filesystem::path& resourcesRoot);
-    static const std::filesystem::path& Root();
+    static std::filesystem::path Root();
 
     static std::string CustomerPath(int id);        // "CustomerDataSO/" + id
     static std::string NailPath(int id);            // "NailDataSO/" + id

@@ -121,6 +121,31 @@ TEST_F(DataAssetsTest, APathThatNamesNoAssetYieldsNoneWithOneLogLine) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
+TEST_F(DataAssetsTest, APathOutsideTheStoreIsNeverRead) {
+    // A good asset just outside the root: a path that climbs to it must not find it.
+    Testing::TempFolder outside{"outside"};
+    outside.Write("CustomerDataSO/1.json", R"({"id": 1, "isVip": false, "skinName": "S", "bodyId": 1})");
+    const std::string climbing = "../" + outside.path.filename().string() + "/CustomerDataSO/1";
+    for (const std::string& path : {climbing, outside.path.generic_string() + "/CustomerDataSO/1"}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        EXPECT_EQ(DataAssets::Load<CustomerDataSO>(path), nullptr);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].level, Engine::LogLevel::Warning);
+        EXPECT_NE(log.lines[0].text.find("'" + path + "'"), std::string::npos) << log.lines[0].text;
+    }
+}
+
+TEST_F(DataAssetsTest, WithNoRootNothingIsFoundWithOneWarning) {
+    Write("CustomerDataSO/1", R"({"id": 1, "isVip": false, "skinName": "S", "bodyId": 1})");
+    DataAssets::SetRoot({});
+    LogCapture log;
+    EXPECT_EQ(DataAssets::LoadCustomerDataSO(1), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].level, Engine::LogLevel::Warning);
+    EXPECT_NE(log.lines[0].text.find("CustomerDataSO/1"), std::string::npos) << log.lines[0].text;
+}
+
 TEST_F(DataAssetsTest, AnIdThatDiffersFromThePathIsReportedButStillLoaded) {
     Write("CustomerDataSO/5", R"({"id": 6, "isVip": false, "skinName": "S", "bodyId": 1})");
     LogCapture log;
@@ -138,6 +163,7 @@ struct BrokenCase {
     std::string text;
     std::function<bool(const std::string&)> load;  // true when an asset came back
     std::vector<std::string> expected;            // what the error line must name, besides the file
+    int line = 0;                                  // the line it must name as "(line N)", when set
 };
 
 template <class T>
@@ -145,54 +171,93 @@ std::function<bool(const std::string&)> Loader() {
     return [](const std::string& path) { return DataAssets::Load<T>(path) != nullptr; };
 }
 
-TEST_F(DataAssetsTest, BrokenAssetsYieldNoneAndNameTheFileAndKey) {
+TEST_F(DataAssetsTest, BrokenAssetsYieldNoneAndNameTheFileKeyAndLine) {
     const std::string nailWith = R"({"id": 1, "borderNail": "B", "highlight": "H", "dayUnlock": 0, )";
     const BrokenCase cases[] = {
         {"wrong type", "CustomerDataSO/1", R"({"id": 1, "isVip": "yes", "skinName": "S", "bodyId": 1})",
-         Loader<CustomerDataSO>(), {"'isVip'", "true or false", "string"}},
+         Loader<CustomerDataSO>(), {"'isVip'", "true or false", "string"}, 1},
         {"missing key", "CustomerDataSO/2", R"({"id": 2, "isVip": false, "skinName": "S"})", Loader<CustomerDataSO>(),
-         {"missing key 'bodyId'"}},
+         {"key 'bodyId': missing"}, 1},
         {"float for an integer", "CustomerDataSO/3", R"({"id": 3.5, "isVip": false, "skinName": "S", "bodyId": 1})",
-         Loader<CustomerDataSO>(), {"'id'", "integer"}},
+         Loader<CustomerDataSO>(), {"'id'", "integer"}, 1},
         {"integer out of range", "CustomerDataSO/4",
          R"({"id": 99999999999, "isVip": false, "skinName": "S", "bodyId": 1})", Loader<CustomerDataSO>(),
-         {"'id'", "out of range"}},
-        {"not an object", "CustomerDataSO/5", "[1, 2]", Loader<CustomerDataSO>(), {"expected an object", "array"}},
+         {"'id'", "does not fit in 32 bits"}, 1},
+        {"not an object", "CustomerDataSO/5", "[1, 2]", Loader<CustomerDataSO>(), {"expected an object", "array"}, 1},
         {"bad JSON names the line", "CustomerDataSO/6", "{\n  \"id\": 6,\n  \"isVip\" false\n}",
-         Loader<CustomerDataSO>(), {"CustomerDataSO/6.json:3:", "not valid JSON"}},
+         Loader<CustomerDataSO>(), {"CustomerDataSO/6.json: line 3, column", "not valid JSON"}},
         {"empty file", "CustomerDataSO/7", "", Loader<CustomerDataSO>(), {"not valid JSON"}},
         {"nested section of the wrong type", "NailDataSO/1", nailWith + R"("formData": [], "shapeData": {"shapeParts": []}})",
-         Loader<NailDataSO>(), {"'formData'", "expected an object"}},
+         Loader<NailDataSO>(), {"'formData'", "expected an object"}, 1},
         {"nested element key", "NailDataSO/2",
          nailWith + R"("formData": {"formParts": [{"id": 1, "borderForm": "a", "surfaceForm": "b"},
                        {"id": "two", "borderForm": "a", "surfaceForm": "b"}]}, "shapeData": {"shapeParts": []}})",
-         Loader<NailDataSO>(), {"'formData.formParts[1].id'", "integer"}},
+         Loader<NailDataSO>(), {"'formData.formParts[1].id'", "integer"}, 2},
         {"missing section", "NailDataSO/3", nailWith + R"("formData": {"formParts": []}})", Loader<NailDataSO>(),
-         {"missing key 'shapeData'"}},
+         {"key 'shapeData': missing"}, 1},
         {"picture of the wrong type", "NailDataSO/4",
          nailWith + R"("formData": {"formParts": []}, "shapeData": {"shapeParts": [{"id": 1, "isGlowColor": false,
                        "cutImage": "c", "uncutImage": "u", "fileImages": ["f1", "f2", 3]}]}})",
-         Loader<NailDataSO>(), {"'shapeData.shapeParts[0].fileImages[2]'", "picture path"}},
+         Loader<NailDataSO>(), {"'shapeData.shapeParts[0].fileImages[2]'", "picture path"}, 2},
         {"colour with two channels", "ColorDataSO/Marble/1",
          R"({"id": 1, "color": [1, 0.5], "isGlowColor": false, "dayUnlock": 0})", Loader<ColorDataSO>(),
-         {"'color'", "[r, g, b, a]"}},
+         {"'color'", "[r, g, b, a]"}, 1},
         {"colour channel above one", "ColorDataSO/Marble/2",
          R"({"id": 2, "color": [1, 2, 0, 1], "isGlowColor": false, "dayUnlock": 0})", Loader<ColorDataSO>(),
-         {"'color[1]'", "0..1"}},
+         {"'color[1]'", "0..1"}, 1},
         {"authored flag of the wrong type", "ColorDataSO/Marble/3",
          R"({"id": 3, "color": [1, 1, 0, 1], "isSingleColor": 1, "isGlowColor": false, "dayUnlock": 0})",
-         Loader<ColorDataSO>(), {"'isSingleColor'"}},
+         Loader<ColorDataSO>(), {"'isSingleColor'"}, 1},
         {"stroke position of the wrong shape", "NailFileDataSO/1",
          R"({"info": [{"angle": 0, "beginPos": [0, 0, 0], "endPos": [0, 0, 0]}, {"angle": 0, "beginPos": 5, "endPos": [0, 0]}]})",
-         Loader<NailFileDataSO>(), {"'info[1].beginPos'", "[x, y, z]"}},
+         Loader<NailFileDataSO>(), {"'info[1].beginPos'", "[x, y, z]"}, 1},
         {"vector with three values for two", "NailPolishDataSO/1", R"({"endFormPos": [1, 2, 3]})",
-         Loader<NailPolishDataSO>(), {"'endFormPos'", "[x, y]"}},
+         Loader<NailPolishDataSO>(), {"'endFormPos'", "[x, y]"}, 1},
         {"missing rim key", "MarbleDataSO/1",
          R"({"icon": "i", "rims": [{"highLayer": "h", "lowLayer": "l", "border": "b", "nailLayer": "n", "rimsPos": [0, 0, 0]},
                                    {"highLayer": "h", "lowLayer": "l", "border": "b", "nailLayer": "n"}]})",
-         Loader<MarbleDataSO>(), {"missing key 'rims[1].rimsPos'"}},
+         Loader<MarbleDataSO>(), {"key 'rims[1].rimsPos': missing"}, 2},
         {"list that is not a list", "MarbleDataSO/2", R"({"icon": "i", "rims": {}})", Loader<MarbleDataSO>(),
-         {"'rims'", "expected an array", "object"}},
+         {"'rims'", "expected an array", "object"}, 1},
+        // Files laid out as the content is, one key a line, so the line points at the fault.
+        {"stroke angle of the wrong type", "NailFileDataSO/2", R"({
+  "info": [
+    {"angle": 30, "beginPos": [0, 0, 0], "endPos": [1, 1, 0]},
+    {
+      "angle": "steep",
+      "beginPos": [0, 0, 0],
+      "endPos": [1, 1, 0]
+    }
+  ]
+})",
+         Loader<NailFileDataSO>(), {"key 'info[1].angle': expected a number, found a string"}, 5},
+        {"missing picture of a rim", "MarbleDataSO/3", R"({
+  "icon": "i",
+  "rims": [
+    {
+      "highLayer": "h",
+      "lowLayer": "l",
+      "nailLayer": "n",
+      "rimsPos": [0, 0, 0]
+    }
+  ]
+})",
+         Loader<MarbleDataSO>(), {"key 'rims[0].border': missing"}, 4},
+        {"channel written as a byte", "ColorDataSO/Powders/Glow/4", R"({
+  "id": 4,
+  "color": [
+    1,
+    0.5,
+    128
+  ],
+  "isGlowColor": true,
+  "dayUnlock": 0
+})",
+         Loader<ColorDataSO>(), {"key 'color[2]': colour channel 128 is outside 0..1"}, 6},
+        {"number too large for the parser", "NailPolishDataSO/2", "{\"endFormPos\": [1e400, 0]}",
+         Loader<NailPolishDataSO>(), {"not valid JSON"}},
+        {"number too large for a float", "NailPolishDataSO/3", "{\n  \"endFormPos\": [1e39, 0]\n}",
+         Loader<NailPolishDataSO>(), {"'endFormPos'", "out of range"}, 2},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +269,9 @@ TEST_F(DataAssetsTest, BrokenAssetsYieldNoneAndNameTheFileAndKey) {
         EXPECT_EQ(log.lines[0].level, Engine::LogLevel::Error);
         EXPECT_NE(line.find(FileOf(c.path)), std::string::npos) << line;
         for (const std::string& part : c.expected) EXPECT_NE(line.find(part), std::string::npos) << line;
+        if (c.line > 0) {
+            EXPECT_NE(line.find("(line " + std::to_string(c.line) + ")"), std::string::npos) << line;
+        }
     }
 }
 
