@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "core/game/GameFlowHooks.h"
 #include "core/ui/BannerHook.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/CommandLine.h"
 #include "sdk/AdMobBanner.h"
+#include "sdk/FirebaseManager.h"
 #include "sdk/SDKHost.h"
 #include "sdk/SDKSetup.h"
 #include "sdk/services/SdkSettings.h"
@@ -30,6 +32,16 @@ void ConnectSdk(const Engine::AppOptions& options, Engine::PreferenceStore* stor
     CoreUI::BannerHook::Set([] {
         if (HalcyraSDK::AdMobBanner* banner = HalcyraSDK::AdMobBanner::Instance()) banner->ReloadBanner();
     });
+    // The day and customer flow reports its progress through the analytics manager.
+    GameFlowHooks hooks = GameFlowHooks::Current();
+    hooks.logEndDayEvent = [](int day) {
+        if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance()) analytics->LogEndDayEvent(day);
+    };
+    hooks.logCustomerEndEvent = [](int customer, int day) {
+        if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance())
+            analytics->LogCustomerEndEvent(customer, day);
+    };
+    GameFlowHooks::Install(std::move(hooks));
 
     const std::filesystem::path content = options.contentDir;
     const std::filesystem::path defaults = content.empty() ? std::filesystem::path() : content / "sdk-settings.json";
@@ -38,6 +50,10 @@ void ConnectSdk(const Engine::AppOptions& options, Engine::PreferenceStore* stor
 
 void DisconnectSdk() {
     CoreUI::BannerHook::Clear();
+    GameFlowHooks hooks = GameFlowHooks::Current();
+    hooks.logEndDayEvent = {};
+    hooks.logCustomerEndEvent = {};
+    GameFlowHooks::Install(std::move(hooks));
     HalcyraSDK::SDKHost::onReleaseLoading().Remove(releaseListener);
     releaseListener = 0;
     HalcyraSDK::SDKHost::SetLoadingQuery({});

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "core/game/GameFlowHooks.h"
 #include "core/ui/UIManager.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
@@ -62,5 +65,17 @@ TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
     harness.StepSeconds(1);
     EXPECT_FALSE(harness.Find("Canvas/LoadingScreen")->activeSelf());
     EXPECT_TRUE(std::filesystem::exists(Pinaveli::GameBoot::StoreFile()));
+
+    // The day and customer flow reports through the analytics layer that the boot connected.
+    const GameFlowHooks& hooks = GameFlowHooks::Current();
+    ASSERT_TRUE(hooks.logCustomerEndEvent && hooks.logEndDayEvent);
+    hooks.logCustomerEndEvent(2, 3);
+    hooks.logEndDayEvent(3);
+    harness.StepSeconds(1);
+    std::ifstream events(data / "analytics" / "events.jsonl");
+    std::stringstream lines;
+    lines << events.rdbuf();
+    EXPECT_NE(lines.str().find("\"end_day03_customer02\""), std::string::npos) << lines.str();
+    EXPECT_NE(lines.str().find("\"end_day03\""), std::string::npos);
     EXPECT_EQ(Problems(log), std::vector<std::string>{});
 }
