@@ -23,43 +23,37 @@ void Banner::InitializeBannerAds() {
     Services::MediationEvents& e = MediationService::Events();
     Engine::Ref<Banner> self = this;
 
-    int id = e.bannerLoaded.Add([self](const AdInfo& info) {
+    unsubscribe.push_back(e.bannerLoaded.Subscribe([self](const AdInfo& info) {
         if (Banner* me = self.Get()) me->_retryAttempt = 0;
         Engine::Log::Info(std::string(PREFIX) + "BannerOnAdLoadedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().bannerLoaded.Remove(id); });
+    }));
 
-    id = e.bannerLoadFailed.Add([self](const AdError& error) {
+    unsubscribe.push_back(e.bannerLoadFailed.Subscribe([self](const AdError& error) {
         Banner* me = self.Get();
         if (!me) return;
         me->_retryAttempt += 1;
         me->StartTask(me->ReloadBanner(std::pow(2.0f, static_cast<float>(std::min(6, me->_retryAttempt)))));
         Engine::Log::Info(std::string(PREFIX) + "BannerOnAdLoadFailedEvent adError: " + error.description);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().bannerLoadFailed.Remove(id); });
+    }));
 
     // Coming back from the advertiser's page is no return to the game worth an interstitial.
-    id = e.bannerClicked.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.bannerClicked.Subscribe([](const AdInfo& info) {
         MediationManager::IsSkipResumeAds = true;
         Engine::Log::Info(std::string(PREFIX) + "BannerOnAdClickedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().bannerClicked.Remove(id); });
+    }));
 
-    id = e.bannerLeftApplication.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.bannerLeftApplication.Subscribe([](const AdInfo& info) {
         MediationManager::IsSkipResumeAds = true;
         Engine::Log::Info(std::string(PREFIX) + "BannerOnAdLeftApplicationEvent " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().bannerLeftApplication.Remove(id); });
+    }));
 
-    id = e.bannerScreenPresented.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.bannerScreenPresented.Subscribe([](const AdInfo& info) {
         Engine::Log::Info(std::string(PREFIX) + "BannerOnAdScreenPresentedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().bannerScreenPresented.Remove(id); });
+    }));
 
-    id = e.bannerScreenDismissed.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.bannerScreenDismissed.Subscribe([](const AdInfo& info) {
         Engine::Log::Info(std::string(PREFIX) + "BannerOnAdScreenDismissedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().bannerScreenDismissed.Remove(id); });
+    }));
 
     HX_Utils::Log("Initialize BannerAds");
     _isInit = true;

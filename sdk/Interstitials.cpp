@@ -28,44 +28,40 @@ void Interstitials::InitializeInterstitialAds() {
     Engine::Ref<Interstitials> self = this;
     auto alive = [self] { return self.Get(); };
 
-    int id = e.interstitialReady.Add([alive](const AdInfo& info) {
+    unsubscribe.push_back(e.interstitialReady.Subscribe([alive](const AdInfo& info) {
         Interstitials* me = alive();
         if (!me) return;
         me->_retryAttempt = 0;
         SDKManager::PushAFEvent(HX_Config::AF_INTER_API_CALLED);
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdReadyEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().interstitialReady.Remove(id); });
+    }));
 
-    id = e.interstitialLoadFailed.Add([alive](const AdError& error) {
+    unsubscribe.push_back(e.interstitialLoadFailed.Subscribe([alive](const AdError& error) {
         Interstitials* me = alive();
         if (!me) return;
         me->_retryAttempt += 1;
         me->StartTask(me->RetryLoad(std::pow(2.0f, static_cast<float>(std::min(6, me->_retryAttempt)))));
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdLoadFailed adError: " + error.description);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().interstitialLoadFailed.Remove(id); });
+    }));
 
-    id = e.interstitialOpened.Add([alive](const AdInfo& info) {
+    unsubscribe.push_back(e.interstitialOpened.Subscribe([alive](const AdInfo& info) {
         if (!alive()) return;
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdOpenedEvent adInfo: " + info.adNetwork);
         SDKManager::PushAFEvent(HX_Config::AF_INTER_DISPLAYED);
         HX_Data::SetAFInterDisplayedTime(HX_Data::AFInterDisplayedTime() + 1);
         HX_Utils::Log(HX_Utils::Format("ads inters displayed count {0}", {std::to_string(HX_Data::AFInterDisplayedTime())}));
-    });
-    unsubscribe.push_back([id] { MediationService::Events().interstitialOpened.Remove(id); });
+    }));
 
-    id = e.interstitialShowFailed.Add([alive](const AdError& error, const AdInfo& info) {
+    unsubscribe.push_back(e.interstitialShowFailed.Subscribe([alive](const AdError& error, const AdInfo& info) {
         Interstitials* me = alive();
         if (!me) return;
         me->CallBack(false);
         MediationManager::ToggleIsShowingAds(false);
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdShowFailedEvent adInfo: " + info.adNetwork +
                           " adError: " + error.description);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().interstitialShowFailed.Remove(id); });
+    }));
 
-    id = e.interstitialClosed.Add([alive](const AdInfo& info) {
+    unsubscribe.push_back(e.interstitialClosed.Subscribe([alive](const AdInfo& info) {
         Interstitials* me = alive();
         if (!me) return;
         me->_retryAttempt = 0;
@@ -74,18 +70,15 @@ void Interstitials::InitializeInterstitialAds() {
         me->_timeInter = 0;
         MediationManager::ToggleIsShowingAds(false);
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdClosedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().interstitialClosed.Remove(id); });
+    }));
 
-    id = e.interstitialClicked.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.interstitialClicked.Subscribe([](const AdInfo& info) {
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdClickedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().interstitialClicked.Remove(id); });
+    }));
 
-    id = e.interstitialShowSucceeded.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.interstitialShowSucceeded.Subscribe([](const AdInfo& info) {
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdShowSucceededEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().interstitialShowSucceeded.Remove(id); });
+    }));
 
     HX_Utils::Log("Initialize InterstitialAds");
     _isInit = true;

@@ -45,16 +45,13 @@ void MediationManager::Awake() {
 
 void MediationManager::Start() {
     Engine::Ref<MediationManager> self = this;
-    int id = FirebaseManager::onFirebaseInitSuccess.Add([self] {
+    unsubscribe.push_back(FirebaseManager::onFirebaseInitSuccess.Subscribe([self] {
         if (MediationManager* me = self.Get()) me->OnFirebaseInitSuccess();
-    });
-    unsubscribe.push_back([id] { FirebaseManager::onFirebaseInitSuccess.Remove(id); });
-    id = MediationService::Events().impressionDataReady.Add([self](const Services::ImpressionData& data) {
+    }));
+    unsubscribe.push_back(MediationService::Events().impressionDataReady.Subscribe([self](const Services::ImpressionData& data) {
         if (MediationManager* me = self.Get()) me->ImpressionDataReadyEvent(data);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().impressionDataReady.Remove(id); });
-    id = MediationService::Events().initCompleted.Add([] { HX_Utils::Log("Init Mediation Completed"); });
-    unsubscribe.push_back([id] { MediationService::Events().initCompleted.Remove(id); });
+    }));
+    unsubscribe.push_back(MediationService::Events().initCompleted.Subscribe([] { HX_Utils::Log("Init Mediation Completed"); }));
 }
 
 void MediationManager::OnDestroy() {

@@ -22,53 +22,46 @@ void Rewarded::InitializeRewardedAds() {
     Services::MediationEvents& e = MediationService::Events();
     Engine::Ref<Rewarded> self = this;
 
-    int id = e.rewardedOpened.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.rewardedOpened.Subscribe([](const AdInfo& info) {
         Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdOpenedEvent adInfo: " + info.adNetwork);
         SDKManager::PushAFEvent(HX_Config::AF_REWARD_DISPLAYED);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().rewardedOpened.Remove(id); });
+    }));
 
-    id = e.rewardedClosed.Add([self](const AdInfo& info) {
+    unsubscribe.push_back(e.rewardedClosed.Subscribe([self](const AdInfo& info) {
         Rewarded* me = self.Get();
         if (!me) return;
         me->CallBack(false);
         MediationManager::ToggleIsShowingAds(false);
         Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdClosedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().rewardedClosed.Remove(id); });
+    }));
 
-    id = e.rewardedAvailable.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.rewardedAvailable.Subscribe([](const AdInfo& info) {
         Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdAvailable adInfo: " + info.adNetwork);
         SDKManager::PushAFEvent(HX_Config::AF_REWARD_API_CALLED);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().rewardedAvailable.Remove(id); });
+    }));
 
-    id = e.rewardedUnavailable.Add([] { Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdUnavailable"); });
-    unsubscribe.push_back([id] { MediationService::Events().rewardedUnavailable.Remove(id); });
+    unsubscribe.push_back(e.rewardedUnavailable.Subscribe([] { Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdUnavailable"); }));
 
-    id = e.rewardedShowFailed.Add([self](const AdError& error, const AdInfo& info) {
+    unsubscribe.push_back(e.rewardedShowFailed.Subscribe([self](const AdError& error, const AdInfo& info) {
         Rewarded* me = self.Get();
         if (!me) return;
         me->CallBack(false);
         MediationManager::ToggleIsShowingAds(false);
         Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdShowFailedEvent adError: " + error.description +
                           " adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().rewardedShowFailed.Remove(id); });
+    }));
 
-    id = e.rewardedRewarded.Add([self](const AdInfo& info) {
+    unsubscribe.push_back(e.rewardedRewarded.Subscribe([self](const AdInfo& info) {
         Rewarded* me = self.Get();
         if (!me) return;
         HX_Utils::Log("On Reward Received");
         me->CallBack(true);
         Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdRewardedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().rewardedRewarded.Remove(id); });
+    }));
 
-    id = e.rewardedClicked.Add([](const AdInfo& info) {
+    unsubscribe.push_back(e.rewardedClicked.Subscribe([](const AdInfo& info) {
         Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdClickedEvent adInfo: " + info.adNetwork);
-    });
-    unsubscribe.push_back([id] { MediationService::Events().rewardedClicked.Remove(id); });
+    }));
 
     HX_Utils::Log("Initialize RewardedAds");
     _isInit = true;

@@ -84,6 +84,19 @@ struct Affine2D {
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     constexpr float Determinant() const { return a * d - b * c; }
+    // The axis-aligned rectangle around the image of `r`.
+    Rect MapBounds(const Rect& r) const {
+        const Vec2 corners[4] = {Apply({r.x, r.y}), Apply({r.x + r.width, r.y}), Apply({r.x + r.width, r.y + r.height}),
+                                 Apply({r.x, r.y + r.height})};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vec2& c : corners) {
+            x0 = std::min(x0, c.x);
+            x1 = std::max(x1, c.x);
+            y0 = std::min(y0, c.y);
+            y1 = std::max(y1, c.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     Affine2D Inverse() const {
         const float det = Determinant();
         if (std::fabs(det) < 1e-12f) return {};

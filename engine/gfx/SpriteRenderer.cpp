@@ -20,20 +20,6 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 namespace {
-Rect BoundsOf(const Affine2D& m, Rect local) {
-    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
-                             m.Apply({local.x, local.y + local.height}),
-                             m.Apply({local.x + local.width, local.y + local.height})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Local sprite units to target pixels, flips included.
 Affine2D ToTarget(const SpriteRenderer& r, const Affine2D& worldToTarget) {
     const Affine2D flip{r.flipX() ? -1.0f : 1.0f, 0, 0, r.flipY() ? -1.0f : 1.0f, 0, 0};
@@ -42,7 +28,7 @@ Affine2D ToTarget(const SpriteRenderer& r, const Affine2D& worldToTarget) {
 }  // namespace
 
 std::optional<Rect> SpriteRenderer::TargetBounds(const Affine2D& worldToTarget) const {
-    return BoundsOf(ToTarget(*this, worldToTarget), LocalBounds());
+    return ToTarget(*this, worldToTarget).MapBounds(LocalBounds());
 }
 
 void SpriteRenderer::DrawWorld(const Affine2D& worldToTarget, const std::optional<Rect>& clip) {

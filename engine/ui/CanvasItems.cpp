@@ -22,19 +22,6 @@ struct Inherited {
     std::optional<Rect> clip;
 };
 
-Rect ScreenBounds(const Affine2D& m, const Rect& r) {
-    const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
-                             m.Apply({r.x + r.width, r.y + r.height}), m.Apply({r.x, r.y + r.height})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
@@ -82,7 +69,7 @@ void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
         out.push_back({graphic, mine.matrix, Color{1, 1, 1, mine.alpha}, mine.clip, mine.blocks && graphic->raycastTarget()});
     }
     if (masks) {
-        const Rect box = ScreenBounds(mine.matrix, here);
+        const Rect box = mine.matrix.MapBounds(here);
         mine.clip = mine.clip ? Intersect(*mine.clip, box) : box;
     }
     // Hooks of the handlers may change the tree while we walk it; go by index.

@@ -1,43 +1,20 @@
 #pragma once
-#include <cstddef>
-#include <functional>
-#include <utility>
-#include <vector>
+#include "engine/base/Event.h"
 
 namespace Engine {
 
-// A list of call-backs raised by a widget (a button's click, a slider's value). Listeners added or
-// removed while the event is being raised take effect from the next raise, so a listener may safely
-// rebind the button it was called from.
+// A widget's event (a button's click, a slider's value) with the names interface code expects.
 template <class... Args>
-class UIEvent {
+class UIEvent : public Event<Args...> {
 public:
-    using Listener = std::function<void(Args...)>;
+    using typename Event<Args...>::Listener;
 
     // Returns an id for RemoveListener.
-    int AddListener(Listener listener) {
-        listeners.push_back({++lastId, std::move(listener)});
-        return lastId;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(listeners, [id](const Entry& e) { return e.id == id; });
-    }
-    void RemoveAllListeners() { listeners.clear(); }
-    std::size_t listenerCount() const { return listeners.size(); }
-
-    void Invoke(Args... args) const {
-        const std::vector<Entry> snapshot = listeners;
-        for (const Entry& e : snapshot)
-            if (e.call) e.call(args...);
-    }
-
-private:
-    struct Entry {
-        int id;
-        Listener call;
-    };
-    std::vector<Entry> listeners;
-    int lastId = 0;
+    int AddListener(Listener listener) { return this->Add(std::move(listener)); }
+    void RemoveListener(int id) { this->Remove(id); }
+    void RemoveAllListeners() { this->Clear(); }
+    std::size_t listenerCount() const { return this->count(); }
+    void Invoke(Args... args) const { this->Raise(args...); }
 };
 
 }  // namespace Engine
