@@ -1,6 +1,7 @@
 #include "startup/SdkBridge.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "core/game/GameFlowHooks.h"
 #include "core/ui/BannerHook.h"
@@ -45,7 +46,11 @@ void ConnectSdk(const Engine::AppOptions& options, Engine::PreferenceStore* stor
 
     const std::filesystem::path content = options.contentDir;
     const std::filesystem::path defaults = content.empty() ? std::filesystem::path() : content / "sdk-settings.json";
-    HalcyraSDK::SDKSetup::Install(HalcyraSDK::Services::SdkSettings::Load(defaults, options.settingsFile), store);
+    // Like the start-up settings: the shipped settings file, then --settings on top.
+    std::vector<std::filesystem::path> overrides;
+    if (!content.empty() && std::filesystem::exists(content / "settings.json")) overrides.push_back(content / "settings.json");
+    if (!options.settingsFile.empty()) overrides.emplace_back(options.settingsFile);
+    HalcyraSDK::SDKSetup::Install(HalcyraSDK::Services::SdkSettings::Load(defaults, overrides), store);
 }
 
 void DisconnectSdk() {

@@ -200,18 +200,19 @@ SdkSettings SdkSettings::Apply(const std::string& fileName, const std::string& t
     return base;
 }
 
-SdkSettings SdkSettings::Load(const std::filesystem::path& defaultsFile, const std::filesystem::path& settingsFile) {
+SdkSettings SdkSettings::Load(const std::filesystem::path& defaultsFile, const std::vector<std::filesystem::path>& settingsFiles) {
     SdkSettings settings;
     if (!defaultsFile.empty()) {
         if (auto text = ReadFile(defaultsFile)) {
-            settings = Apply(defaultsFile.filename().string(), *text, settings, true);
+            settings = Apply(defaultsFile.string(), *text, settings, true);
         } else {
             Engine::Log::Error("file " + defaultsFile.string() + ": cannot be read; the SDK uses its built-in fallbacks");
         }
     }
-    if (!settingsFile.empty()) {
+    for (const std::filesystem::path& settingsFile : settingsFiles) {
+        if (settingsFile.empty()) continue;
         if (auto text = ReadFile(settingsFile)) {
-            settings = Apply(settingsFile.filename().string(), *text, settings, false);
+            settings = Apply(settingsFile.string(), *text, settings, false);
         } else {
             Engine::Log::Error("file " + settingsFile.string() + ": cannot be read; its SDK overrides are ignored");
         }

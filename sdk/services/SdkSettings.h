@@ -76,9 +76,9 @@ struct SdkSettings {
     static void Set(SdkSettings settings);
 
     // The defaults file first (every key expected: a missing one is an error naming the file and key,
-    // and keeps its fallback), then the overrides of the game's settings file (missing keys are fine).
-    // A file that is absent or broken is one error and changes nothing. Either path may be empty.
-    static SdkSettings Load(const std::filesystem::path& defaultsFile, const std::filesystem::path& settingsFile);
+    // and keeps its fallback), then the overrides of the game's settings files in order (missing keys
+    // are fine). A file that is absent or broken is one error and changes nothing. Paths may be empty.
+    static SdkSettings Load(const std::filesystem::path& defaultsFile, const std::vector<std::filesystem::path>& settingsFiles);
     // Applies the "sdk" object of `text` onto `base`. With `requireAll`, every key missing from the
     // text is reported. Errors name `fileName`, the key and its line; each is logged, and returned.
     static SdkSettings Apply(const std::string& fileName, const std::string& text, SdkSettings base, bool requireAll,
