@@ -13,6 +13,8 @@ public:
     HX_Utils() = delete;
 
     static constexpr const char* LOG_PREFIX = "====> Halcyra SDK: ";
+    // Every line about a mediation advertisement event starts with this.
+    static constexpr const char* MEDIATION_LOG_PREFIX = "===> IronSource: AdInfo ";
 
     // The message with the SDK's prefix: a warning for Warning, an information line for Log, an
     // error for anything else.

@@ -19,7 +19,7 @@ using Services::AdInfo;
 using Services::MediationService;
 
 namespace {
-constexpr const char* PREFIX = "===> IronSource: AdInfo ";
+constexpr const char* PREFIX = HX_Utils::MEDIATION_LOG_PREFIX;
 }
 
 void Interstitials::InitializeInterstitialAds() {
