@@ -65,10 +65,7 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
-    const Rect pr = ParentRect();
-    Absorb(pr);
-    anchoredPos = value;
-    ApplyLayout(pr);
+    ChangeLayout([&] { anchoredPos = value; });
 }
 
 Vec3 RectTransform::anchoredPosition3D() const {
@@ -81,33 +78,20 @@ void RectTransform::SetAnchoredPosition3D(Vec3 value) {
     localPos.z = value.z;
 }
 
-// Each setter first takes over any direct localPosition write made against the old layout.
 void RectTransform::SetAnchorMin(Vec2 value) {
-    const Rect pr = ParentRect();
-    Absorb(pr);
-    minAnchor = value;
-    ApplyLayout(pr);
+    ChangeLayout([&] { minAnchor = value; });
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
-    const Rect pr = ParentRect();
-    Absorb(pr);
-    maxAnchor = value;
-    ApplyLayout(pr);
+    ChangeLayout([&] { maxAnchor = value; });
 }
 
 void RectTransform::SetPivot(Vec2 value) {
-    const Rect pr = ParentRect();
-    Absorb(pr);
-    pivotPoint = value;
-    ApplyLayout(pr);
+    ChangeLayout([&] { pivotPoint = value; });
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
-    const Rect pr = ParentRect();
-    Absorb(pr);
-    deltaSize = value;
-    ApplyLayout(pr);
+    ChangeLayout([&] { deltaSize = value; });
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -121,13 +105,12 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::StretchToParent() {
-    const Rect pr = ParentRect();
-    Absorb(pr);
-    minAnchor = {0, 0};
-    maxAnchor = {1, 1};
-    deltaSize = {0, 0};
-    anchoredPos = {0, 0};
-    ApplyLayout(pr);
+    ChangeLayout([&] {
+        minAnchor = {0, 0};
+        maxAnchor = {1, 1};
+        deltaSize = {0, 0};
+        anchoredPos = {0, 0};
+    });
 }
 
 std::array<Vec2, 4> RectTransform::GetLocalCorners() const {

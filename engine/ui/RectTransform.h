@@ -71,6 +71,15 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorReference(const Rect& parentRect) const;
     void Absorb(const Rect& parentRect) const;
+    // Every setter: take over any direct localPosition write made against the old layout, make the
+    // change, lay the element out again.
+    template <class Change>
+    void ChangeLayout(Change&& change) {
+        const Rect pr = ParentRect();
+        Absorb(pr);
+        change();
+        ApplyLayout(pr);
+    }
 
     Vec2 minAnchor{0.5f, 0.5f};
     Vec2 maxAnchor{0.5f, 0.5f};
