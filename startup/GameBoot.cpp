@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
 #include "engine/app/CommandLine.h"
 #include "engine/base/Log.h"
@@ -27,8 +26,6 @@ bool GameBoot::Start(const Engine::AppOptions& options) {
     StartupSettings settings = StartupSettings::Load(settingsFiles);
     settings.ApplyToPlatform();
     StartupSettings::Set(std::move(settings));
-
-    if (!content.empty()) GamePlay::DataAssets::SetRoot(content / "Resources");
 
     preferences = Engine::PreferenceStore::OpenSqlite(StoreFile());
     if (!preferences) {
