@@ -14,7 +14,11 @@ struct Running {
 thread_local Running running;
 }  // namespace
 
-void Task::promise_type::unhandled_exception() {
+void TaskDetail::PromiseBase::unhandled_exception() {
+    if (continuation) {
+        error = std::current_exception();
+        return;
+    }
     try {
         throw;
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -158,4 +159,138 @@ TEST_F(TaskTest, ExceptionEndsOnlyThatTaskWithALogLine) {
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("broken"), std::string::npos);
     EXPECT_GT(done, 0);
+}
+
+namespace {
+// Records how far each link of a chain of awaited tasks got.
+struct Chain {
+    std::vector<std::string> reached;
+
+    Task Throwing() {
+        reached.push_back("grandchild waits");
+        co_await Wait::NextFrame();
+        throw std::runtime_error("the varnish ran out");
+    }
+    Task Middle() {
+        co_await Throwing();
+        reached.push_back("child went on");
+    }
+    Task Outer() {
+        co_await Middle();
+        reached.push_back("parent went on");
+    }
+    Task Catching() {
+        try {
+            co_await Middle();
+        } catch (const std::runtime_error& e) {
+            reached.push_back(std::string("caught: ") + e.what());
+        }
+        co_await Wait::NextFrame();
+        reached.push_back("parent went on");
+    }
+};
+
+TaskOf<int> CoinsAfter(int frames, int coins) {
+    for (int i = 0; i < frames; ++i) co_await Wait::NextFrame();
+    co_return coins;
+}
+
+TaskOf<std::unique_ptr<std::string>> Wrapped(std::string text) {
+    co_await Wait::NextFrame();
+    co_return std::make_unique<std::string>(std::move(text));
+}
+}  // namespace
+
+TEST_F(TaskTest, AFailureEndsTheWholeChainAndIsLoggedOnce) {
+    Testing::LogCapture log;
+    Chain chain;
+    long long sibling = -1;
+    host->StartTask(chain.Outer());
+    host->StartTask(WaitThen(Wait::Seconds(0.1f), &sibling));
+    harness.Step(10);
+    EXPECT_EQ(chain.reached, (std::vector<std::string>{"grandchild waits"}));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("the varnish ran out"), std::string::npos);
+    EXPECT_EQ(TaskScheduler::Get().Count(), 0u);
+    EXPECT_GT(sibling, 0) << "another chain goes on";
+}
+
+TEST_F(TaskTest, AParentMayCatchWhatItsChildThrewAndGoOn) {
+    Testing::LogCapture log;
+    Chain chain;
+    host->StartTask(chain.Catching());
+    harness.Step(5);
+    EXPECT_EQ(chain.reached,
+              (std::vector<std::string>{"grandchild waits", "caught: the varnish ran out", "parent went on"}));
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(TaskTest, AwaitedTasksGiveTheirValues) {
+    int coins = 0;
+    std::string text;
+    long long doneAt = -1;
+    auto parent = [](int* coins, std::string* text, long long* doneAt) -> Task {
+        *coins = co_await CoinsAfter(3, 40);
+        *coins += co_await CoinsAfter(0, 2);  // finishes without waiting: no frame is lost
+        const std::unique_ptr<std::string> wrapped = co_await Wrapped("rose gold");
+        *text = *wrapped;
+        *doneAt = Time::frameCount();
+    };
+    const long long start = Time::frameCount();
+    host->StartTask(parent(&coins, &text, &doneAt));
+    harness.Step(6);
+    EXPECT_EQ(coins, 42);
+    EXPECT_EQ(text, "rose gold");
+    EXPECT_EQ(doneAt - start, 4);
+}
+
+TEST_F(TaskTest, AFinishedTaskAnswersAtOnceEachTimeItIsAwaited) {
+    std::vector<std::string> got;
+    auto parent = [](std::vector<std::string>* got) -> Task {
+        TaskOf<int> coins = CoinsAfter(1, 7);
+        const int first = co_await coins;
+        const long long frame = Time::frameCount();
+        const int second = co_await coins;
+        got->push_back(std::to_string(first) + " " + std::to_string(second) +
+                       (Time::frameCount() == frame ? " same frame" : " a frame later"));
+
+        Chain chain;
+        Task failed = chain.Throwing();
+        for (int round = 0; round < 2; ++round) {
+            try {
+                co_await failed;
+            } catch (const std::runtime_error& e) {
+                got->push_back(e.what());
+            }
+        }
+    };
+    host->StartTask(parent(&got));
+    harness.Step(5);
+    EXPECT_EQ(got, (std::vector<std::string>{"7 7 same frame", "the varnish ran out", "the varnish ran out"}));
+}
+
+TEST_F(TaskTest, StoppingAParentStopsAndFreesTheChildItAwaits) {
+    struct Alive {
+        bool* flag;
+        ~Alive() { *flag = false; }
+    };
+    int childTicks = 0;
+    bool childFrameAlive = false;
+    auto child = [](int* ticks, bool* alive) -> Task {
+        *alive = true;
+        const Alive guard{alive};
+        for (;;) {
+            co_await Wait::NextFrame();
+            ++*ticks;
+        }
+    };
+    auto parent = [&child](int* ticks, bool* alive) -> Task { co_await child(ticks, alive); };
+    const TaskHandle handle = host->StartTask(parent(&childTicks, &childFrameAlive));
+    harness.Step(3);
+    ASSERT_EQ(childTicks, 3);
+    EXPECT_TRUE(childFrameAlive);
+    host->StopTask(handle);
+    harness.Step(3);
+    EXPECT_EQ(childTicks, 3);
+    EXPECT_FALSE(childFrameAlive);
 }
