@@ -95,18 +95,16 @@ bool Application::Init() {
     audioDevice->Open(opts.headless);
 
     frameLoop = std::make_unique<FrameLoop>(opts.headless ? Clock::Virtual() : Clock::Real());
-    // Window events first, then the core (input, behaviours, tasks, tweens, destroys).
-    frameLoop->AddHook(FramePhase::Events, [this] { PumpEvents(); });
-    frameLoop->AddHook(FramePhase::Events, [] { StreamingAssets::Poll(); });
-    // Instances and scenes asked for earlier arrive before this frame's behaviours run.
-    frameLoop->AddHook(FramePhase::Events, [] { TemplateStore::Poll(); });
+    // Where each hook runs inside its phase is fixed by FRAME_STEPS, not by the order of these lines.
+    frameLoop->AddHook(FrameStep::WindowEvents, [this] { PumpEvents(); });
+    frameLoop->AddHook(FrameStep::StreamedFiles, [] { StreamingAssets::Poll(); });
+    frameLoop->AddHook(FrameStep::TemplateInstances, [] { TemplateStore::Poll(); });
     InstallCoreHooks(*frameLoop);
-    // The interface reads this frame's input before any behaviour runs, so IsPointerOverUI is current.
-    frameLoop->AddHook(FramePhase::Events, [] { EventSystem::Process(); });
-    // Bodies move after FixedUpdate has pushed them, like every engine of this kind.
-    frameLoop->AddHook(FramePhase::FixedStep, [] { Physics2D::Step(Time::fixedDeltaTime()); });
-    frameLoop->AddHook(FramePhase::Update, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
-    frameLoop->AddHook(FramePhase::Render, [] { Graphics::RenderFrame(); });
+    frameLoop->AddHook(FrameStep::InterfaceEvents, [] { EventSystem::Process(); });
+    frameLoop->AddHook(FrameStep::PhysicsStep, [] { Physics2D::Simulate(Time::fixedDeltaTime()); });
+    frameLoop->AddHook(FrameStep::PhysicsCallbacks, [] { Physics2D::DeliverEvents(); });
+    frameLoop->AddHook(FrameStep::Audio, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
+    frameLoop->AddHook(FrameStep::Render, [] { Graphics::RenderFrame(); });
     Time::SetTargetFrameRate(opts.headless ? -1 : 60);
     return true;
 }

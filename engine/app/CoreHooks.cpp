@@ -10,14 +10,14 @@
 namespace Engine {
 
 void InstallCoreHooks(FrameLoop& loop) {
-    loop.AddHook(FramePhase::Events, [] { Input::BeginFrame(); });
-    loop.AddHook(FramePhase::FixedStep, [] { World::Get().RunFixedUpdate(); });
-    loop.AddHook(FramePhase::Update, [] { World::Get().RunUpdate(); });
-    loop.AddHook(FramePhase::Tasks, [] { TaskScheduler::Get().RunFramePhase(); });
-    loop.AddHook(FramePhase::Tweens, [] { Tween::Update(); });
-    loop.AddHook(FramePhase::LateUpdate, [] { World::Get().RunLateUpdate(); });
-    loop.AddHook(FramePhase::EndOfFrame, [] { TaskScheduler::Get().RunEndOfFramePhase(); });
-    loop.AddHook(FramePhase::Destroy, [] { World::Get().FlushDestroys(); });
+    loop.AddHook(FrameStep::PointerInput, [] { Input::BeginFrame(); });
+    loop.AddHook(FrameStep::FixedUpdate, [] { World::Get().RunFixedUpdate(); });
+    loop.AddHook(FrameStep::Update, [] { World::Get().RunUpdate(); });
+    loop.AddHook(FrameStep::Tasks, [] { TaskScheduler::Get().RunFramePhase(); });
+    loop.AddHook(FrameStep::Tweens, [] { Tween::Update(); });
+    loop.AddHook(FrameStep::LateUpdate, [] { World::Get().RunLateUpdate(); });
+    loop.AddHook(FrameStep::EndOfFrameTasks, [] { TaskScheduler::Get().RunEndOfFramePhase(); });
+    loop.AddHook(FrameStep::Destroys, [] { World::Get().FlushDestroys(); });
 }
 
 void ResetEngineState() {

@@ -5,7 +5,7 @@ namespace Engine {
 
 class Collider2D;
 
-// The 2D physics world as the game sees it. The application calls Step once per fixed step (the
+// The 2D physics world as the game sees it. The application steps it once per fixed step (the
 // FixedStep phase of the frame loop), so a time scale of 0, which runs no fixed steps, freezes every
 // body. Trigger events found during a step are delivered after it, outside the physics engine, so a
 // handler may move, disable or destroy anything.
@@ -13,7 +13,11 @@ class Physics2D {
 public:
     static constexpr Vec2 DEFAULT_GRAVITY{0.0f, -9.81f};
 
+    // One whole fixed step: Simulate, then DeliverEvents. The application runs the two as separate
+    // pieces of the fixed step (FRAME_STEPS), after FixedUpdate.
     static void Step(float dt);
+    static void Simulate(float dt);
+    static void DeliverEvents();
     static Vec2 gravity();
     static void SetGravity(Vec2 value);
 

@@ -89,12 +89,20 @@ std::vector<PhysicsWorld::Pair> PhysicsWorld::TouchingTriggerPairs() const {
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
+    Simulate(dt);
+    DeliverEvents();
+}
+
+void PhysicsWorld::Simulate(float dt) {
+    if (dt <= 0) return;
     // Hooks below may add or remove components: walk copies.
     for (Rigidbody2D* body : std::vector<Rigidbody2D*>(bodies)) body->PullTransform();
     for (Collider2D* collider : std::vector<Collider2D*>(colliders)) collider->PullTransform();
     world().Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (Rigidbody2D* body : std::vector<Rigidbody2D*>(bodies)) body->PushTransform();
+}
 
+void PhysicsWorld::DeliverEvents() {
     // Events are pulled once, after the step, and delivered outside Box2D: a handler may destroy
     // anything, including the world's bodies.
     std::vector<Pair> now = TouchingTriggerPairs();

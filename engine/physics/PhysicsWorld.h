@@ -26,7 +26,12 @@ public:
     void AddCollider(Collider2D* collider);
     void RemoveCollider(Collider2D* collider);
 
+    // Simulate and then DeliverEvents.
     void Step(float dt);
+    // Moves the bodies by one step.
+    void Simulate(float dt);
+    // Sends the trigger enters and exits the last step caused.
+    void DeliverEvents();
     void Reset();
     Vec2 gravity() const { return gravityValue; }
     void SetGravity(Vec2 value);

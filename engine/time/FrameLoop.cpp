@@ -6,10 +6,28 @@ namespace Engine {
 
 FrameLoop::FrameLoop(std::unique_ptr<Clock> clock) : frameClock(std::move(clock)) {}
 
-void FrameLoop::AddHook(FramePhase phase, Hook hook) { hooks[static_cast<std::size_t>(phase)].push_back(std::move(hook)); }
+namespace {
+// The table must list every piece once, in its own order, with phases in frame order.
+constexpr bool StepsInOrder() {
+    for (std::size_t i = 0; i < FRAME_STEPS.size(); ++i) {
+        if (static_cast<std::size_t>(FRAME_STEPS[i].step) != i) return false;
+        if (i > 0 && FRAME_STEPS[i].phase < FRAME_STEPS[i - 1].phase) return false;
+    }
+    return true;
+}
+static_assert(StepsInOrder(), "FRAME_STEPS lists each piece once, in frame order");
+}  // namespace
+
+void FrameLoop::AddHook(FrameStep step, Hook hook) { stepHooks[static_cast<std::size_t>(step)].push_back(std::move(hook)); }
+
+void FrameLoop::AddHook(FramePhase phase, Hook hook) { phaseHooks[static_cast<std::size_t>(phase)].push_back(std::move(hook)); }
 
 void FrameLoop::RunPhase(FramePhase phase) {
-    for (auto& hook : hooks[static_cast<std::size_t>(phase)]) hook();
+    for (const FrameStepEntry& entry : FRAME_STEPS) {
+        if (entry.phase != phase) continue;
+        for (auto& hook : stepHooks[static_cast<std::size_t>(entry.step)]) hook();
+    }
+    for (auto& hook : phaseHooks[static_cast<std::size_t>(phase)]) hook();
 }
 
 float FrameLoop::FrameBudgetSeconds() const {

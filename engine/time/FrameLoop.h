@@ -8,8 +8,8 @@
 
 namespace Engine {
 
-// The one place that fixes the order of a frame. Modules hook into phases; the application decides
-// who sits in which phase, the loop decides when each phase runs:
+// The one place that fixes the order of a frame. Modules hook into the pieces of the phases
+// (FRAME_STEPS below); the application decides who hooks in, the loop decides when each runs:
 //
 //   Events -> FixedStep x n (0.02 s of game time each) -> Update -> Tasks -> Tweens -> LateUpdate
 //   -> Render -> EndOfFrame -> Destroy
@@ -17,12 +17,61 @@ namespace Engine {
 // Fixed steps run on game time, so a time scale of 0 runs none of them.
 enum class FramePhase { Events, FixedStep, Update, Tasks, Tweens, LateUpdate, Render, EndOfFrame, Destroy, Count };
 
+// The pieces of the phases, in the order they run. A module hooks into its piece, so the order inside
+// a phase is this table's and not the order in which modules happened to be wired.
+enum class FrameStep {
+    WindowEvents,       // the window's events become queued input and focus changes
+    StreamedFiles,      // finished streaming-asset reads arrive
+    TemplateInstances,  // instances and scenes asked for earlier arrive
+    PointerInput,       // queued pointer events become this frame's input
+    InterfaceEvents,    // the interface reads that input before any behaviour runs
+    FixedUpdate,        // behaviours push bodies...
+    PhysicsStep,        // ...the bodies move...
+    PhysicsCallbacks,   // ...and trigger and contact events are delivered, outside the physics engine
+    Update,
+    Audio,
+    Tasks,
+    Tweens,
+    LateUpdate,
+    Render,
+    EndOfFrameTasks,
+    Destroys,
+    Count
+};
+
+struct FrameStepEntry {
+    FrameStep step;
+    FramePhase phase;
+};
+
+inline constexpr std::array<FrameStepEntry, static_cast<std::size_t>(FrameStep::Count)> FRAME_STEPS{{
+    {FrameStep::WindowEvents, FramePhase::Events},
+    {FrameStep::StreamedFiles, FramePhase::Events},
+    {FrameStep::TemplateInstances, FramePhase::Events},
+    {FrameStep::PointerInput, FramePhase::Events},
+    {FrameStep::InterfaceEvents, FramePhase::Events},
+    {FrameStep::FixedUpdate, FramePhase::FixedStep},
+    {FrameStep::PhysicsStep, FramePhase::FixedStep},
+    {FrameStep::PhysicsCallbacks, FramePhase::FixedStep},
+    {FrameStep::Update, FramePhase::Update},
+    {FrameStep::Audio, FramePhase::Update},
+    {FrameStep::Tasks, FramePhase::Tasks},
+    {FrameStep::Tweens, FramePhase::Tweens},
+    {FrameStep::LateUpdate, FramePhase::LateUpdate},
+    {FrameStep::Render, FramePhase::Render},
+    {FrameStep::EndOfFrameTasks, FramePhase::EndOfFrame},
+    {FrameStep::Destroys, FramePhase::Destroy},
+}};
+
 class FrameLoop {
 public:
     using Hook = std::function<void()>;
 
     explicit FrameLoop(std::unique_ptr<Clock> clock);
 
+    // Hooks of one piece run in the order they were added.
+    void AddHook(FrameStep step, Hook hook);
+    // For tests that need a hook in a phase but no piece of their own: it runs after the phase's pieces.
     void AddHook(FramePhase phase, Hook hook);
     // Runs one whole frame.
     void RunFrame();
@@ -37,7 +86,8 @@ private:
     void RunPhase(FramePhase phase);
 
     std::unique_ptr<Clock> frameClock;
-    std::array<std::vector<Hook>, static_cast<std::size_t>(FramePhase::Count)> hooks;
+    std::array<std::vector<Hook>, static_cast<std::size_t>(FrameStep::Count)> stepHooks;
+    std::array<std::vector<Hook>, static_cast<std::size_t>(FramePhase::Count)> phaseHooks;
     double fixedAccumulator = 0;
 };
 

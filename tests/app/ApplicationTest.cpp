@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/SampleScene.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "tests/support/AppHarness.h"
@@ -68,4 +74,46 @@ TEST(Application, TappingTheSampleButtonGoesThroughTheWholeInputChain) {
     EXPECT_EQ(label->text(), "Tapped 1");
     harness.Drag({540, 320}, {540, 900});
     EXPECT_EQ(label->text(), "Tapped 1") << "released outside: no click";
+}
+
+namespace {
+// Jumps its body into a trigger zone from inside FixedUpdate and notes, frame by frame, what it saw.
+class JumpingProbe : public Behaviour {
+public:
+    std::vector<std::string>* seen = nullptr;
+    int fixedSteps = 0;
+    void FixedUpdate() override {
+        ++fixedSteps;
+        Note("fixed " + std::to_string(fixedSteps) + " at y=" +
+             std::to_string(static_cast<int>(gameObject()->GetComponent<Rigidbody2D>()->position().y)));
+        if (fixedSteps == 3) transform()->SetPosition({0, 0, 0});
+    }
+    void OnTriggerEnter2D(Collider2D&) override { Note("enter"); }
+
+private:
+    void Note(const std::string& what) { seen->push_back("frame " + std::to_string(Time::frameCount()) + ": " + what); }
+};
+}  // namespace
+
+TEST(Application, AFixedStepRunsFixedUpdateThenPhysicsThenTriggerEvents) {
+    Testing::AppHarness harness;
+    ASSERT_TRUE(harness.ok());
+    GameObject* zone = GameObject::Create("Zone");
+    auto* box = zone->AddComponent<BoxCollider2D>();
+    box->SetSize({2, 2});
+    box->SetIsTrigger(true);
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 5, 0});
+    ball->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    ball->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    std::vector<std::string> seen;
+    ball->AddComponent<JumpingProbe>()->seen = &seen;
+    const long long first = Time::frameCount() + 1;
+    harness.StepUntil([&] { return seen.size() >= 5; });
+    // 1/60 s frames and 0.02 s steps: the first steps fall one to a frame. The jump made in step 3
+    // moves the body and raises its trigger event in that same step, so in that same frame.
+    auto frame = [first](int offset) { return "frame " + std::to_string(first + offset) + ": "; };
+    EXPECT_EQ(seen, (std::vector<std::string>{frame(1) + "fixed 1 at y=5", frame(2) + "fixed 2 at y=5",
+                                              frame(3) + "fixed 3 at y=5", frame(3) + "enter",
+                                              frame(4) + "fixed 4 at y=0"}));
 }

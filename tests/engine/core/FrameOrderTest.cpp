@@ -2,10 +2,13 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "tests/support/CoreHarness.h"
@@ -91,4 +94,26 @@ TEST(FrameOrder, VirtualClockAdvancesExactlyOneFramePerStep) {
     harness.Step(60);
     EXPECT_NEAR(Time::time(), 2.5, 1e-4);
     EXPECT_NEAR(Time::unscaledTime(), 3.0, 1e-4);
+}
+
+TEST(FrameOrder, PiecesOfAPhaseRunInTableOrderWhateverOrderTheyWereAdded) {
+    Testing::CoreHarness harness;
+    FrameLoop loop(Clock::Virtual());
+    std::vector<std::string> ran;
+    // Wired backwards on purpose: the table, not the wiring, decides.
+    const std::vector<std::pair<FrameStep, std::string>> pieces{
+        {FrameStep::Destroys, "destroys"},         {FrameStep::PhysicsCallbacks, "trigger events"},
+        {FrameStep::PhysicsStep, "physics"},       {FrameStep::FixedUpdate, "FixedUpdate"},
+        {FrameStep::InterfaceEvents, "interface"}, {FrameStep::PointerInput, "pointer"},
+        {FrameStep::WindowEvents, "window"},
+    };
+    for (const auto& [step, name] : pieces) loop.AddHook(step, [&ran, name = name] { ran.push_back(name); });
+    loop.AddHook(FramePhase::FixedStep, [&ran] { ran.push_back("test hook"); });
+    loop.RunFrame();
+    loop.RunFrame();  // 2/60 s: the first 0.02 s fixed step falls in this frame
+    const std::vector<std::string> expected{
+        "window", "pointer", "interface", "destroys",
+        "window", "pointer", "interface", "FixedUpdate", "physics", "trigger events", "test hook", "destroys",
+    };
+    EXPECT_EQ(ran, expected);
 }
