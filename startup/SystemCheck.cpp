@@ -34,7 +34,8 @@ void SystemCheck::OnDestroy() {
 }
 
 bool SystemCheck::IsMobileDevice() {
-    platformDevice = CurrentRuntimePlatform();
+    platformDevice = Engine::CurrentRuntimePlatform();
+    using Engine::RuntimePlatform;
     return platformDevice == RuntimePlatform::Android || platformDevice == RuntimePlatform::IPhonePlayer;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
-#include "startup/RuntimePlatform.h"
+#include "engine/platform/RuntimePlatform.h"
 
 namespace Engine {
 class GameObject;
@@ -21,7 +21,7 @@ public:
     // The last one created.
     static inline Engine::Ref<SystemCheck> instance;
 
-    RuntimePlatform platformDevice = RuntimePlatform::Other;
+    Engine::RuntimePlatform platformDevice = Engine::RuntimePlatform::Other;
     float _frequency = 1.0f;
     std::string _fps;
     bool _showFPS = false;

@@ -73,7 +73,7 @@ TEST(SystemCheck, DesktopIsNoMobileDeviceAndHasNoWifiSettings) {
     Testing::AppHarness harness;
     auto* check = Engine::GameObject::Create("SystemCheck")->AddComponent<SystemCheck>();
     EXPECT_FALSE(check->IsMobileDevice());
-    EXPECT_EQ(check->platformDevice, CurrentRuntimePlatform());
+    EXPECT_EQ(check->platformDevice, Engine::CurrentRuntimePlatform());
     Testing::LogCapture log;
     check->GoToWifiSetting();
     ASSERT_EQ(log.lines.size(), 1u);

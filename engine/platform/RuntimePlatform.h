@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Engine {
+
 // The platforms the game can run on, as the device check records them.
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Other };
 
@@ -19,3 +21,5 @@ constexpr RuntimePlatform CurrentRuntimePlatform() {
     return RuntimePlatform::Other;
 #endif
 }
+
+}  // namespace Engine
