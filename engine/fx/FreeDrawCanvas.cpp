@@ -74,7 +74,7 @@ bool FreeDrawCanvas::InsideSprite(Vec2 p) const {
 void FreeDrawCanvas::DrawSegment(Vec2 a, Vec2 b) {
     if (!Prepare()) return;
     const Rect r = canvasRenderer()->sprite()->rect();
-    const float radius = std::max(0.5f, width * 0.5f);
+    const float radius = std::max(0.5f, markerLineWidth * 0.5f);
     SpritePixels::PixelBox box = SpritePixels::SegmentBox(a, b, radius, image.width(), image.height());
     box.x0 = std::max(box.x0, static_cast<int>(r.x));
     box.y0 = std::max(box.y0, static_cast<int>(r.y));

@@ -33,8 +33,8 @@ public:
 
     Color markerColor() const { return marker; }
     void SetMarkerColor(Color value) { marker = value; }
-    float markerWidth() const { return width; }
-    void SetMarkerWidth(float value) { width = value > 0 ? value : 1.0f; }
+    float markerWidth() const { return markerLineWidth; }
+    void SetMarkerWidth(float value) { markerLineWidth = value > 0 ? value : 1.0f; }
 
     Color clearColor() const { return clearTo; }
     void SetClearColor(Color value) { clearTo = value; }
@@ -67,7 +67,7 @@ private:
     bool drawing = false;
     bool cleared = false;
     Color marker = Color::Black();
-    float width = 3;
+    float markerLineWidth = 3;
     Color clearTo = Color::White();
     std::optional<Vec2> lastPoint;
 };

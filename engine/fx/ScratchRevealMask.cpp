@@ -58,7 +58,7 @@ void ScratchRevealMask::SetBrushSprite(std::shared_ptr<Sprite> sprite) {
 }
 
 void ScratchRevealMask::SetBrushScale(Vec2 value) {
-    scale = {std::max(0.01f, value.x), std::max(0.01f, value.y)};
+    brushScaleFactor = {std::max(0.01f, value.x), std::max(0.01f, value.y)};
 }
 
 void ScratchRevealMask::LoadBrush() {
@@ -158,7 +158,7 @@ void ScratchRevealMask::ClearInstantly() { SetAllMask(255); }
 void ScratchRevealMask::ScratchSegment(Vec2 a, Vec2 b) {
     if (surface.empty()) return;
     LoadBrush();
-    const float footprint = std::min(brushWidth * scale.x, brushHeight * scale.y);
+    const float footprint = std::min(brushWidth * brushScaleFactor.x, brushHeight * brushScaleFactor.y);
     // Stamps a quarter of the brush apart overlap enough that a fast stroke leaves no gaps.
     const float spacing = std::max(1.0f, footprint * 0.25f);
     const float length = Vec2::Distance(a, b);
@@ -176,7 +176,8 @@ void ScratchRevealMask::ScratchSegment(Vec2 a, Vec2 b) {
 }
 
 void ScratchRevealMask::ApplyBrushAt(Vec2 centre, SpritePixels::PixelBox& dirty) {
-    const float halfW = brushWidth * scale.x * 0.5f, halfH = brushHeight * scale.y * 0.5f;
+    const float halfW = brushWidth * brushScaleFactor.x * 0.5f;
+    const float halfH = brushHeight * brushScaleFactor.y * 0.5f;
     SpritePixels::PixelBox box;
     box.x0 = std::max(0, static_cast<int>(std::floor(centre.x - halfW)));
     box.y0 = std::max(0, static_cast<int>(std::floor(centre.y - halfH)));
@@ -184,10 +185,12 @@ void ScratchRevealMask::ApplyBrushAt(Vec2 centre, SpritePixels::PixelBox& dirty)
     box.y1 = std::min(surface.height() - 1, static_cast<int>(std::ceil(centre.y + halfH)));
     if (box.empty()) return;
     for (int y = box.y0; y <= box.y1; ++y) {
-        const int by = static_cast<int>(std::floor((y + 0.5f - centre.y) / scale.y + brushHeight * 0.5f));
+        const int by =
+            static_cast<int>(std::floor((y + 0.5f - centre.y) / brushScaleFactor.y + brushHeight * 0.5f));
         if (by < 0 || by >= brushHeight) continue;
         for (int x = box.x0; x <= box.x1; ++x) {
-            const int bx = static_cast<int>(std::floor((x + 0.5f - centre.x) / scale.x + brushWidth * 0.5f));
+            const int bx =
+                static_cast<int>(std::floor((x + 0.5f - centre.x) / brushScaleFactor.x + brushWidth * 0.5f));
             if (bx < 0 || bx >= brushWidth) continue;
             const int strength = brush[by * brushWidth + bx];
             if (strength == 0) continue;

@@ -50,7 +50,7 @@ public:
     // The brush's picture (its alpha is the strength) and its scale: one brush pixel covers
     // brushScale surface pixels. Without a brush sprite, a hard disc 64 pixels across.
     void SetBrushSprite(std::shared_ptr<Sprite> sprite);
-    Vec2 brushScale() const { return scale; }
+    Vec2 brushScale() const { return brushScaleFactor; }
     void SetBrushScale(Vec2 value);
 
     float progress() const;
@@ -103,7 +103,7 @@ private:
     int brushWidth = 0;
     int brushHeight = 0;
     std::shared_ptr<Sprite> brushSprite;
-    Vec2 scale{1, 1};
+    Vec2 brushScaleFactor{1, 1};
 
     bool scratching = false;
     ScratchMode mode = ScratchMode::Erase;

@@ -27,7 +27,7 @@ bool SkeletonAnimation::SetTrigger(std::string_view trigger) {
 }
 
 void SkeletonAnimation::Update() {
-    const float dt = (unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
+    const float dt = (unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) * playbackTimeScale;
     if (dt > 0) figure.Advance(dt);
 }
 

@@ -38,8 +38,8 @@ public:
     bool PlayState(std::string_view state) { return figure.PlayState(state); }
     bool SetTrigger(std::string_view trigger);
 
-    float timeScale() const { return speed; }
-    void SetTimeScale(float value) { speed = value < 0 ? 0 : value; }
+    float timeScale() const { return playbackTimeScale; }
+    void SetTimeScale(float value) { playbackTimeScale = value < 0 ? 0 : value; }
     bool useUnscaledTime() const { return unscaled; }
     void SetUseUnscaledTime(bool value) { unscaled = value; }
 
@@ -63,7 +63,7 @@ protected:
 private:
     SkeletonInstance figure;
     std::string dataPath;
-    float speed = 1;
+    float playbackTimeScale = 1;
     bool unscaled = false;
     Color tint = Color::White();
 };

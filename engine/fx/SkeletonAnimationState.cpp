@@ -73,7 +73,7 @@ void SkeletonAnimationState::ClearTrack(int track) {
 void SkeletonAnimationState::ClearTracks() { tracks.clear(); }
 
 void SkeletonAnimationState::Update(float dt) {
-    const float step = dt * speed;
+    const float step = dt * playbackTimeScale;
     if (step <= 0) return;
     struct Completion {
         int track;

@@ -36,8 +36,8 @@ public:
     void ClearTrack(int track);
     void ClearTracks();
 
-    float timeScale() const { return speed; }
-    void SetTimeScale(float value) { speed = value < 0 ? 0 : value; }
+    float timeScale() const { return playbackTimeScale; }
+    void SetTimeScale(float value) { playbackTimeScale = value < 0 ? 0 : value; }
 
     // Advances every track by dt x timeScale and then reports the completions of this step.
     void Update(float dt);
@@ -50,7 +50,7 @@ public:
 private:
     std::shared_ptr<const SkeletonData> figure;
     std::vector<SkeletonTrackEntry> tracks;
-    float speed = 1;
+    float playbackTimeScale = 1;
     struct Listener {
         int id;
         CompleteListener call;

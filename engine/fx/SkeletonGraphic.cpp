@@ -41,7 +41,7 @@ void SkeletonGraphic::SetSkeletonData(std::shared_ptr<const SkeletonData> data) 
 }
 
 void SkeletonGraphic::Advance() {
-    const float dt = (unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) * speed;
+    const float dt = (unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) * playbackTimeScale;
     if (dt > 0) figure.Advance(dt);
 }
 

@@ -27,8 +27,8 @@ public:
     bool SetAnimation(int track, std::string_view animation, bool loop) { return figure.SetAnimation(track, animation, loop); }
     bool PlayState(std::string_view state) { return figure.PlayState(state); }
 
-    float timeScale() const { return speed; }
-    void SetTimeScale(float value) { speed = value < 0 ? 0 : value; }
+    float timeScale() const { return playbackTimeScale; }
+    void SetTimeScale(float value) { playbackTimeScale = value < 0 ? 0 : value; }
     bool useUnscaledTime() const { return unscaled; }
     void SetUseUnscaledTime(bool value) { unscaled = value; }
 
@@ -43,7 +43,7 @@ protected:
 private:
     SkeletonInstance figure;
     std::string dataPath;
-    float speed = 1;
+    float playbackTimeScale = 1;
     bool unscaled = false;
 };
 

@@ -49,7 +49,7 @@ void Rigidbody2D::OnEnable() {
     def.angle = transform()->rotationZ() * DEG_TO_RAD;
     def.linearVelocity.Set(pendingVelocity.x, pendingVelocity.y);
     def.angularVelocity = pendingAngularVelocity * DEG_TO_RAD;
-    def.gravityScale = gravity;
+    def.gravityScale = bodyGravityScale;
     def.linearDamping = linearDrag;
     def.fixedRotation = fixedRotation;
     def.enabled = isSimulated;
@@ -104,7 +104,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
 }
 
 void Rigidbody2D::SetGravityScale(float value) {
-    gravity = value;
+    bodyGravityScale = value;
     if (body) body->SetGravityScale(value);
 }
 

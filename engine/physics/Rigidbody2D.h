@@ -20,7 +20,7 @@ public:
 
     RigidbodyType2D bodyType() const { return type; }
     void SetBodyType(RigidbodyType2D value);
-    float gravityScale() const { return gravity; }
+    float gravityScale() const { return bodyGravityScale; }
     void SetGravityScale(float value);
     float mass() const { return bodyMass; }
     void SetMass(float value);
@@ -57,7 +57,7 @@ private:
 
     b2Body* body = nullptr;
     RigidbodyType2D type = RigidbodyType2D::Dynamic;
-    float gravity = 1.0f;
+    float bodyGravityScale = 1.0f;
     float bodyMass = 1.0f;
     float linearDrag = 0.0f;
     bool fixedRotation = false;

@@ -113,7 +113,7 @@ void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& event) {
-    if (event.button == 0) speed = {0, 0};
+    if (event.button == 0) contentVelocity = {0, 0};
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& event) {
@@ -147,7 +147,7 @@ void ScrollRect::OnEndDrag(PointerEventData& event) {
 
 void ScrollRect::OnDisable() {
     dragging = false;
-    speed = {0, 0};
+    contentVelocity = {0, 0};
 }
 
 void ScrollRect::LateUpdate() {
@@ -158,22 +158,22 @@ void ScrollRect::LateUpdate() {
     const float dt = Time::unscaledDeltaTime();
     const Vec2 offset = CalculateOffset(view, cb, {0, 0});
     if (dt > 0) {
-        if (!dragging && (offset != Vec2{0, 0} || speed != Vec2{0, 0})) {
+        if (!dragging && (offset != Vec2{0, 0} || contentVelocity != Vec2{0, 0})) {
             Vec2 position = c->anchoredPosition();
             for (int axis = 0; axis < 2; ++axis) {
                 if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
-                    float v = Axis(speed, axis);
+                    float v = Axis(contentVelocity, axis);
                     Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), v,
                                                       elasticity, dt);
                     if (std::fabs(v) < 1) v = 0;
-                    Axis(speed, axis) = v;
+                    Axis(contentVelocity, axis) = v;
                 } else if (inertia) {
-                    float& v = Axis(speed, axis);
+                    float& v = Axis(contentVelocity, axis);
                     v *= std::pow(decelerationRate, dt);
                     if (std::fabs(v) < 1) v = 0;
                     Axis(position, axis) += v * dt;
                 } else {
-                    Axis(speed, axis) = 0;
+                    Axis(contentVelocity, axis) = 0;
                 }
             }
             if (movementType == MovementType::Clamped) {
@@ -185,7 +185,7 @@ void ScrollRect::LateUpdate() {
         if (dragging && inertia) {
             // The finger's speed, smoothed over a few frames, becomes the coasting speed.
             const Vec2 fresh = (c->anchoredPosition() - prevPosition) / dt;
-            speed = Lerp(speed, fresh, std::min(1.0f, dt * 10));
+            contentVelocity = Lerp(contentVelocity, fresh, std::min(1.0f, dt * 10));
         }
     }
     const Vec2 now = c->anchoredPosition();
@@ -217,7 +217,7 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     if (std::fabs(delta) < 0.001f) return;
     Axis(position, axis) += delta;
     c->SetAnchoredPosition(position);
-    Axis(speed, axis) = 0;
+    Axis(contentVelocity, axis) = 0;
 }
 
 float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOnAxis(0); }

@@ -40,9 +40,9 @@ public:
     float decelerationRate = 0.135f;
 
     // Content speed in viewport units per second.
-    Vec2 velocity() const { return speed; }
-    void SetVelocity(Vec2 value) { speed = value; }
-    void StopMovement() { speed = {0, 0}; }
+    Vec2 velocity() const { return contentVelocity; }
+    void SetVelocity(Vec2 value) { contentVelocity = value; }
+    void StopMovement() { contentVelocity = {0, 0}; }
 
     // 0..1 per axis: 0 shows the left / bottom end of the content, 1 the right / top end.
     Vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
@@ -78,7 +78,7 @@ private:
 
     Ref<RectTransform> contentRef;
     Ref<RectTransform> viewportRef;
-    Vec2 speed;
+    Vec2 contentVelocity;
     bool dragging = false;
     Vec2 pointerStartLocal;
     Vec2 contentStartPosition;
