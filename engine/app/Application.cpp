@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/app/CoreHooks.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/StreamingAssets.h"
@@ -15,14 +16,17 @@
 #include "engine/base/Screen.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/template/TemplateStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -38,23 +42,31 @@ Vec2 WindowToPointer(float x, float y) {
     const float sy = h > 0 ? static_cast<float>(Screen::height) / static_cast<float>(h) : 1.0f;
     return {x * sx, static_cast<float>(Screen::height) - y * sy};
 }
+
+// What the application adds to the engine, in dependency order; the engine context places it above
+// the clock and the pointer and below the object model.
+std::vector<SubsystemEntry> ApplicationLayer() {
+    return {
+        StreamingAssets::Subsystem(),
+        {"graphics", nullptr, &Graphics::Close},  // opened by Init, with the options it needs
+        TextureCache::Subsystem(),
+        FontCache::Subsystem(),
+        {"canvases", nullptr, &Canvas::DetachFromGraphics},  // attached by Init, once drawing is open
+        PhysicsWorld::Subsystem(),
+        TemplateStore::Subsystem(),
+        EventSystem::Subsystem(),
+    };
+}
+
 }  // namespace
 
-Application::Application(AppOptions options) : opts(std::move(options)) {}
+Application::Application(AppOptions options)
+    : opts(std::move(options)), context(std::make_unique<EngineContext>(ApplicationLayer())) {}
 
 Application::~Application() {
     if (audioDevice) audioDevice->Close();
-    StreamingAssets::Shutdown();
-    if (initialised) {
-        ResetEngineState();
-        EventSystem::Reset();
-        Physics2D::Reset();
-        TemplateStore::Get().Reset();
-        Canvas::DetachFromGraphics();
-        Text::ReleaseFonts();
-        Graphics::Close();
-        SDL_Quit();
-    }
+    context.reset();
+    if (initialised) SDL_Quit();
     if (current == this) current = nullptr;
 }
 

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class AudioDevice;
+class EngineContext;
 
 // The running program: window (or offscreen surface), audio, the frame loop with every engine module
 // hooked into its phase, and the command-line options. One exists at a time.
@@ -40,6 +41,7 @@ private:
     void PumpEvents();
 
     AppOptions opts;
+    std::unique_ptr<EngineContext> context;
     std::unique_ptr<FrameLoop> frameLoop;
     std::unique_ptr<AudioDevice> audioDevice;
     bool quitRequested = false;

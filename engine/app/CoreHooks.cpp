@@ -20,12 +20,4 @@ void InstallCoreHooks(FrameLoop& loop) {
     loop.AddHook(FrameStep::Destroys, [] { World::Get().FlushDestroys(); });
 }
 
-void ResetEngineState() {
-    World::Get().Reset();
-    TaskScheduler::Get().Clear();
-    Tween::Clear();
-    Input::Reset();
-    Time::Reset();
-}
-
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/app/EngineContext.h"
 
 namespace Engine {
 
@@ -8,7 +9,5 @@ class FrameLoop;
 // Everything that needs no window; the application adds drawing, audio, physics and content polling.
 void InstallCoreHooks(FrameLoop& loop);
 
-// Returns the engine to a blank state: no objects, tasks or tweens, time and input reset.
-void ResetEngineState();
 
 }  // namespace Engine

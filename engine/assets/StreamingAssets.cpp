@@ -45,10 +45,12 @@ Status ReadWhole(const std::filesystem::path& file, std::vector<std::uint8_t>& b
     return in.bad() ? Status::Missing : Status::Read;
 }
 
-// One thread that reads files in the order they were asked for.
-class Reader {
+}  // namespace
+
+// One thread that reads files in the order they were asked for; the engine context owns it.
+class StreamingReader {
 public:
-    ~Reader() { Stop(); }
+    ~StreamingReader() { Stop(); }
 
     void Submit(Request request) {
         std::lock_guard lock(mutex);
@@ -127,10 +129,9 @@ private:
     std::thread thread;
 };
 
-Reader& TheReader() {
-    static Reader reader;
-    return reader;
-}
+namespace {
+
+StreamingReader& TheReader() { return SubsystemSlot<StreamingReader>::Get(); }
 
 std::mutex rootMutex;
 std::filesystem::path root;
@@ -193,5 +194,7 @@ std::size_t StreamingAssets::Pending() { return TheReader().Pending(); }
 void StreamingAssets::SetWaitForReads(bool wait) { waitForReads.store(wait); }
 
 void StreamingAssets::Shutdown() { TheReader().Stop(); }
+
+SubsystemEntry StreamingAssets::Subsystem() { return SubsystemSlot<StreamingReader>::Entry("streaming assets"); }
 
 }  // namespace Engine

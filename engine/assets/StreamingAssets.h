@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Subsystem.h"
+
 namespace Engine {
 
 // The streaming-assets folder: files read by relative path with their extension
@@ -37,6 +39,7 @@ public:
     // Stops the worker and forgets undelivered reads without calling them (the app's shutdown;
     // a later ReadAsync starts the worker again).
     static void Shutdown();
+    static SubsystemEntry Subsystem();
 };
 
 }  // namespace Engine

@@ -129,7 +129,8 @@ void Graphics::Close() {
     if (!s.renderer && !s.window) return;
     // Our own textures go first, while the renderer that owns them still exists.
     WorldRenderer::ReleaseLayers();
-    TextureCache::Get().Clear();
+    // At shutdown the cache has already gone (it is torn down before drawing); do not make a new one.
+    if (SubsystemSlot<TextureCache>::Exists()) TextureCache::Get().Clear();
     s.frame.reset();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     Device::Detach();

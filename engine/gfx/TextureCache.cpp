@@ -4,10 +4,9 @@
 
 namespace Engine {
 
-TextureCache& TextureCache::Get() {
-    static TextureCache cache;
-    return cache;
-}
+TextureCache& TextureCache::Get() { return SubsystemSlot<TextureCache>::Get(); }
+
+SubsystemEntry TextureCache::Subsystem() { return SubsystemSlot<TextureCache>::Entry("textures"); }
 
 std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
     if (auto found = Find(path)) return found;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Subsystem.h"
 #include "engine/gfx/Texture.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ namespace Engine {
 class TextureCache {
 public:
     static TextureCache& Get();
+    static SubsystemEntry Subsystem();
 
     // Loads a PNG or JPEG file, or returns the cached texture. Null (and one log line) on failure.
     std::shared_ptr<Texture> Load(const std::string& path);

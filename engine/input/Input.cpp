@@ -2,49 +2,52 @@
 
 namespace Engine {
 
-void Input::Queue(const PointerEvent& event) { queue.push_back(event); }
+void Input::Queue(const PointerEvent& event) { State().queue.push_back(event); }
 
 void Input::BeginFrame() {
-    wentDown = false;
-    wentUp = false;
+    InputState& s = State();
+    s.wentDown = false;
+    s.wentUp = false;
     std::vector<PointerEvent> events;
-    events.swap(queue);
+    events.swap(s.queue);
     for (const PointerEvent& e : events) {
         switch (e.kind) {
             case PointerEvent::Kind::Down:
-                if (isDown) {
+                if (s.held) {
                     // A second finger: with multi-touch off it is ignored; with it on, the newest
                     // finger takes the primary pointer.
-                    if (!multiTouch || e.finger == activeFinger) break;
+                    if (!s.multiTouchEnabled || e.finger == s.activeFinger) break;
                 }
-                activeFinger = e.finger;
-                isDown = true;
-                wentDown = true;
-                pointerPosition = e.position;
+                s.activeFinger = e.finger;
+                s.held = true;
+                s.wentDown = true;
+                s.mousePosition = e.position;
                 break;
             case PointerEvent::Kind::Move:
-                if (!isDown || e.finger == activeFinger) pointerPosition = e.position;
+                if (!s.held || e.finger == s.activeFinger) s.mousePosition = e.position;
                 break;
             case PointerEvent::Kind::Up:
-                if (!isDown || e.finger != activeFinger) break;
-                isDown = false;
-                wentUp = true;
-                activeFinger = -1;
-                pointerPosition = e.position;
+                if (!s.held || e.finger != s.activeFinger) break;
+                s.held = false;
+                s.wentUp = true;
+                s.activeFinger = -1;
+                s.mousePosition = e.position;
                 break;
         }
     }
 }
 
 void Input::ReleaseAll() {
-    if (isDown) Queue({PointerEvent::Kind::Up, pointerPosition, activeFinger});
+    const InputState& s = State();
+    if (s.held) Queue({PointerEvent::Kind::Up, s.mousePosition, s.activeFinger});
 }
 
 void Input::Reset() {
-    queue.clear();
-    pointerPosition = {};
-    wentDown = wentUp = isDown = false;
-    activeFinger = -1;
+    // The multi-touch switch is a setting, not pointer state: it survives.
+    InputState& s = State();
+    const bool multiTouch = s.multiTouchEnabled;
+    s = InputState{};
+    s.multiTouchEnabled = multiTouch;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Subsystem.h"
 
 namespace Engine {
 
@@ -15,6 +16,17 @@ struct PointerEvent {
     int finger = 0;  // 0 for the mouse; touches count from 1
 };
 
+// What Input reads; the engine context owns it.
+struct InputState {
+    std::vector<PointerEvent> queue;
+    Vec2 mousePosition;
+    bool wentDown = false;
+    bool wentUp = false;
+    bool held = false;
+    bool multiTouchEnabled = false;
+    int activeFinger = -1;
+};
+
 class Input {
 public:
     // Queued by the platform (or a test script) and applied at the start of the next frame.
@@ -22,29 +34,25 @@ public:
     // Frame phase: applies queued events.
     static void BeginFrame();
 
-    static Vec2 mousePosition() { return pointerPosition; }
-    static bool GetMouseButtonDown(int button = 0) { return button == 0 && wentDown; }
-    static bool GetMouseButtonUp(int button = 0) { return button == 0 && wentUp; }
-    static bool GetMouseButton(int button = 0) { return button == 0 && isDown; }
-    static int touchCount() { return isDown ? 1 : 0; }
+    static Vec2 mousePosition() { return State().mousePosition; }
+    static bool GetMouseButtonDown(int button = 0) { return button == 0 && State().wentDown; }
+    static bool GetMouseButtonUp(int button = 0) { return button == 0 && State().wentUp; }
+    static bool GetMouseButton(int button = 0) { return button == 0 && State().held; }
+    static int touchCount() { return State().held ? 1 : 0; }
 
     // With multi-touch off (the game's setting) only the first finger drives the pointer and the
     // others are ignored until it lifts.
-    static bool multiTouchEnabled() { return multiTouch; }
-    static void SetMultiTouchEnabled(bool enabled) { multiTouch = enabled; }
+    static bool multiTouchEnabled() { return State().multiTouchEnabled; }
+    static void SetMultiTouchEnabled(bool enabled) { State().multiTouchEnabled = enabled; }
 
     // Drops all state (tests, focus loss: a lifted window must not leave a finger held).
     static void Reset();
     static void ReleaseAll();
 
+    static SubsystemEntry Subsystem() { return SubsystemSlot<InputState>::Entry("input"); }
+
 private:
-    static inline std::vector<PointerEvent> queue;
-    static inline Vec2 pointerPosition;
-    static inline bool wentDown = false;
-    static inline bool wentUp = false;
-    static inline bool isDown = false;
-    static inline bool multiTouch = false;
-    static inline int activeFinger = -1;
+    static InputState& State() { return SubsystemSlot<InputState>::Get(); }
 };
 
 }  // namespace Engine

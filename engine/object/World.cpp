@@ -6,10 +6,16 @@
 
 namespace Engine {
 
-World& World::Get() {
-    // Never freed: objects may still be torn down by static destructors at exit.
-    static World* world = new World();
-    return *world;
+World& World::Get() { return SubsystemSlot<World>::Get(); }
+
+SubsystemEntry World::Subsystem() { return SubsystemSlot<World>::Entry("world"); }
+
+World::~World() {
+    // In the destructor's body every member is still whole, so the objects' OnDestroy hooks may
+    // still reach the world.
+    destroyQueue.clear();
+    while (!active->rootList.empty()) GameObject::DestroyImmediate(active->rootList.back().get());
+    while (!persistent->rootList.empty()) GameObject::DestroyImmediate(persistent->rootList.back().get());
 }
 
 World::World() : active(std::make_unique<Scene>("Untitled", -1)), persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Subsystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 
@@ -16,6 +17,11 @@ class Behaviour;
 class World {
 public:
     static World& Get();
+    static SubsystemEntry Subsystem();
+    // Destroys every object of both scenes, hooks included.
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
     Scene& activeScene() { return *active; }
     Scene& persistentScene() { return *persistent; }
@@ -44,6 +50,7 @@ public:
 private:
     friend class Behaviour;
     friend class GameObject;
+    friend class SubsystemSlot<World>;
     World();
     void Register(Behaviour* behaviour);
     void Unregister(Behaviour* behaviour);

@@ -32,13 +32,12 @@ Collider2D* LiveCollider(ObjectId id) {
 }
 }  // namespace
 
-PhysicsWorld& PhysicsWorld::Get() {
-    // Never freed, like the object world: bodies may be let go by static destructors at exit.
-    static PhysicsWorld* instance = new PhysicsWorld();
-    return *instance;
-}
+PhysicsWorld& PhysicsWorld::Get() { return SubsystemSlot<PhysicsWorld>::Get(); }
 
-PhysicsWorld::~PhysicsWorld() = default;
+SubsystemEntry PhysicsWorld::Subsystem() { return SubsystemSlot<PhysicsWorld>::Entry("physics"); }
+
+// Bodies still alive (their objects outlive the world only in tests) let go of theirs first.
+PhysicsWorld::~PhysicsWorld() { Reset(); }
 
 b2World& PhysicsWorld::world() {
     if (!b2world) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Subsystem.h"
 #include "engine/base/Math.h"
 #include "engine/object/Object.h"
 
@@ -18,6 +19,7 @@ class Rigidbody2D;
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
+    static SubsystemEntry Subsystem();
     ~PhysicsWorld();
 
     b2World& world();
@@ -43,6 +45,7 @@ public:
 
 private:
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
+    friend class SubsystemSlot<PhysicsWorld>;
     PhysicsWorld() = default;
     std::vector<Pair> TouchingTriggerPairs() const;
     static void Deliver(const Pair& pair, bool enter);

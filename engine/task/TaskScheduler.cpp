@@ -67,10 +67,11 @@ Awaiter While(std::function<bool()> predicate) {
 }
 }  // namespace Wait
 
-TaskScheduler& TaskScheduler::Get() {
-    static TaskScheduler* scheduler = new TaskScheduler();  // never freed, like the world
-    return *scheduler;
-}
+TaskScheduler& TaskScheduler::Get() { return SubsystemSlot<TaskScheduler>::Get(); }
+
+SubsystemEntry TaskScheduler::Subsystem() { return SubsystemSlot<TaskScheduler>::Entry("tasks"); }
+
+TaskScheduler::~TaskScheduler() { Clear(); }
 
 void TaskScheduler::SetWaitOfCurrent(const WaitCondition& condition) {
     auto* entry = static_cast<Entry*>(running.entry);

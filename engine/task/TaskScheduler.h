@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Subsystem.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
 #include "engine/task/Wait.h"
@@ -23,6 +24,12 @@ struct TaskHandle {
 class TaskScheduler {
 public:
     static TaskScheduler& Get();
+    static SubsystemEntry Subsystem();
+    TaskScheduler() = default;
+    // Frees every task still held, without running it.
+    ~TaskScheduler();
+    TaskScheduler(const TaskScheduler&) = delete;
+    TaskScheduler& operator=(const TaskScheduler&) = delete;
 
     // Runs the task up to its first suspension, then keeps it. Returns a null handle for a task that
     // finished at once.

@@ -12,10 +12,9 @@
 
 namespace Engine {
 
-TemplateStore& TemplateStore::Get() {
-    static TemplateStore* store = new TemplateStore();
-    return *store;
-}
+TemplateStore& TemplateStore::Get() { return SubsystemSlot<TemplateStore>::Get(); }
+
+SubsystemEntry TemplateStore::Subsystem() { return SubsystemSlot<TemplateStore>::Entry("templates"); }
 
 TemplateStore::TemplateStore() : rootFolder("content/Templates") {}
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Subsystem.h"
 #include "engine/object/Object.h"
 
 namespace Engine {
@@ -31,6 +32,7 @@ enum class InstanceStatus { None, Pending, Done, Failed };
 class TemplateStore {
 public:
     static TemplateStore& Get();
+    static SubsystemEntry Subsystem();
 
     // The templates folder; settings name it, the default is "content/Templates".
     void SetRoot(std::filesystem::path folder);
@@ -72,6 +74,7 @@ private:
         InstanceStatus status = InstanceStatus::Pending;
         ObjectId root;
     };
+    friend class SubsystemSlot<TemplateStore>;
     TemplateStore();
     void RunDueJobs();
     void Prune();

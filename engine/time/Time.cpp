@@ -5,22 +5,14 @@
 namespace Engine {
 
 void Time::BeginFrame(float realFrameSeconds) {
-    realDelta = std::clamp(realFrameSeconds, 0.0f, MAXIMUM_DELTA_TIME);
-    scaledDelta = realDelta * scale;
-    realTime += realDelta;
-    scaledTime += scaledDelta;
-    ++frames;
+    TimeState& s = State();
+    s.unscaledDeltaTime = std::clamp(realFrameSeconds, 0.0f, MAXIMUM_DELTA_TIME);
+    s.deltaTime = s.unscaledDeltaTime * s.timeScale;
+    s.unscaledTime += s.unscaledDeltaTime;
+    s.time += s.deltaTime;
+    ++s.frameCount;
 }
 
-void Time::Reset() {
-    scaledDelta = realDelta = 0;
-    scaledTime = realTime = 0;
-    scale = 1;
-    fixedDelta = 0.02f;
-    frames = 0;
-    inFixedStep = false;
-    targetRate = -1;
-    vSync = 1;
-}
+void Time::Reset() { State() = TimeState{}; }
 
 }  // namespace Engine

@@ -32,6 +32,9 @@ struct TweenCore {
     std::function<void()> onUpdate;
 };
 
+}  // namespace
+
+// Every running tween; the engine context owns it.
 struct TweenWorld {
     std::vector<std::unique_ptr<TweenCore>> tweens;
     std::unordered_map<std::uint64_t, TweenCore*> bySerial;
@@ -40,10 +43,11 @@ struct TweenWorld {
     int updating = 0;
 };
 
-TweenWorld& World() {
-    static TweenWorld* world = new TweenWorld();  // never freed: static teardown may still kill tweens
-    return *world;
-}
+SubsystemEntry Tween::Subsystem() { return SubsystemSlot<TweenWorld>::Entry("tweens"); }
+
+namespace {
+
+TweenWorld& World() { return SubsystemSlot<TweenWorld>::Get(); }
 
 TweenCore* Lookup(std::uint64_t serial) {
     auto& w = World();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/Subsystem.h"
 #include "engine/base/Math.h"
 #include "engine/object/Object.h"
 #include "engine/tween/Ease.h"
@@ -81,6 +82,8 @@ public:
 
     // Frame phase.
     static void Update();
+
+    static SubsystemEntry Subsystem();
     static void Clear();
     static std::size_t ActiveCount();
 

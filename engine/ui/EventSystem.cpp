@@ -10,9 +10,8 @@
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
-namespace {
-
-struct State {
+// What the event system remembers between frames; the engine context owns it.
+struct EventSystemState {
     PointerEventData data;
     Ref<GameObject> hover;
     Vec2 lastPosition;
@@ -22,10 +21,9 @@ struct State {
     float threshold = 10.0f;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+namespace {
+
+EventSystemState& S() { return SubsystemSlot<EventSystemState>::Get(); }
 
 // Whether a component of `node` takes event H. Drags skip widgets that are switched off, so a
 // progress bar inside a scroll view does not swallow the scroll.
@@ -70,7 +68,7 @@ GameObject* TopHit(const std::vector<CanvasItem>& items, Vec2 point) {
     return nullptr;
 }
 
-void Press(State& s, GameObject* hit) {
+void Press(EventSystemState& s, GameObject* hit) {
     PointerEventData& d = s.data;
     d.pressPosition = d.position;
     d.eligibleForClick = true;
@@ -88,7 +86,7 @@ void Press(State& s, GameObject* hit) {
     s.pressActive = true;
 }
 
-void Drag(State& s) {
+void Drag(EventSystemState& s) {
     PointerEventData& d = s.data;
     GameObject* drag = d.pointerDrag.Get();
     if (!drag) return;
@@ -109,7 +107,7 @@ void Drag(State& s) {
     if (moving) Execute<IDragHandler>(d.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void Release(State& s, GameObject* hit, bool cancelled) {
+void Release(EventSystemState& s, GameObject* hit, bool cancelled) {
     PointerEventData& d = s.data;
     GameObject* pressed = d.pointerPress.Get();
     Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
@@ -128,7 +126,7 @@ void Release(State& s, GameObject* hit, bool cancelled) {
 }  // namespace
 
 void EventSystem::Process() {
-    State& s = S();
+    EventSystemState& s = S();
     static std::vector<CanvasItem> items;
     items.clear();
     CanvasItems::CollectAll(items);
@@ -185,9 +183,11 @@ void EventSystem::SetDragThreshold(float pixels) { S().threshold = pixels < 0 ? 
 bool EventSystem::enabled() { return S().active; }
 void EventSystem::SetEnabled(bool value) { S().active = value; }
 
+SubsystemEntry EventSystem::Subsystem() { return SubsystemSlot<EventSystemState>::Entry("event system"); }
+
 void EventSystem::Reset() {
     const float threshold = S().threshold;
-    S() = State{};
+    S() = EventSystemState{};
     S().threshold = threshold;
 }
 

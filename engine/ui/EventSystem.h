@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/base/Subsystem.h"
 #include "engine/base/Math.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -43,6 +44,7 @@ public:
 
     // Forgets the press in progress without sending anything (tests, scene teardown).
     static void Reset();
+    static SubsystemEntry Subsystem();
 };
 
 }  // namespace Engine

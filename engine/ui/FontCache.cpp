@@ -17,10 +17,9 @@ struct FontCache::Impl {
     std::set<std::string> reported;
 };
 
-FontCache& FontCache::Get() {
-    static FontCache cache;
-    return cache;
-}
+FontCache& FontCache::Get() { return SubsystemSlot<FontCache>::Get(); }
+
+SubsystemEntry FontCache::Subsystem() { return SubsystemSlot<FontCache>::Entry("fonts"); }
 
 FontCache::Impl& FontCache::impl() {
     if (!state) state = std::make_unique<Impl>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Subsystem.h"
 #include "engine/gfx/Image.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ public:
     enum class Align { Left, Center, Right };
 
     static FontCache& Get();
+    static SubsystemEntry Subsystem();
 
     // False (after one logged error per file) when the font cannot be opened.
     bool Available(const std::string& path, int pixelSize);
@@ -33,6 +35,7 @@ public:
     struct Impl;
 
 private:
+    friend class SubsystemSlot<FontCache>;
     FontCache() = default;
     ~FontCache();
     Impl& impl();

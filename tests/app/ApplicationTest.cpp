@@ -7,13 +7,19 @@
 #include "app/SampleScene.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/input/Input.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/template/TemplateStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/FontCache.h"
 #include "engine/ui/Text.h"
 #include "tests/support/AppHarness.h"
 
@@ -116,4 +122,22 @@ TEST(Application, AFixedStepRunsFixedUpdateThenPhysicsThenTriggerEvents) {
     EXPECT_EQ(seen, (std::vector<std::string>{frame(1) + "fixed 1 at y=5", frame(2) + "fixed 2 at y=5",
                                               frame(3) + "fixed 3 at y=5", frame(3) + "enter",
                                               frame(4) + "fixed 4 at y=0"}));
+}
+
+TEST(Application, ClosingItTearsDownEverySubsystemItOwned) {
+    {
+        Testing::AppHarness harness;
+        ASSERT_TRUE(harness.ok());
+        Pinaveli::BuildSampleScene();
+        harness.Step(3);
+        ASSERT_TRUE(Graphics::IsOpen());
+        ASSERT_GT(TextureCache::Get().size(), 0u);
+    }
+    EXPECT_FALSE(Graphics::IsOpen());
+    EXPECT_FALSE(SubsystemSlot<World>::Exists()) << "the objects went first, with nothing recreated after";
+    EXPECT_FALSE(SubsystemSlot<TextureCache>::Exists());
+    EXPECT_FALSE(SubsystemSlot<FontCache>::Exists());
+    EXPECT_FALSE(SubsystemSlot<PhysicsWorld>::Exists());
+    EXPECT_FALSE(SubsystemSlot<TemplateStore>::Exists());
+    EXPECT_FALSE(SubsystemSlot<TaskScheduler>::Exists());
 }
