@@ -27,6 +27,7 @@ void LoadingScreenUI::Show() {
     showTime = 0;
     gameObject()->SetActive(true);
     isLoading = true;
+    hiding = false;
     try {
         hideCorou = StartTask(HideAfterMaxTime());
     } catch (...) {
@@ -46,6 +47,10 @@ Engine::Task LoadingScreenUI::HideAfterMaxTime() {
 
 void LoadingScreenUI::HideImmediately(bool waitMinTime) {
     if (!gameObject()->activeInHierarchy()) return;
+    // Once the fade has begun the player is already on her way: a late release (the app-open
+    // advertisement closing just after the time limit) must neither route her again nor restart
+    // the fade.
+    if (hiding) return;
     StopAllTasks();
     hideCorou = {};
     if (group) Engine::Tween::Kill(group);
@@ -63,6 +68,8 @@ Engine::Task LoadingScreenUI::HideWhenMinTimeReached() {
 }
 
 void LoadingScreenUI::Hide() {
+    if (hiding) return;
+    hiding = true;
     // Loading is over from this moment, before the fade: every reader sees it at once.
     isLoading = false;
     Engine::Ref<LoadingScreenUI> self(this);

@@ -28,10 +28,10 @@ public:
 
     // Raises the screen from any state: opaque, showTime 0, loading, the maximum-time hide armed.
     void Show() override;
-    // Asks the screen to go; it does nothing while the screen object is inactive. Any earlier
-    // pending hide is dropped first, so one hide path at most is ever waiting.
+    // Asks the screen to go; it does nothing while the screen object is inactive or once the hide
+    // has begun. Any earlier pending hide is dropped first, so one hide path at most is ever waiting.
     void HideImmediately(bool waitMinTime) override;
-    // Ends loading now, fades out and routes the player.
+    // Ends loading now, fades out and routes the player; once per Show.
     void Hide();
 
     Engine::Task HideAfterMaxTime();
@@ -42,6 +42,9 @@ protected:
 
 private:
     void RoutePlayer();
+
+    // From the start of the fade until the next Show.
+    bool hiding = false;
 };
 
 }  // namespace CoreUI

@@ -123,6 +123,30 @@ TEST_P(MaximumTime, WithoutARequestTheScreenGoesAfterTenSecondsOfRealTime) {
 INSTANTIATE_TEST_SUITE_P(LoadingScreen, MaximumTime, ::testing::Values(1.0f, 0.0f),
                          [](const ::testing::TestParamInfo<float>& info) { return info.param > 0 ? "Running" : "Paused"; });
 
+// The app-open advertisement may close just after the time limit has let the player through.
+class LateRelease : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LateRelease, ARequestDuringTheFadeNeitherRoutesAgainNorRestartsTheFade) {
+    LoadingFixture f;
+    const double shownAt = Engine::Time::unscaledTime();
+    auto since = [&] { return Engine::Time::unscaledTime() - shownAt; };
+    ASSERT_TRUE(f.harness.StepUntil([&] { return since() >= 10.2; }, 700));
+    ASSERT_FALSE(f.ui->IsLoading()) << "the time limit has begun the hide";
+    ASSERT_TRUE(f.active()) << "still fading";
+    f.ui->HideLoadingImmediately(GetParam());
+    ASSERT_TRUE(f.harness.StepUntil([&] { return !f.active(); }, 120));
+    EXPECT_LE(since(), 10.75 + 2.0 / 60) << "gone when the first fade ends";
+    f.harness.Step(2);
+    EXPECT_EQ(f.InstancesUnder(f.screens), 1);
+    ASSERT_NE(f.Live(SpawnSlot::HomeScreenUI), nullptr);
+    EXPECT_EQ(f.Live(SpawnSlot::HomeScreenUI)->inits, 1) << "routed once";
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadingScreen, LateRelease, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "WaitingForTheMinimum" : "Immediate";
+                         });
+
 TEST(LoadingScreen, TheBannerReloadsThreeFrameEndsAfterTheScreenHasGone) {
     LoadingFixture f;
     // No home screen to route to: its own spawn would ask for a reload of its own.
