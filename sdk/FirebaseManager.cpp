@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "engine/platform/PreferenceStore.h"
 #include "engine/task/Wait.h"
@@ -108,7 +109,12 @@ void FirebaseManager::Init() {
         const std::vector<std::string> queued = std::move(me->_listTempEventFirebase);
         me->_listTempEventFirebase.clear();
         for (const std::string& name : queued) SDKManager::AddTrackingEvent(name);
-        RemoteConfigService::SetDefaults({{"draw_theme", "1"}});
+        // The authored defaults are the service's in-app defaults: without network, or for a key
+        // the remote template lacks, the caching pass then stores what the designers chose.
+        std::map<std::string, std::string> defaults;
+        if (_remoteConfigData) defaults = _remoteConfigData->InAppDefaults();
+        defaults.try_emplace("draw_theme", "1");
+        RemoteConfigService::SetDefaults(defaults);
         Services::AnalyticsService::SetSessionTimeoutMinutes(30);
         me->FetchDataAsync();
         me->LogSession();

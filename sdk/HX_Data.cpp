@@ -18,14 +18,6 @@ const RemoteConfigData* Lookup(const std::string& key) {
     return data;
 }
 
-int ParseInt(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (...) {
-        return 0;
-    }
-}
-
 }  // namespace
 
 void HX_Data::SetPreferenceStore(Engine::PreferenceStore* store) { given = store; }
@@ -44,13 +36,13 @@ Engine::PreferenceStore& HX_Data::Prefs() {
 int HX_Data::GetIntData(const std::string& key) {
     const RemoteConfigData* data = Lookup(key);
     if (!data) return 0;
-    return Prefs().GetInt(key, ParseInt(data->DefaultValue));
+    return Prefs().GetInt(key, data->DefaultInt());
 }
 
 bool HX_Data::GetBoolData(const std::string& key) {
     const RemoteConfigData* data = Lookup(key);
     if (!data) return false;
-    return HX_Utils::IntToBool(Prefs().GetInt(key, HX_Utils::BoolToInt(HX_Utils::StringToBool(data->DefaultValue))));
+    return HX_Utils::IntToBool(Prefs().GetInt(key, HX_Utils::BoolToInt(data->DefaultBool())));
 }
 
 std::string HX_Data::GetStringData(const std::string& key) {

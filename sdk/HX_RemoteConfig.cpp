@@ -66,4 +66,21 @@ const RemoteConfigData* HX_RemoteConfig::Find(std::string_view key) const {
     return nullptr;
 }
 
+std::map<std::string, std::string> HX_RemoteConfig::InAppDefaults() const {
+    std::map<std::string, std::string> defaults;
+    for (const RemoteConfigData& d : _data) {
+        // Normalised to what HX_Data reads before the first caching pass, so caching a default
+        // never changes a value the game has already seen.
+        auto [entry, added] = defaults.try_emplace(d.VariableName);
+        if (!added) continue;  // the first entry of a key is the one Find answers with
+        std::string& text = entry->second;
+        switch (d.Type) {
+            case RemoteConfigData::DATA_TYPE::NUMBER: text = std::to_string(d.DefaultInt()); break;
+            case RemoteConfigData::DATA_TYPE::BOOLEAN: text = d.DefaultBool() ? "true" : "false"; break;
+            case RemoteConfigData::DATA_TYPE::STRING: text = d.DefaultValue; break;
+        }
+    }
+    return defaults;
+}
+
 }  // namespace HalcyraSDK

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,9 @@ public:
 
     const std::vector<RemoteConfigData>& Data() const { return _data; }
     const RemoteConfigData* Find(std::string_view key) const;
+    // Every key with its authored default in the form the remote-configuration service holds
+    // values, so that a key the service never received reads as its authored default.
+    std::map<std::string, std::string> InAppDefaults() const;
 
     std::vector<RemoteConfigData> _data;
 };

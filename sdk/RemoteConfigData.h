@@ -10,6 +10,11 @@ struct RemoteConfigData {
     std::string VariableName;
     DATA_TYPE Type = DATA_TYPE::NUMBER;
     std::string DefaultValue;
+
+    // The default as the readers take it: a decimal integer (0 when it is none), and "true" in any
+    // case for a boolean.
+    int DefaultInt() const;
+    bool DefaultBool() const;
 };
 
 }  // namespace HalcyraSDK

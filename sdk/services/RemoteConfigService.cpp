@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "engine/assets/JsonDocument.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,7 @@ struct State {
     std::map<std::string, std::string> fetched;
     std::map<std::string, std::string> active;
     bool fetchedPending = false;  // fetched values not yet activated
+    bool activeLoaded = false;    // the values activated in earlier launches have been read
     RemoteConfigService::FetchInfo info;
     int fetchesRunning = 0;
 };
@@ -29,6 +31,72 @@ struct State {
 State& S() {
     static State state;
     return state;
+}
+
+// The real service keeps the values it last activated on the device, so a launch without network
+// still holds them. The stand-in keeps them in the data folder, beside the remote file.
+constexpr const char* ACTIVATED_FILE = "remote-config-activated.json";
+constexpr std::uintmax_t ACTIVATED_FILE_LIMIT = 1 << 20;
+
+std::filesystem::path ActivatedFile() { return Engine::DataFolder::Path() / ACTIVATED_FILE; }
+
+// Reads them once per launch. A file that cannot be used is logged and left alone: the keys then
+// read their in-app defaults until the next activation rewrites it.
+void LoadActivated(State& s) {
+    if (s.activeLoaded) return;
+    s.activeLoaded = true;
+    const std::filesystem::path file = ActivatedFile();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    const bool usable = std::filesystem::is_regular_file(file, error) &&
+                        std::filesystem::file_size(file, error) <= ACTIVATED_FILE_LIMIT && !error;
+    if (!usable) {
+        Engine::Log::Error("file " + file.string() +
+                           ": expected a regular file of at most 1 MiB; earlier remote values are not used");
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const Engine::JsonDocument doc = Engine::JsonDocument::Parse(file.filename().string(), text.str());
+    if (!doc.Ok()) {
+        Engine::Log::Error("activated remote values " + doc.Error() + "; earlier remote values are not used");
+        return;
+    }
+    if (!doc.Root().is_object()) {
+        Engine::Log::Error("activated remote values file " + file.filename().string() +
+                           ": expected an object of key -> text; earlier remote values are not used");
+        return;
+    }
+    for (const auto& [key, value] : doc.Root().items()) {
+        if (value.is_string()) {
+            s.active[key] = value.get<std::string>();
+        } else {
+            Engine::Log::Error("activated remote values file " + file.filename().string() + ": key '" + key +
+                               "' (line " + std::to_string(doc.LineOf({key})) + "): expected a text; ignored");
+        }
+    }
+}
+
+// Written aside and renamed over the old file, so a killed process leaves the old values or the new.
+void SaveActivated(const State& s) {
+    const std::filesystem::path file = ActivatedFile();
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, value] : s.active) values[key] = value;
+    std::error_code error;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << values.dump(2) << '\n';
+        if (!out) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) std::filesystem::rename(temp, file, error);
+    if (error) {
+        std::filesystem::remove(temp, error);
+        Engine::Log::Error("file " + file.string() +
+                           ": cannot be written; the remote values are kept for this launch only");
+    }
 }
 
 std::string UtcNow(double plusSeconds = 0) {
@@ -124,9 +192,11 @@ void RemoteConfigService::FetchAsync(double /*cacheExpirySeconds*/, std::functio
 void RemoteConfigService::ActivateAsync(std::function<void(bool)> done) {
     MainThreadQueue::Post(0, [done = std::move(done)] {
         State& s = S();
+        LoadActivated(s);
         const bool changed = s.fetchedPending && s.fetched != s.active;
         if (s.fetchedPending) s.active = s.fetched;
         s.fetchedPending = false;
+        if (changed) SaveActivated(s);
         if (done) done(changed);
     });
 }
@@ -134,7 +204,8 @@ void RemoteConfigService::ActivateAsync(std::function<void(bool)> done) {
 const RemoteConfigService::FetchInfo& RemoteConfigService::Info() { return S().info; }
 
 RemoteConfigService::Value RemoteConfigService::GetValue(const std::string& key) {
-    const State& s = S();
+    State& s = S();
+    LoadActivated(s);
     if (auto it = s.active.find(key); it != s.active.end()) return {ValueSource::Remote, it->second};
     if (auto it = s.defaults.find(key); it != s.defaults.end()) return {ValueSource::Default, it->second};
     return {};

@@ -7,8 +7,10 @@ namespace HalcyraSDK::Services {
 
 // The remote-configuration stand-in. A fetch reads <data folder>/<remoteConfig.file> (a JSON object
 // of key -> number, true/false or text) after the configured latency; a missing or broken file is a
-// failed fetch, as a fetch without network is. Activation makes the last fetched values current.
-// Values are held as text, as the real service holds them, and converted on reading.
+// failed fetch, as a fetch without network is. Activation makes the last fetched values current;
+// like the real service, it keeps them across launches (<data folder>/remote-config-activated.json),
+// and a key it has never received reads as its in-app default (SetDefaults). Values are held as
+// text, as the real service holds them, and converted on reading.
 class RemoteConfigService {
 public:
     enum class FetchStatus { Success, Failure, Pending };

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "sdk/AdMobBanner.h"
 #include "sdk/AppOpenAdManager.h"
 #include "sdk/FirebaseManager.h"
+#include "sdk/HX_RemoteConfig.h"
 #include "sdk/MediationManager.h"
 #include "sdk/Rewarded.h"
 #include "sdk/UMPManager.h"
@@ -26,6 +31,31 @@ using Settings = HalcyraSDK::Services::SdkSettings;
 class StartupChain : public SdkFixture {
 protected:
     bool DecisionTaken() { return FirebaseManager::Instance()->launchDecisionTaken(); }
+
+    // A new launch on the same data folder and store: the world and every static of the SDK are new.
+    void Relaunch() {
+        harness = std::make_unique<Testing::CoreHarness>();
+        HalcyraSDK::SDKSetup::ResetAll();
+        Install();
+    }
+
+    // Every listed key with the integer its authored default caches as.
+    static std::map<std::string, int> AuthoredInts() {
+        std::map<std::string, int> values;
+        const auto config = HalcyraSDK::HX_RemoteConfig::Load();
+        if (!config) return values;
+        for (const HalcyraSDK::RemoteConfigData& d : config->Data()) {
+            if (d.Type == HalcyraSDK::RemoteConfigData::DATA_TYPE::NUMBER) values[d.VariableName] = d.DefaultInt();
+            if (d.Type == HalcyraSDK::RemoteConfigData::DATA_TYPE::BOOLEAN) values[d.VariableName] = d.DefaultBool();
+        }
+        return values;
+    }
+
+    std::map<std::string, int> Cached(const std::map<std::string, int>& keys) {
+        std::map<std::string, int> values;
+        for (const auto& [key, ignored] : keys) values[key] = prefs->GetInt(key, -12345);
+        return values;
+    }
 };
 
 TEST_F(StartupChain, OutsideTheConsentRegionStartsAtOnceAndFlushesQueuedEventsOnce) {
@@ -52,7 +82,8 @@ TEST_F(StartupChain, OutsideTheConsentRegionStartsAtOnceAndFlushesQueuedEventsOn
     // Neither an app-open advertisement nor the collapsible banner: released, minimum time respected.
     EXPECT_EQ(releases, std::vector<bool>{true});
     EXPECT_TRUE(log.Has("Remote Config setup success"));
-    EXPECT_TRUE(log.Has("Remote Config fetch success! variable: ads_interval, value: 0, type Number"));
+    EXPECT_TRUE(log.Has("Remote Config fetch success! variable: ads_interval, value: " +
+                        std::to_string(AuthoredInts().at("ads_interval")) + ", type Number"));
     EXPECT_TRUE(log.Has("Remote Config fetch success! variable: show_open_ads, value: False, type Boolean"));
 }
 
@@ -64,9 +95,9 @@ TEST_F(StartupChain, RemoteValuesAreCachedUnderTheirKeys) {
     EXPECT_EQ(prefs->GetInt("ads_interval", -1), 30);  // truncated
     EXPECT_EQ(prefs->GetInt("resume_ads", -1), 1);
     EXPECT_EQ(prefs->GetInt("rating_location", -1), 4);
-    // Listed but not delivered: the service's static default, not the authored one.
-    EXPECT_EQ(prefs->GetInt("rating_popup", -1), 0);
-    EXPECT_EQ(prefs->GetInt("collapsible_banner_reload_time", -1), 0);
+    // Listed but not delivered: the authored default, not the service's bare 0.
+    EXPECT_EQ(prefs->GetInt("rating_popup", -1), AuthoredInts().at("rating_popup"));
+    EXPECT_EQ(prefs->GetInt("collapsible_banner_reload_time", -1), AuthoredInts().at("collapsible_banner_reload_time"));
     EXPECT_TRUE(log.Has("Remote data loaded and ready (last fetch time "));
 }
 
@@ -74,8 +105,58 @@ TEST_F(StartupChain, AMissingRemoteFileFailsTheFetchAndStillCachesAndDecides) {
     Install();
     ASSERT_TRUE(StepUntil([&] { return DecisionTaken(); }));
     EXPECT_TRUE(log.Has("====> Halcyra SDK: Fetch failed for unknown reason"));
-    EXPECT_EQ(prefs->GetInt("show_open_ads", -1), 0);
-    EXPECT_EQ(releases, std::vector<bool>{true});
+    EXPECT_EQ(prefs->GetInt("IS_NEW_USER", 1), 0);
+}
+
+// Offline, first launch: the authored defaults are stored, not 0/false (which would show an
+// interstitial at every opportunity and switch the rating prompt off). Values fetched once stay
+// with the service, so a later offline launch caches them again.
+TEST_F(StartupChain, OfflineLaunchesCacheTheAuthoredDefaultsAndKeepWhatWasOnceFetched) {
+    std::map<std::string, int> expected = AuthoredInts();
+    ASSERT_EQ(expected.count("ads_interval"), 1u);
+    ASSERT_EQ(expected.count("rating_popup"), 1u);
+    ASSERT_EQ(expected.count("rating_location"), 1u);
+
+    Install();
+    ASSERT_TRUE(StepUntil([&] { return DecisionTaken(); }));
+    EXPECT_EQ(log.Count("Fetch failed for unknown reason"), 1);
+    EXPECT_EQ(Cached(expected), expected) << "first launch, offline";
+
+    const int interval = expected["ads_interval"] + 7;
+    const bool rating = !expected["rating_popup"];
+    const int location = expected["rating_location"] + 3;
+    WriteRemoteValues({{"ads_interval", interval}, {"rating_popup", rating}, {"rating_location", location}});
+    Relaunch();
+    ASSERT_TRUE(StepUntil([&] { return DecisionTaken(); }));
+    expected["ads_interval"] = interval;
+    expected["rating_popup"] = rating;
+    expected["rating_location"] = location;
+    EXPECT_EQ(Cached(expected), expected) << "second launch, with remote values";
+
+    std::filesystem::remove(folder / "remote-config.json");
+    Relaunch();
+    ASSERT_TRUE(StepUntil([&] { return DecisionTaken(); }));
+    EXPECT_EQ(log.Count("Fetch failed for unknown reason"), 2);
+    EXPECT_EQ(Cached(expected), expected) << "third launch, offline again";
+    EXPECT_EQ(HalcyraSDK::HX_Data::GetIntData("ads_interval"), interval);
+}
+
+TEST_F(StartupChain, AnUnreadableFileOfEarlierRemoteValuesIsReportedAndTheDefaultsApply) {
+    std::ofstream(folder / "remote-config-activated.json") << "{\"ads_interval\": ";
+    Install();
+    ASSERT_TRUE(StepUntil([&] { return DecisionTaken(); }));
+    EXPECT_TRUE(log.Has("remote-config-activated.json")) << "the file is named";
+    const std::map<std::string, int> expected = AuthoredInts();
+    EXPECT_EQ(Cached(expected), expected);
+
+    // The next activation replaces it.
+    WriteRemoteValues({{"ads_interval", 12}});
+    Relaunch();
+    ASSERT_TRUE(StepUntil([&] { return DecisionTaken(); }));
+    std::filesystem::remove(folder / "remote-config.json");
+    Relaunch();
+    ASSERT_TRUE(StepUntil([&] { return DecisionTaken(); }));
+    EXPECT_EQ(prefs->GetInt("ads_interval", -1), 12);
 }
 
 TEST_F(StartupChain, AnalyticsUnavailableStopsBeforeRemoteConfigurationAndKeepsEventsQueued) {

@@ -35,6 +35,11 @@ std::vector<std::string> Problems(const Testing::LogCapture& log) {
 TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_boot_test";
     std::filesystem::remove_all(data);
+    // Remote values that ask for the mediation banner and no app-open advertisement, so the SDK
+    // itself releases the loading screen (the authored defaults take the collapsible banner, which
+    // leaves the screen to its 10 s limit).
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "remote-config.json") << R"({"show_collapsible_banner": false, "show_open_ads": false})";
     Testing::LogCapture log;
     Pinaveli::GameBoot boot;
     Testing::AppHarness harness(BootOptions(data));
