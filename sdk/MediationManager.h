@@ -20,8 +20,7 @@ class Rewarded;
 // game. Game screens call:
 //
 //     MediationManager::Instance()->ShowInterstitials(false, nullptr);       // at a natural break
-//     MediationManager::Instance()->ShowRewarded([](bool earned) { ... });   // exactly one false, or
-//                                                                             // false then true
+//     MediationManager::Instance()->ShowRewarded([](bool earned) { ... });   // exactly one answer
 class MediationManager : public HX_Singleton<MediationManager> {
 public:
     static inline Services::ServiceEvent<bool> onAdsStateChange;

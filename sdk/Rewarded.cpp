@@ -1,5 +1,6 @@
 #include "sdk/Rewarded.h"
 
+#include "engine/task/Wait.h"
 #include "sdk/HX_Config.h"
 #include "sdk/HX_Utils.h"
 #include "sdk/MediationManager.h"
@@ -30,7 +31,8 @@ void Rewarded::InitializeRewardedAds() {
     unsubscribe.push_back(e.rewardedClosed.Subscribe([self](const AdInfo& info) {
         Rewarded* me = self.Get();
         if (!me) return;
-        me->CallBack(false);
+        // The reward notice may still be on its way: wait for it before answering false.
+        if (me->_callBack && me->graceTask.IsNone()) me->graceTask = me->StartTask(me->AnswerAfterGrace());
         MediationManager::ToggleIsShowingAds(false);
         Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdClosedEvent adInfo: " + info.adNetwork);
     }));
@@ -76,6 +78,9 @@ void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
         if (callBack) callBack(false);
         return;
     }
+    // An earlier request still waiting for a late reward has had its chance: its advertisement has
+    // closed, and a reward notice from now on belongs to the new one.
+    CallBack(false);
     _callBack = std::move(callBack);
     SDKManager::PushAFEvent(HX_Config::AF_REWARD_ELIGIBLE);
     if (MediationService::IsRewardedVideoAvailable()) {
@@ -88,18 +93,22 @@ void Rewarded::ShowRewarded(std::function<void(bool)> callBack) {
     }
 }
 
-// true ends the request; false keeps it, so a reward arriving after the closing notification is
-// still delivered.
 void Rewarded::CallBack(bool result) {
-    if (!_callBack) return;
-    if (result) {
-        auto callBack = std::move(_callBack);
-        _callBack = nullptr;
-        callBack(true);
-    } else {
-        auto callBack = _callBack;
-        callBack(false);
+    if (!graceTask.IsNone()) {
+        StopTask(graceTask);
+        graceTask = {};
     }
+    if (!_callBack) return;
+    // Forgotten before it runs: the requester may ask for the next advertisement from inside it.
+    auto callBack = std::move(_callBack);
+    _callBack = nullptr;
+    callBack(result);
+}
+
+Engine::Task Rewarded::AnswerAfterGrace() {
+    co_await Engine::Wait::RealSeconds(REWARD_GRACE_SECONDS);
+    graceTask = {};
+    CallBack(false);
 }
 
 void Rewarded::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "sdk/FirebaseManager.h"
 #include "sdk/Interstitials.h"
 #include "sdk/MediationManager.h"
+#include "sdk/Rewarded.h"
 #include "sdk/services/AdOverlay.h"
 #include "sdk/services/MediationService.h"
 #include "tests/sdk/SdkFixture.h"
@@ -95,11 +96,12 @@ TEST_F(FullScreenAds, ARewardAfterTheCloseReachesTheRequesterOnce) {
     Mediation().ShowRewarded(Record());
     ASSERT_NE(AdOverlay::Current(), nullptr);
     WatchAndClose();
-    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_TRUE(log.Has("On Reward Received"));
     // A stray second reward notification is not a second reward.
     MediationService::Events().rewardedRewarded.Raise({});
-    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    StepSeconds(1);
+    EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(CountEvents("attribution", "af_rewarded_ad_eligible"), 1);
     EXPECT_EQ(CountEvents("attribution", "af_rewarded_ad_displayed"), 1);
     EXPECT_GE(CountEvents("attribution", "af_rewarded_api_called"), 1);
@@ -124,29 +126,50 @@ TEST_F(FullScreenAds, ARewardedAdvertisementSkippedDuringTheCountdownGivesNoRewa
     EXPECT_FALSE(MediationManager::IsShowingAds);
 }
 
-struct AutoFinishCase {
+// The orders the mediation's notices can come in, and the one answer each request hears. The local
+// service sends the reward notice before or right after the closing one; `lateReward` adds one of
+// our own that long after the close, as a slower network would.
+struct RewardCase {
+    const char* name;
     Settings::AutoFinish mode;
     bool rewardAfterClose;
-    std::vector<bool> expected;
+    float lateReward;  // seconds after the close; negative: none
+    bool paused;       // the game at time scale 0 throughout
+    bool expected;
 };
 
-class RewardedPaths : public FullScreenAds, public testing::WithParamInterface<AutoFinishCase> {};
+class RewardedPaths : public FullScreenAds, public testing::WithParamInterface<RewardCase> {};
 
-TEST_P(RewardedPaths, HeadlessAdvertisementsFinishOnTheirOwn) {
-    settings.ads.autoFinish = GetParam().mode;
-    settings.ads.rewardAfterClose = GetParam().rewardAfterClose;
+TEST_P(RewardedPaths, EveryRequestHearsExactlyOneAnswer) {
+    const RewardCase& c = GetParam();
+    settings.ads.autoFinish = c.mode;
+    settings.ads.rewardAfterClose = c.rewardAfterClose;
     UseSettings();
     Start();
+    if (c.paused) Engine::Time::SetTimeScale(0);
     Mediation().ShowRewarded(Record());
+    ASSERT_TRUE(StepUntil([] { return !MediationManager::IsShowingAds; }));
+    if (c.lateReward >= 0) {
+        StepSeconds(c.lateReward);
+        MediationService::Events().rewardedRewarded.Raise({});
+    }
     StepSeconds(3);
+    Engine::Time::SetTimeScale(1);
     EXPECT_EQ(AdOverlay::Current(), nullptr);
-    EXPECT_EQ(answers, GetParam().expected);
+    EXPECT_EQ(answers, std::vector<bool>{c.expected});
+    EXPECT_FALSE(Mediation().rewarded()->requestPending());
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RewardedPaths,
-                         testing::Values(AutoFinishCase{Settings::AutoFinish::Watched, true, {false, true}},
-                                         AutoFinishCase{Settings::AutoFinish::Watched, false, {true}},
-                                         AutoFinishCase{Settings::AutoFinish::Skipped, true, {false}}));
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RewardedPaths,
+    testing::Values(RewardCase{"RewardThenClose", Settings::AutoFinish::Watched, false, -1, false, true},
+                    RewardCase{"CloseThenReward", Settings::AutoFinish::Watched, true, -1, false, true},
+                    RewardCase{"CloseThenRewardWithinTheGrace", Settings::AutoFinish::Skipped, true, 0.3f, false, true},
+                    RewardCase{"CloseThenRewardAfterTheGrace", Settings::AutoFinish::Skipped, true, 1.0f, false, false},
+                    RewardCase{"ClosedWithoutReward", Settings::AutoFinish::Skipped, true, -1, false, false},
+                    RewardCase{"ClosedWithoutRewardWhilePaused", Settings::AutoFinish::Skipped, true, -1, true, false},
+                    RewardCase{"CloseThenRewardWhilePaused", Settings::AutoFinish::Watched, true, -1, true, true}),
+    [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FullScreenAds, NoRewardedAdvertisementShowsTheNoticeAndAnswersFalse) {
     settings.ads.fillRewarded = false;
