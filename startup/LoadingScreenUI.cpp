@@ -9,6 +9,7 @@
 #include "core/ui/BannerHook.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
+#include "core/util/Swallow.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
@@ -28,11 +29,8 @@ void LoadingScreenUI::Show() {
     gameObject()->SetActive(true);
     isLoading = true;
     hiding = false;
-    try {
-        hideCorou = StartTask(HideAfterMaxTime());
-    } catch (...) {
-        // Without the time limit the SDK's own request still hides the screen.
-    }
+    // Without the time limit the SDK's own request still hides the screen.
+    Swallow::Run("LoadingScreenUI: arming the time limit", [this] { hideCorou = StartTask(HideAfterMaxTime()); });
 }
 
 void LoadingScreenUI::FixedUpdate() { showTime += Engine::Time::fixedDeltaTime(); }
@@ -85,11 +83,8 @@ void LoadingScreenUI::Hide() {
         Engine::Tween::Kill(group);
         Engine::Tween::Fade(group, 0.0f, FADE_SECONDS).SetEase(Engine::Ease::Linear).OnComplete(hidden);
     }
-    try {
-        RoutePlayer();
-    } catch (...) {
-        // Routing that fails leaves the player where she is; the screen still goes.
-    }
+    // Routing that fails leaves the player where she is; the screen still goes.
+    Swallow::Run("LoadingScreenUI: routing the player", [this] { RoutePlayer(); });
     if (!group) hidden();
 }
 

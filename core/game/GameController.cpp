@@ -10,6 +10,7 @@
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameFlowHooks.h"
 #include "core/game/ImageLoading.h"
+#include "core/util/Swallow.h"
 #include "engine/assets/StreamingAssets.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Image.h"
@@ -208,9 +209,6 @@ std::shared_ptr<Engine::Sprite> GameController::LoadSpriteByPath(const std::stri
 }
 
 void GameController::ReleaseMemory() {
-    try {
-        Engine::TextureCache::Get().UnloadUnused();
-    } catch (...) {
-        // Releasing memory is a courtesy; a failure here must never reach the screen that asked.
-    }
+    // Releasing memory is a courtesy; a failure here must never reach the screen that asked.
+    Swallow::Run("GameController: releasing unused textures", [] { Engine::TextureCache::Get().UnloadUnused(); });
 }

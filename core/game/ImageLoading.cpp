@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/util/Swallow.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/StreamingAssets.h"
 #include "engine/base/Log.h"
@@ -28,15 +29,14 @@ std::shared_ptr<Engine::Sprite> WholePicture(std::shared_ptr<Engine::Texture> te
     return Engine::Sprite::Create(std::move(texture), whole, {0.5f, 0.5f}, Engine::Sprite::DEFAULT_PIXELS_PER_UNIT);
 }
 
+// A screen's call-back must not take the loader (or the frame) down with it.
 template <class Target>
 void ShowAndCallBack(const Engine::Ref<Target>& target, std::shared_ptr<Engine::Texture> texture,
-                     const ImageLoading::CallBack& callBack) {
-    try {
+                     const std::string& path, const ImageLoading::CallBack& callBack) {
+    Swallow::Run("GameController: showing the picture '" + path + "' and its call-back", [&] {
         if (Target* live = target.Get()) live->SetSprite(WholePicture(std::move(texture)));
         if (callBack) callBack();
-    } catch (...) {
-        // A screen's call-back must not take the loader (or the frame) down with it.
-    }
+    });
 }
 
 // The key the picture is shared under: the same file read twice is one texture.
@@ -79,7 +79,7 @@ Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath
         Engine::TextureCache::Get().Insert(key, texture);
     }
     if (!target) co_return;
-    ShowAndCallBack(target, std::move(texture), callBack);
+    ShowAndCallBack(target, std::move(texture), relativePath, callBack);
 }
 
 template <class Target>
@@ -93,7 +93,7 @@ Engine::Task ResourcesLoadCorou(Engine::Ref<Target> target, std::string resource
     }
     std::shared_ptr<Engine::Texture> texture = Engine::TextureCache::Get().Load(file->generic_string());
     if (!texture) co_return;  // the cache logged the file
-    ShowAndCallBack(target, std::move(texture), callBack);
+    ShowAndCallBack(target, std::move(texture), resourcePath, callBack);
 }
 
 }  // namespace

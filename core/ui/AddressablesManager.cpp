@@ -4,6 +4,7 @@
 
 #include "core/game/GameController.h"
 #include "core/ui/SpawnBindings.h"
+#include "core/util/Swallow.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -12,20 +13,12 @@
 
 namespace CoreUI {
 
-namespace {
-void RunSwallowing(const std::function<void()>& fn) {
-    if (!fn) return;
-    try {
-        fn();
-    } catch (...) {
-        // A completion step that fails must not take the spawn machinery down with it.
-    }
-}
-}  // namespace
-
 void AddressablesManager::Spawn(SpawnSlot slot, std::function<void()> completion) {
     if (SpawnBindings::IsPresent(slot)) {
-        RunSwallowing(completion);
+        // A completion step that fails must not take the spawn machinery down with it.
+        if (completion)
+            Swallow::Run(std::string("AddressablesManager: the completion step of ") + RuleOf(slot).templateField,
+                         completion);
         return;
     }
     const std::string& path = TemplateOf(slot);
@@ -74,9 +67,10 @@ Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templ
     }
     auto handle = std::make_shared<Engine::InstanceHandle>();
     Engine::Ref<AddressablesManager> self(this);
-    *handle = Engine::Template::InstantiateAsync(templatePath, under, [self, layer, handle, act](Engine::GameObject* root) {
+    *handle = Engine::Template::InstantiateAsync(templatePath, under,
+                                                 [self, layer, handle, act, templatePath](Engine::GameObject* root) {
         if (AddressablesManager* manager = self.Get()) {
-            manager->OnInstantiated(layer, *handle, root, act);
+            manager->OnInstantiated(layer, templatePath, *handle, root, act);
         } else {
             // The manager went with its scene while this was being built: nobody could release it.
             Engine::Template::ReleaseInstance(*handle);
@@ -88,7 +82,8 @@ Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templ
     co_await Engine::Wait::Until(settled);
 }
 
-void AddressablesManager::OnInstantiated(Layer layer, Engine::InstanceHandle handle, Engine::GameObject* root, const Act& act) {
+void AddressablesManager::OnInstantiated(Layer layer, const std::string& templatePath, Engine::InstanceHandle handle,
+                                         Engine::GameObject* root, const Act& act) {
     if (!root) return;
     switch (layer) {
         case Layer::Asset2D: currentAsset2D = root; break;
@@ -104,11 +99,10 @@ void AddressablesManager::OnInstantiated(Layer layer, Engine::InstanceHandle han
         t->SetLocalEulerAngles({0, 0, 0});
     }
     HandlesOf(layer).push_back(handle);
-    try {
-        if (act) act(root);
-    } catch (...) {
-        // Swallowed: the instance stays in its layer and is released with it.
-    }
+    // Swallowed: the instance stays in its layer and is released with it.
+    if (act)
+        Swallow::Run("AddressablesManager: the completion step of the spawn of '" + templatePath + "'",
+                     [&] { act(root); });
 }
 
 Engine::Transform* AddressablesManager::LayerParent(Layer layer) const {
@@ -136,11 +130,8 @@ void AddressablesManager::ReleaseHandles(std::vector<Engine::InstanceHandle>& ha
     handles.clear();
     for (const Engine::InstanceHandle& handle : taken)
         if (Engine::Template::IsValid(handle)) Engine::Template::ReleaseInstance(handle);
-    try {
-        GameController::ReleaseMemory();
-    } catch (...) {
-        // Freeing memory is a courtesy; the next screen opens regardless.
-    }
+    // Freeing memory is a courtesy; the next screen opens regardless.
+    Swallow::Run("AddressablesManager: releasing memory after a layer", [] { GameController::ReleaseMemory(); });
 }
 
 void AddressablesManager::ReleaseAllAsset2D() { ReleaseHandles(lstLoadedAsset2D); }

@@ -78,7 +78,8 @@ public:
 private:
     Engine::Task SpawnNewInLayer(Layer layer, std::string templatePath, Engine::Ref<Engine::Transform> parent,
                                  bool needReleaseAll, Act act);
-    void OnInstantiated(Layer layer, Engine::InstanceHandle handle, Engine::GameObject* root, const Act& act);
+    void OnInstantiated(Layer layer, const std::string& templatePath, Engine::InstanceHandle handle,
+                        Engine::GameObject* root, const Act& act);
     Engine::Transform* LayerParent(Layer layer) const;
     std::vector<Engine::InstanceHandle>& HandlesOf(Layer layer);
     static void ReleaseHandles(std::vector<Engine::InstanceHandle>& handles);

@@ -1,5 +1,7 @@
 #include "core/ui/BannerHook.h"
 
+#include "core/util/Swallow.h"
+
 namespace CoreUI {
 namespace {
 std::function<void()>& Reload() {
@@ -16,11 +18,8 @@ void BannerHook::ReloadBanner() {
     // Copied first: a reload that reinstalls the hook must not destroy the function it runs in.
     const std::function<void()> reload = Reload();
     if (!reload) return;
-    try {
-        reload();
-    } catch (...) {
-        // An advertisement that cannot reload is no reason to break a screen.
-    }
+    // An advertisement that cannot reload is no reason to break a screen.
+    Swallow::Run("BannerHook: the banner reload", reload);
 }
 
 }  // namespace CoreUI

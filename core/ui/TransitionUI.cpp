@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/Swallow.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/UIImage.h"
@@ -11,13 +12,9 @@ namespace CoreUI {
 namespace {
 constexpr float STEP = 1.0f / static_cast<float>(TransitionUI::TOTAL_FRAME);
 
-void RunSwallowing(const TransitionUI::CallBack& act) {
-    if (!act) return;
-    try {
-        act();
-    } catch (...) {
-        // The screen behind the cover carries on whatever the follow-up did.
-    }
+// The screen behind the cover carries on whatever the follow-up did.
+void RunSwallowing(const char* what, const TransitionUI::CallBack& act) {
+    if (act) Swallow::Run(what, act);
 }
 }  // namespace
 
@@ -47,7 +44,7 @@ Engine::Task TransitionUI::Sharper(float duration, CallBack act) {
         SetOpacity(std::min(1.0f, opacity() + STEP));
     }
     SetOpacity(1);
-    RunSwallowing(act);
+    RunSwallowing("TransitionUI: the action once the screen is covered", act);
 }
 
 Engine::Task TransitionUI::Fading(float duration, CallBack act) {
@@ -57,7 +54,7 @@ Engine::Task TransitionUI::Fading(float duration, CallBack act) {
         SetOpacity(std::max(0.0f, opacity() - STEP));
     }
     SetOpacity(0);
-    RunSwallowing(act);
+    RunSwallowing("TransitionUI: the action once the cover has faded", act);
     gameObject()->SetActive(false);
 }
 

@@ -181,9 +181,13 @@ TEST_F(GameServicesTest, AThrowingCallBackIsSwallowed) {
     if (!OpenGraphics()) GTEST_SKIP() << "no renderer on this machine";
     WritePicture(root / "Resources/Files/1.png", 4, 4);
     auto* renderer = Engine::GameObject::Create("File")->AddComponent<Engine::SpriteRenderer>();
+    LogCapture log;
     game->LoadImageResources(renderer, "Files/1", [] { throw std::runtime_error("screen bug"); });
     harness.Step(3);
     EXPECT_NE(renderer->sprite(), nullptr);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("'Files/1'"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("screen bug"), std::string::npos) << log.errors[0];
 }
 
 TEST_F(GameServicesTest, LoadSpriteByPathReadsAScreenshotNow) {

@@ -184,8 +184,12 @@ TEST(SpawnTable, AFailingInitIsSwallowedAndTheInstanceStaysInItsLayer) {
     UITest::StubScreen* settings = f.Live(SpawnSlot::SettingsPopup);
     ASSERT_NE(settings, nullptr);
     settings->throwOnInit = true;
+    Testing::LogCapture log;
     f.ui->SpawnSettingsPopup();
     EXPECT_EQ(settings->inits, 2);
+    ASSERT_EQ(log.errors.size(), 1u) << "swallowed, but not silently";
+    EXPECT_NE(log.errors[0].find("settingsPop"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("init failed"), std::string::npos) << log.errors[0];
     f.ui->SpawnHomeScreenUI();
     f.harness.Step(2);
     EXPECT_EQ(f.Live(SpawnSlot::SettingsPopup), nullptr) << "released with its layer";
@@ -201,9 +205,13 @@ TEST(SpawnTable, ScreensAndPopupsAskTheBannerToReloadButGameplayObjectsDoNot) {
     f.ui->SpawnGamePlay();
     f.harness.Step(2);
     EXPECT_EQ(reloads, 0);
+    Testing::LogCapture log;
     f.ui->SpawnHomeScreenUI();
     f.harness.Step(2);
     EXPECT_EQ(reloads, 1) << "and its failure is swallowed";
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("banner reload"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("no banner"), std::string::npos) << log.errors[0];
     f.ui->SpawnRateView();
     f.harness.Step(2);
     EXPECT_EQ(reloads, 2);

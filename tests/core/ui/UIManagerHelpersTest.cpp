@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "tests/core/ui/UITestSupport.h"
+#include "tests/support/LogCapture.h"
 
 using UITest::UIFixture;
 
@@ -133,6 +134,22 @@ TEST(TransitionCover, ActsOnlyOnceFullyCoveredAndStaysShown) {
     f.harness.Step(10);
     EXPECT_TRUE(f.ui->IsTransition());
     EXPECT_EQ(f.image->color(), (Engine::Color{1, 1, 1, 1}));
+}
+
+TEST(TransitionCover, AFailingActionIsLoggedAndTheCoverStillFinishes) {
+    CoverFixture f;
+    Testing::LogCapture log;
+    f.ui->StartTransition(0.2f, [] { throw std::runtime_error("no such screen"); });
+    f.harness.StepSeconds(2);
+    EXPECT_FLOAT_EQ(f.cover->opacity(), 1) << "covered all the same";
+    f.ui->FinishTransition(0.2f, [] { throw std::logic_error("bad argument"); });
+    f.harness.StepSeconds(2);
+    EXPECT_FALSE(f.ui->IsTransition()) << "and hidden once faded";
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("covered"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("no such screen"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[1].find("faded"), std::string::npos) << log.errors[1];
+    EXPECT_NE(log.errors[1].find("bad argument"), std::string::npos) << log.errors[1];
 }
 
 TEST(TransitionCover, FinishOnAHiddenCoverDoesNothingAtAll) {
