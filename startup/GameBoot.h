@@ -14,10 +14,11 @@ namespace Pinaveli {
 class GameBoot {
 public:
     // Registers the game's behaviours, applies the start-up settings (<content>/settings.json, then
-    // --settings), opens the player's store in the data folder (an unreadable one falls back to a
-    // store in memory, with an error: the game plays but keeps nothing), points the data assets at
-    // the content, connects and starts the SDK layer, and loads the loading scene, which goes on to
-    // the game scene.
+    // --settings), opens the player's store in the data folder (a damaged one keeps the rows that
+    // still read; one that cannot be written is played read-only, with a warning; only when none
+    // opens at all does the game play on an empty store in memory, with an error), points the data
+    // assets at the content, connects and starts the SDK layer, and loads the loading scene, which
+    // goes on to the game scene.
     // False (logged) when the loading scene could not be loaded.
     bool Start(const Engine::AppOptions& options);
     GameBoot();

@@ -25,8 +25,11 @@ public:
     virtual void DeleteAll() = 0;
 
     // The store on SQLite at `file` (created with its folder when missing). A file that cannot be
-    // read as a store is moved aside (to `file` + ".corrupt-<time>") with one logged error, and a
-    // fresh store starts. Returns null only when no store can be opened at all.
+    // read as a store is moved aside (to `file` + ".corrupt-<time>") and a fresh store starts with
+    // every row of it that still read, with one logged error saying how many. A file that exists
+    // but cannot be written (read-only folder, full disk) still gives its values: the store then
+    // keeps what the session writes in memory only, and one warning says so. Returns null only when
+    // no store can be opened or read at all.
     static std::unique_ptr<PreferenceStore> OpenSqlite(const std::filesystem::path& file);
     // A store that lives in memory only (tests, and the fallback when the disk refuses).
     static std::unique_ptr<PreferenceStore> InMemory();

@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <limits>
 #include <system_error>
 #include <utility>
 #include <variant>
 
 #include "engine/base/Log.h"
+#include "engine/platform/SqliteRows.h"
 
 namespace Engine {
 
@@ -96,33 +96,6 @@ Attempt Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
     return Failure(db, code);
 }
 
-Attempt LoadRows(sqlite3* db, const std::filesystem::path& file, MemoryPreferenceStore& values) {
-    sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v2(db, "SELECT key, int, str FROM prefs", -1, &statement, nullptr);
-    if (code != SQLITE_OK) return Failure(db, code);
-    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
-        const unsigned char* keyText = sqlite3_column_text(statement, 0);
-        if (!keyText) continue;
-        const std::string key = reinterpret_cast<const char*>(keyText);
-        if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER) {
-            const std::int64_t value = sqlite3_column_int64(statement, 1);
-            if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-                Log::Warning("PreferenceStore: " + file.string() + ": key '" + key + "' holds " +
-                             std::to_string(value) + ", beyond a 32-bit integer; it reads as missing");
-                continue;
-            }
-            values.SetInt(key, static_cast<int>(value));
-        } else if (sqlite3_column_type(statement, 2) != SQLITE_NULL) {
-            const unsigned char* text = sqlite3_column_text(statement, 2);
-            const int size = sqlite3_column_bytes(statement, 2);
-            values.SetString(key, std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)));
-        }
-    }
-    sqlite3_finalize(statement);
-    if (code != SQLITE_DONE) return Failure(db, code);
-    return {Outcome::Opened, ""};
-}
-
 // One try at opening `file` as a store; on success `db`, `statements` and `values` are filled in.
 Attempt TryOpen(const std::filesystem::path& file, sqlite3*& db, SqlitePreferenceStore::Statements& statements,
                 MemoryPreferenceStore& values) {
@@ -169,7 +142,9 @@ Attempt TryOpen(const std::filesystem::path& file, sqlite3*& db, SqlitePreferenc
          }) {
         if (Attempt prepared = Prepare(db, sql, statement); prepared.outcome != Outcome::Opened) return prepared;
     }
-    return LoadRows(db, file, values);
+    code = SqliteRows::Load(db, file, values);
+    if (code != SQLITE_DONE) return Failure(db, code);
+    return {Outcome::Opened, ""};
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
@@ -211,20 +186,38 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
             return nullptr;
         }
     }
+    // What still read from a file that failed its check, for the fresh store that replaces it.
+    MemoryPreferenceStore salvaged;
+    std::string unusable;
     for (int round = 0; round < 2; ++round) {
         sqlite3* db = nullptr;
         auto statements = std::make_unique<Statements>();
         MemoryPreferenceStore values;
         const Attempt attempt = TryOpen(file, db, *statements, values);
-        if (attempt.outcome == Outcome::Opened)
-            return std::unique_ptr<SqlitePreferenceStore>(
+        if (attempt.outcome == Outcome::Opened) {
+            std::unique_ptr<SqlitePreferenceStore> store(
                 new SqlitePreferenceStore(file, db, std::move(statements), std::move(values)));
+            if (round == 1) {
+                store->Adopt(salvaged);
+                Log::Error("PreferenceStore: " + file.string() + " is not a usable store (" + unusable + "); " +
+                           std::to_string(salvaged.Count()) + " of its rows still read and were kept in a fresh store");
+            }
+            return store;
+        }
         statements.reset();
         if (attempt.outcome == Outcome::Failed || round == 1) {
             sqlite3_close(db);
+            if (round == 1) {
+                Log::Error("PreferenceStore: " + file.string() + " is not a usable store (" + unusable +
+                           ") and no fresh store opens in its place: " + attempt.cause);
+                return nullptr;
+            }
+            if (auto store = OpenReadOnly(file, attempt.cause)) return store;
             Log::Error("PreferenceStore: cannot open " + file.string() + ": " + attempt.cause);
             return nullptr;
         }
+        // Read before the file moves: the rows that still read are the player's progress.
+        SqliteRows::Salvage(file, salvaged);
         // Moved while the connection is still open: closing the last connection deletes the
         // -wal file by name, and that log may hold the newest writes of whatever the file was.
         std::filesystem::path aside;
@@ -235,10 +228,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
                        ") and cannot be moved aside");
             return nullptr;
         }
-        Log::Error("PreferenceStore: " + file.string() + " is not a usable store (" + attempt.cause +
-                   "); moved it to " + aside.string() + " and started a fresh store");
+        unusable = attempt.cause + "; moved it to " + aside.string();
     }
     return nullptr;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenReadOnly(const std::filesystem::path& file,
+                                                                           const std::string& cause) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return nullptr;  // nothing saved to play with
+    MemoryPreferenceStore values;
+    std::string readCause;
+    if (!SqliteRows::ReadOnly(file, values, readCause)) return nullptr;
+    Log::Warning("PreferenceStore: " + file.string() + " cannot be written (" + cause +
+                 "); playing on its saved values, but progress will not be kept");
+    return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(file, nullptr, nullptr, std::move(values)));
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file_, sqlite3* db_,
@@ -247,6 +251,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file_, sqlite
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     statements.reset();
+    // Closing no connection is a no-op, so a read-only store needs no case of its own.
     // The last connection to close checkpoints the log into the main file and removes it.
     sqlite3_close(db);
 }
@@ -261,25 +266,45 @@ std::string SqlitePreferenceStore::GetString(const std::string& key, const std::
 
 bool SqlitePreferenceStore::HasKey(const std::string& key) const { return cache.HasKey(key); }
 
+// Read-only (no connection): the session plays on in memory, as the one warning at opening said.
 void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
     cache.SetInt(key, value);
-    if (Save(key, true)) RetryUnsaved();
+    if (db && Save(key, true)) RetryUnsaved();
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
     cache.SetString(key, value);
-    if (Save(key, true)) RetryUnsaved();
+    if (db && Save(key, true)) RetryUnsaved();
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     cache.DeleteKey(key);
-    if (Save(key, true)) RetryUnsaved();
+    if (db && Save(key, true)) RetryUnsaved();
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     cache.DeleteAll();
     unsaved.clear();
-    clearUnsaved = !Step(statements->deleteAll, "the removal of every key", true);
+    if (db) clearUnsaved = !Step(statements->deleteAll, "the removal of every key", true);
+}
+
+void SqlitePreferenceStore::Adopt(const MemoryPreferenceStore& values) {
+    if (values.Count() == 0) return;
+    const std::vector<std::string> keys = values.Keys();
+    for (const std::string& key : keys) {
+        const MemoryPreferenceStore::Value* value = values.Find(key);
+        if (const int* number = std::get_if<int>(value)) cache.SetInt(key, *number);
+        else cache.SetString(key, std::get<std::string>(*value));
+    }
+    // One commit for all of them; whatever does not reach the file is retried like any failed write.
+    bool saved = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const std::string& key : keys) saved = Save(key, false) && saved;
+    saved = sqlite3_exec(db, saved ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && saved;
+    if (!saved) {
+        for (const std::string& key : keys) unsaved.insert(key);
+        Log::Error("PreferenceStore: could not save the rows kept from the old store in " + file.string() +
+                   "; they are kept for this session and saved with the next write that succeeds");
+    }
 }
 
 bool SqlitePreferenceStore::Save(const std::string& key, bool report) {

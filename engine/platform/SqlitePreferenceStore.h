@@ -15,7 +15,10 @@ namespace Engine {
 // mirrored in memory, so reads cost a hash lookup; every setter is one autocommitted UPSERT.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
-    // Null (after a logged error) only when neither the file nor a fresh one in its place opens.
+    // A file that fails its check is replaced by a fresh store holding every row that still read
+    // (one error says how many). A file that exists but cannot be written (a read-only folder, a
+    // full disk) is read into a read-only store, with one warning that progress will not be kept.
+    // Null (after a logged error) only when no store can be opened or read at all.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& file);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -30,6 +33,8 @@ public:
     void DeleteAll() override;
 
     const std::filesystem::path& File() const { return file; }
+    // Its values read from a file it cannot write: what the session writes stays in memory.
+    bool readOnly() const { return db == nullptr; }
 
     // The prepared statements, kept for the life of the store; defined where SQLite is included.
     struct Statements;
@@ -37,6 +42,10 @@ public:
 private:
     SqlitePreferenceStore(std::filesystem::path file, sqlite3* db, std::unique_ptr<Statements> statements,
                           MemoryPreferenceStore values);
+    static std::unique_ptr<SqlitePreferenceStore> OpenReadOnly(const std::filesystem::path& file,
+                                                               const std::string& cause);
+    // Takes in the rows kept from an unusable file and saves them in one commit.
+    void Adopt(const MemoryPreferenceStore& values);
 
     // Writes the cached state of `key` (its value, or its absence) to the file.
     // A failure is logged (naming the key) when `report` is set; retries stay quiet.
@@ -45,6 +54,7 @@ private:
     void RetryUnsaved();
 
     std::filesystem::path file;
+    // Null for a read-only store.
     sqlite3* db = nullptr;
     std::unique_ptr<Statements> statements;
     MemoryPreferenceStore cache;

@@ -161,6 +161,76 @@ INSTANTIATE_TEST_SUITE_P(Files, PreferenceStoreBadFile,
                                          BadFile{"DamagedPages", MakeDamagedStore}),
                          [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// A store that lost its last page (a copy cut short, a write the disk dropped): the file fails its
+// check, but the rows on the other pages are the player's progress.
+TEST(PreferenceStoreTruncated, KeepsEveryRowThatStillReadsInTheFreshStore) {
+    TempFolder folder{"truncated"};
+    const std::filesystem::path file = folder / "prefs.db";
+    auto keyOf = [](int i) { return "KEY_" + std::to_string(i) + "_PINAVELI"; };
+    auto textOf = [](int i) { return "design " + std::to_string(i) + std::string(60, '*'); };
+    constexpr int KEYS = 100;
+    {
+        auto store = PreferenceStore::OpenSqlite(file);
+        ASSERT_NE(store, nullptr);
+        for (int i = 0; i < KEYS; ++i) {
+            if (i % 2) store->SetInt(keyOf(i), i * 7);
+            else store->SetString(keyOf(i), textOf(i));
+        }
+    }  // closing folds the log into the file
+    std::string bytes = ReadFile(file);
+    ASSERT_EQ(bytes.size() % 4096, 0u);
+    ASSERT_GE(bytes.size(), 4 * 4096u);
+    // The rows that go with the last page: SQLite's own page statistics say how many it holds.
+    int lost = -1;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* statement = nullptr;
+        const std::string sql = "SELECT coalesce(sum(ncell), 0) FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
+                                "AND pageno = " + std::to_string(bytes.size() / 4096);
+        ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        lost = sqlite3_column_int(statement, 0);
+        EXPECT_GT(lost, 0) << "the last page must hold rows for this to show anything";
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+    bytes.resize(bytes.size() - 4096);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    auto readBack = [&](PreferenceStore& store) {
+        int kept = 0;
+        for (int i = 0; i < KEYS; ++i) {
+            if (!store.HasKey(keyOf(i))) continue;
+            ++kept;
+            if (i % 2) EXPECT_EQ(store.GetInt(keyOf(i), -1), i * 7) << keyOf(i);
+            else EXPECT_EQ(store.GetString(keyOf(i)), textOf(i)) << keyOf(i);
+        }
+        return kept;
+    };
+    std::unique_ptr<PreferenceStore> store;
+    int kept = 0;
+    {
+        LogCapture log;
+        store = PreferenceStore::OpenSqlite(file);
+        ASSERT_NE(store, nullptr);
+        ASSERT_EQ(log.errors.size(), 1u);
+        kept = readBack(*store);
+        EXPECT_EQ(kept, KEYS - lost) << "every row but those of the lost page";
+        std::smatch count;
+        ASSERT_TRUE(std::regex_search(log.errors[0], count, std::regex(R"((\d+) of its rows)"))) << log.errors[0];
+        EXPECT_EQ(std::stoi(count[1]), kept) << log.errors[0];
+        EXPECT_NE(log.errors[0].find(".corrupt-"), std::string::npos) << "and says where the old file went";
+    }
+
+    // The kept rows are in the new file, not only in memory.
+    store.reset();
+    LogCapture log;
+    store = PreferenceStore::OpenSqlite(file);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(readBack(*store), kept);
+}
+
 TEST(PreferenceStoreEmptyFile, IsAFreshStoreNotACorruptOne) {
     TempFolder folder{"emptyfile"};
     const std::filesystem::path file = folder.Write("prefs.db", "");

@@ -111,6 +111,40 @@ TEST_F(SqliteStore, EverythingWrittenIsThereAfterAReopen) {
     EXPECT_FALSE(store->HasKey("deleted"));
 }
 
+// Rows we never write (another tool, an older build): each is dropped with one warning naming its
+// key, and every other row still loads.
+TEST_F(SqliteStore, RowsOfAnUnexpectedKindAreDroppedWithOneWarningEach) {
+    { ASSERT_NE(PreferenceStore::OpenSqlite(file), nullptr); }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('PLAYER_MONEY_PINAVELI', 300, NULL);"
+                           "INSERT INTO prefs VALUES('name', NULL, 'Mia');"
+                           "INSERT INTO prefs VALUES('real', 2.5, NULL);"
+                           "INSERT INTO prefs VALUES('nothing', NULL, NULL);"
+                           "INSERT INTO prefs VALUES('text in int', 'seven', NULL);"
+                           "INSERT INTO prefs VALUES('blob', x'0102', NULL);"
+                           "INSERT INTO prefs VALUES('huge', 9000000000, NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LogCapture log;
+    auto store = PreferenceStore::OpenSqlite(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("PLAYER_MONEY_PINAVELI"), 300);
+    EXPECT_EQ(store->GetString("name"), "Mia");
+    EXPECT_TRUE(log.errors.empty());
+    const char* dropped[] = {"real", "nothing", "text in int", "blob", "huge"};
+    ASSERT_EQ(log.warnings.size(), std::size(dropped));
+    for (const char* key : dropped) {
+        EXPECT_FALSE(store->HasKey(key)) << key;
+        int mentions = 0;
+        for (const std::string& line : log.warnings) mentions += line.find("'"s + key + "'") != std::string::npos;
+        EXPECT_EQ(mentions, 1) << key;
+    }
+}
+
 TEST_F(SqliteStore, DeleteAllReachesTheFile) {
     {
         auto store = PreferenceStore::OpenSqlite(file);
