@@ -13,6 +13,7 @@
 #include "startup/GameBoot.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 Engine::AppOptions BootOptions(const std::filesystem::path& data) {
@@ -33,8 +34,9 @@ std::vector<std::string> Problems(const Testing::LogCapture& log) {
 }  // namespace
 
 TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_boot_test";
-    std::filesystem::remove_all(data);
+    // A folder of this process's own: other builds on the machine run this test at the same time.
+    const Testing::TempFolder folder{"boot"};
+    const std::filesystem::path data = folder / "data";
     // Remote values that ask for the mediation banner and no app-open advertisement, so the SDK
     // itself releases the loading screen (the authored defaults take the collapsible banner, which
     // leaves the screen to its 10 s limit).
