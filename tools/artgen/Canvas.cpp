@@ -3,11 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 
 namespace Artgen {
@@ -255,48 +253,41 @@ void Canvas::Text(const std::string& text, Vec2 c, double sizePx, Color fill, bo
 void Canvas::Save() const { cairo_save(cr); }
 void Canvas::Restore() const { cairo_restore(cr); }
 
-bool Canvas::SavePng(const std::filesystem::path& file, int level) const {
-    // Our own writer: Cairo's tries every row filter at the default zlib level, which made PNG encoding
-    // most of the generation time. One cheap filter and a fast level cost a few percent of size.
+RgbaPicture Canvas::Straight() const {
     cairo_surface_flush(surface);
+    RgbaPicture out;
+    out.width = width;
+    out.height = height;
+    out.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* src = reinterpret_cast<const uint32_t*>(data + y * stride);
+        unsigned char* row = &out.rgba[static_cast<size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = src[x];
+            const unsigned a = p >> 24;
+            if (a == 0) continue;  // clear stays (0, 0, 0, 0)
+            unsigned char* d = row + static_cast<size_t>(x) * 4;
+            // Cairo keeps premultiplied colour; PNG wants it straight.
+            d[0] = static_cast<unsigned char>((((p >> 16) & 0xFF) * 255 + a / 2) / a);
+            d[1] = static_cast<unsigned char>((((p >> 8) & 0xFF) * 255 + a / 2) / a);
+            d[2] = static_cast<unsigned char>(((p & 0xFF) * 255 + a / 2) / a);
+            d[3] = static_cast<unsigned char>(a);
+        }
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> Canvas::PngBytes() const { return EncodePng(Straight()); }
+
+bool Canvas::SavePng(const std::filesystem::path& file) const {
+    const std::vector<std::uint8_t> bytes = PngBytes();
+    if (bytes.empty()) return false;
     FILE* f = std::fopen(file.string().c_str(), "wb");
     if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = png && info;
-    std::vector<unsigned char> row(static_cast<size_t>(width) * 4);
-    if (ok && setjmp(png_jmpbuf(png))) ok = false;
-    else if (ok) {
-        png_init_io(png, f);
-        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-        png_set_compression_level(png, level);
-        png_write_info(png, info);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        for (int y = 0; y < height; ++y) {
-            const uint32_t* src = reinterpret_cast<const uint32_t*>(data + y * stride);
-            for (int x = 0; x < width; ++x) {
-                const uint32_t p = src[x];
-                const unsigned a = p >> 24;
-                unsigned char* d = &row[static_cast<size_t>(x) * 4];
-                if (a == 0) {
-                    d[0] = d[1] = d[2] = d[3] = 0;
-                    continue;
-                }
-                // Cairo keeps premultiplied colour; PNG wants it straight.
-                d[0] = static_cast<unsigned char>((((p >> 16) & 0xFF) * 255 + a / 2) / a);
-                d[1] = static_cast<unsigned char>((((p >> 8) & 0xFF) * 255 + a / 2) / a);
-                d[2] = static_cast<unsigned char>(((p & 0xFF) * 255 + a / 2) / a);
-                d[3] = static_cast<unsigned char>(a);
-            }
-            png_write_row(png, row.data());
-        }
-        png_write_end(png, nullptr);
-    }
-    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-    return std::fclose(f) == 0 && ok;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
 }
 
 bool Canvas::SaveJpeg(const std::filesystem::path& file, int quality) const {

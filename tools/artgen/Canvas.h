@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "tools/artgen/PngEncoder.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
@@ -62,8 +63,11 @@ public:
     void Save() const;
     void Restore() const;
 
-    // level: zlib 0..9; the content uses a fast level, the committed contact sheets the smallest.
-    bool SavePng(const std::filesystem::path& file, int level = 3) const;
+    // The picture with straight alpha, as PNG stores it.
+    RgbaPicture Straight() const;
+    // The picture as the smallest exact PNG (see EncodePng); empty when encoding fails.
+    std::vector<std::uint8_t> PngBytes() const;
+    bool SavePng(const std::filesystem::path& file) const;
     bool SaveJpeg(const std::filesystem::path& file, int quality) const;
 
     // Downscaled copy (premultiplied ARGB32 rows) no wider or taller than maxSide.

@@ -138,7 +138,7 @@ bool Output::WriteContactSheets(const fs::path& dir, std::string& error) const {
         }
         std::string name = folder;
         std::replace(name.begin(), name.end(), '/', '_');
-        if (!sheet.SavePng(dir / (name + ".png"), 9)) {
+        if (!sheet.SavePng(dir / (name + ".png"))) {
             error = "could not write contact sheet " + (dir / (name + ".png")).string();
             return false;
         }

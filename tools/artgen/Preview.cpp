@@ -126,7 +126,7 @@ bool WritePreviews(const fs::path& contentRoot, const fs::path& sheetDir, std::s
         cairo_paint(sheet.Cr());
         cairo_surface_destroy(img);
     }
-    if (!sheet.SavePng(sheetDir / "Preview.png", 9)) {
+    if (!sheet.SavePng(sheetDir / "Preview.png")) {
         error = "could not write " + (sheetDir / "Preview.png").string();
         return false;
     }
