@@ -1,17 +1,25 @@
 #include "engine/assets/ResourceStore.h"
 
 #include <fstream>
+#include <memory>
 #include <iterator>
 #include <mutex>
 #include <system_error>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/StoreManifest.h"
 #include "engine/base/Log.h"
 
 namespace Engine {
 namespace {
 std::mutex rootMutex;
 std::filesystem::path root;
+std::shared_ptr<const StoreManifest> manifest = std::make_shared<StoreManifest>();
+
+struct Store {
+    std::filesystem::path root;
+    std::shared_ptr<const StoreManifest> manifest;
+};
 
 std::vector<const char*> Extensions(ResourceKind kind) {
     switch (kind) {
@@ -23,8 +31,8 @@ std::vector<const char*> Extensions(ResourceKind kind) {
     return {".json", ".png", ".wav", ".ogg"};
 }
 
-// The root, or nothing (logged) when the path is refused or no root is set.
-std::optional<std::filesystem::path> CheckedRoot(std::string_view path) {
+// The root and its manifest, or nothing (logged) when the path is refused or no root is set.
+std::optional<Store> CheckedRoot(std::string_view path) {
     if (const auto problem = AssetPath::Problem(path)) {
         Log::Error("ResourceStore: refused '" + std::string(path) + "': " + *problem);
         return std::nullopt;
@@ -34,7 +42,7 @@ std::optional<std::filesystem::path> CheckedRoot(std::string_view path) {
         Log::Error("ResourceStore: no root folder is set; cannot load '" + std::string(path) + "'");
         return std::nullopt;
     }
-    return root;
+    return Store{root, manifest};
 }
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
@@ -46,8 +54,16 @@ bool ReadFile(const std::filesystem::path& file, std::string& out) {
 }  // namespace
 
 void ResourceStore::SetRoot(const std::filesystem::path& folder) {
+    auto read = std::make_shared<const StoreManifest>(folder.empty() ? StoreManifest() : StoreManifest::Read(folder));
+    if (!read->Error().empty()) Log::Error("ResourceStore: " + read->Error() + "; every path is read as its own file");
     std::lock_guard lock(rootMutex);
     root = folder;
+    manifest = std::move(read);
+}
+
+bool ResourceStore::HasManifest() {
+    std::lock_guard lock(rootMutex);
+    return !manifest->Missing() && manifest->Error().empty();
 }
 
 std::filesystem::path ResourceStore::Root() {
@@ -56,13 +72,17 @@ std::filesystem::path ResourceStore::Root() {
 }
 
 std::optional<std::filesystem::path> ResourceStore::Resolve(std::string_view path, ResourceKind kind) {
-    const auto base = CheckedRoot(path);
-    if (!base) return std::nullopt;
+    const auto store = CheckedRoot(path);
+    if (!store) return std::nullopt;
     for (const char* extension : Extensions(kind)) {
-        std::filesystem::path file = *base / std::string(path);
-        file += extension;
+        const std::string name = std::string(path) + extension;
         std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) return file;
+        // A file of its own wins (authored content copied over the generated stores), then the
+        // copy the manifest says it is stored as.
+        if (std::filesystem::path file = store->root / name; std::filesystem::is_regular_file(file, error)) return file;
+        if (const std::string* storedAs = store->manifest->StoredAs(name))
+            if (std::filesystem::path file = store->root / *storedAs; std::filesystem::is_regular_file(file, error))
+                return file;
     }
     return std::nullopt;
 }

@@ -17,9 +17,14 @@ enum class ResourceKind { Any, Data, Picture, Sound };
 // Stencils/2/Stencil.png, "Sounds/UI" the clip Sounds/UI.wav (or .ogg). The root comes from the
 // settings at start-up; nothing is found before it is set. A path that could leave the root is
 // refused with a logged error. A path that names nothing is not an error: the caller decides.
+// Pictures that are the same are stored once: the root's manifest (StoreManifest) says which file
+// holds the others, and Resolve follows it, so callers never see the difference.
 class ResourceStore {
 public:
+    // Also reads the root's manifest; a broken one is logged (file, key, line) and ignored.
     static void SetRoot(const std::filesystem::path& root);
+    // The root holds a readable manifest (the built content always does).
+    static bool HasManifest();
     static std::filesystem::path Root();
 
     // The file `path` names for `kind`; for Any, the first of data, picture, sound that exists.

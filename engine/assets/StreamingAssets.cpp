@@ -7,11 +7,13 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/assets/StoreManifest.h"
 #include "engine/base/Log.h"
 
 namespace Engine {
@@ -135,6 +137,16 @@ StreamingReader& TheReader() { return SubsystemSlot<StreamingReader>::Get(); }
 
 std::mutex rootMutex;
 std::filesystem::path root;
+std::shared_ptr<const StoreManifest> manifest = std::make_shared<StoreManifest>();
+
+// The file a relative path reads: its own, else the copy the manifest says it is stored as.
+std::filesystem::path FileFor(const std::filesystem::path& base, const StoreManifest& list, const std::string& path) {
+    std::filesystem::path own = base / path;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(own, error)) return own;
+    if (const std::string* storedAs = list.StoredAs(path)) return base / *storedAs;
+    return own;
+}
 // Main thread only, like ReadAsync and Poll.
 std::uint64_t polls = 0;
 std::uint64_t nextId = 1;
@@ -143,8 +155,16 @@ std::atomic<bool> waitForReads{true};
 }  // namespace
 
 void StreamingAssets::SetRoot(const std::filesystem::path& folder) {
+    auto read = std::make_shared<const StoreManifest>(folder.empty() ? StoreManifest() : StoreManifest::Read(folder));
+    if (!read->Error().empty()) Log::Error("StreamingAssets: " + read->Error() + "; every path is read as its own file");
     std::lock_guard lock(rootMutex);
     root = folder;
+    manifest = std::move(read);
+}
+
+bool StreamingAssets::HasManifest() {
+    std::lock_guard lock(rootMutex);
+    return !manifest->Missing() && manifest->Error().empty();
 }
 
 std::filesystem::path StreamingAssets::Root() {
@@ -154,9 +174,15 @@ std::filesystem::path StreamingAssets::Root() {
 
 std::optional<std::filesystem::path> StreamingAssets::Resolve(std::string_view relativePath) {
     if (AssetPath::Problem(relativePath)) return std::nullopt;
-    const std::filesystem::path base = Root();
+    std::filesystem::path base;
+    std::shared_ptr<const StoreManifest> list;
+    {
+        std::lock_guard lock(rootMutex);
+        base = root;
+        list = manifest;
+    }
     if (base.empty()) return std::nullopt;
-    return base / std::string(relativePath);
+    return FileFor(base, *list, std::string(relativePath));
 }
 
 void StreamingAssets::ReadAsync(std::string_view relativePath, Callback callback) {
@@ -169,7 +195,7 @@ void StreamingAssets::ReadAsync(std::string_view relativePath, Callback callback
         TheReader().Refuse(std::move(request));
         return;
     }
-    request.file = base / request.path;
+    request.file = *Resolve(relativePath);
     TheReader().Submit(std::move(request));
 }
 

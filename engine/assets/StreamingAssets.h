@@ -20,14 +20,20 @@ namespace Engine {
 // run with a virtual clock sees each file arrive in the same frame every time; SetWaitForReads
 // (false) lets a windowed run go on drawing while the disk is slow. A missing file calls back
 // with ok false (and a logged warning); a path that could leave the root is refused with a
-// logged error and also calls back with ok false, in the next Poll.
+// logged error and also calls back with ok false, in the next Poll. Like the resource store, the
+// folder keeps one file for pictures that are the same and a manifest (StoreManifest) naming it for
+// the other paths; reads and Resolve follow it.
 class StreamingAssets {
 public:
     using Callback = std::function<void(bool ok, std::vector<std::uint8_t> bytes)>;
 
+    // Also reads the root's manifest; a broken one is logged (file, key, line) and ignored.
     static void SetRoot(const std::filesystem::path& root);
     static std::filesystem::path Root();
-    // The file `relativePath` names, if the path is acceptable (it need not exist).
+    // The root holds a readable manifest (the built content always does).
+    static bool HasManifest();
+    // The file `relativePath` reads, if the path is acceptable (it need not exist): its own file, or
+    // the one the manifest stores it as.
     static std::optional<std::filesystem::path> Resolve(std::string_view relativePath);
 
     static void ReadAsync(std::string_view relativePath, Callback callback);
