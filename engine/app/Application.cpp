@@ -9,6 +9,7 @@
 #include "engine/app/EngineContext.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/assets/ResourceStore.h"
+#include "engine/assets/StoreManifest.h"
 #include "engine/assets/StreamingAssets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -84,6 +85,14 @@ bool Application::Init() {
         ResourceStore::SetRoot(std::filesystem::path(opts.contentDir) / "Resources");
         StreamingAssets::SetRoot(std::filesystem::path(opts.contentDir) / "StreamingAssets");
         TemplateStore::Get().SetRoot(std::filesystem::path(opts.contentDir) / "Templates");
+        // The built stores always carry their manifests; without one, pictures stored once under
+        // another path are not found, so say which file is missing instead of leaving blank sprites.
+        for (const char* store : {"Resources", "StreamingAssets"}) {
+            const auto file = std::filesystem::path(opts.contentDir) / store / StoreManifest::FILE_NAME;
+            std::error_code ec;
+            if (!std::filesystem::exists(file, ec))
+                Log::Error("content: " + file.string() + " is missing; pictures kept under another path will not be found");
+        }
     }
     // A window keeps drawing while files load; headless runs wait so every run sees the same frames.
     StreamingAssets::SetWaitForReads(opts.headless);

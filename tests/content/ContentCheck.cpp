@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -43,7 +44,21 @@ json Asset(const std::string& path) {
     }
 }
 
-bool Picture(const std::string& resourcePath) { return fs::is_regular_file(RESOURCES / (resourcePath + ".png")); }
+// The file a store path is read from: its own, or the one the store's manifest keeps it in.
+fs::path Stored(const fs::path& store, const std::string& relativePath) {
+    static std::map<fs::path, json> manifests;
+    if (!manifests.count(store)) {
+        std::ifstream in(store / "manifest.json");
+        manifests[store] = json::parse(in, nullptr, false);
+    }
+    const fs::path own = store / relativePath;
+    const json& aliases = manifests[store].is_object() ? manifests[store]["aliases"] : json::object();
+    if (fs::is_regular_file(own) || !aliases.contains(relativePath)) return own;
+    return store / aliases[relativePath].get<std::string>();
+}
+
+bool Picture(const std::string& resourcePath) { return fs::is_regular_file(Stored(RESOURCES, resourcePath + ".png")); }
+bool Streaming(const std::string& relativePath) { return fs::is_regular_file(Stored(STREAMING, relativePath)); }
 
 // Width and height from a PNG's header, {0, 0} when the file is not a PNG.
 std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
@@ -78,7 +93,7 @@ TEST(ContentStores, EveryStreamingAssetTheGameNamesExists) {
     for (int i = 1; i <= FORMS; ++i) files.push_back("FullForms/" + N(i) + ".png");
     for (int i = 1; i <= DRILLS; ++i)
         for (const char* name : {"/Base.png", "/Handle.png", "/Spin_C.png"}) files.push_back("Drill/" + N(i) + name);
-    for (const std::string& f : files) EXPECT_TRUE(fs::is_regular_file(STREAMING / f)) << f;
+    for (const std::string& f : files) EXPECT_TRUE(Streaming(f)) << f;
 }
 
 TEST(ContentStores, EveryResourceTheGameNamesExists) {
@@ -203,28 +218,51 @@ TEST(DataAssets, EveryReferencedPictureExists) {
 
 // The nail layers are drawn over each other at one position, so they must share one size.
 TEST(Pictures, NailLayersShareOneFrame) {
-    const fs::path first = RESOURCES / "Nails/1/Normal/Cut.png";
-    const auto frame = PngSize(first);
+    const auto frame = PngSize(Stored(RESOURCES, "Nails/1/Normal/Cut.png"));
     ASSERT_GT(frame.first, 0u);
-    std::vector<fs::path> layers = {RESOURCES / "DrawImage/DrawImage.png"};
+    std::vector<fs::path> layers = {Stored(RESOURCES, "DrawImage/DrawImage.png")};
     for (int s = 1; s <= SHAPES; ++s) {
         std::vector<std::string> paths;
         PicturePaths(Asset("NailDataSO/" + N(s)), paths);
-        for (const std::string& p : paths) layers.push_back(RESOURCES / (p + ".png"));
-        layers.push_back(STREAMING / ("ResultHand/Normal/" + N(s) + ".png"));
+        for (const std::string& p : paths) layers.push_back(Stored(RESOURCES, p + ".png"));
+        layers.push_back(Stored(STREAMING, "ResultHand/Normal/" + N(s) + ".png"));
     }
-    for (int b = 1; b <= 4; ++b) layers.push_back(STREAMING / ("Hand/" + N(b) + "/BaseNail.png"));
-    for (int f = 1; f <= FORMS; ++f) layers.push_back(STREAMING / ("FullForms/" + N(f) + ".png"));
+    for (int b = 1; b <= 4; ++b) layers.push_back(Stored(STREAMING, "Hand/" + N(b) + "/BaseNail.png"));
+    for (int f = 1; f <= FORMS; ++f) layers.push_back(Stored(STREAMING, "FullForms/" + N(f) + ".png"));
     for (int t = 1; t <= STENCILS; ++t) {
-        layers.push_back(RESOURCES / ("Stencils/" + N(t) + "/Stencil.png"));
-        layers.push_back(STREAMING / ("Stencils/" + N(t) + "/Base.png"));
-        layers.push_back(STREAMING / ("Stencils/" + N(t) + "/Paint.png"));
+        layers.push_back(Stored(RESOURCES, "Stencils/" + N(t) + "/Stencil.png"));
+        layers.push_back(Stored(STREAMING, "Stencils/" + N(t) + "/Base.png"));
+        layers.push_back(Stored(STREAMING, "Stencils/" + N(t) + "/Paint.png"));
     }
     for (const fs::path& layer : layers) EXPECT_EQ(PngSize(layer), frame) << layer;
 
-    const auto hand = PngSize(STREAMING / "Hand/1/Finger.png");
+    const auto hand = PngSize(Stored(STREAMING, "Hand/1/Finger.png"));
     for (int b = 1; b <= 4; ++b)
-        for (const std::string name : {"Finger", "Normal", "Glow"}) EXPECT_EQ(PngSize(STREAMING / ("Hand/" + N(b) + "/" + name + ".png")), hand);
+        for (const std::string name : {"Finger", "Normal", "Glow"})
+            EXPECT_EQ(PngSize(Stored(STREAMING, "Hand/" + N(b) + "/" + name + ".png")), hand);
+}
+
+// Each store keeps one file per distinct picture, and its manifest names only real files for the rest,
+// in one step, so a lookup never walks a chain.
+TEST(Pictures, EqualPicturesAreStoredOnceAndTheManifestsNameRealFiles) {
+    for (const fs::path& store : {RESOURCES, STREAMING}) {
+        std::ifstream in(store / "manifest.json");
+        const json manifest = json::parse(in, nullptr, false);
+        ASSERT_TRUE(manifest.is_object() && manifest.contains("aliases") && manifest["aliases"].is_object()) << store;
+        for (const auto& [path, target] : manifest["aliases"].items()) {
+            EXPECT_FALSE(fs::exists(store / path)) << path << " has a file of its own and a manifest entry";
+            EXPECT_TRUE(fs::is_regular_file(store / target.get<std::string>())) << path << " -> " << target;
+            EXPECT_FALSE(manifest["aliases"].contains(target.get<std::string>())) << path << " -> " << target;
+        }
+        std::map<std::string, fs::path> seen;
+        for (const auto& entry : fs::recursive_directory_iterator(store)) {
+            if (entry.path().extension() != ".png") continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(file)), {});
+            const auto [first, fresh] = seen.emplace(std::move(bytes), entry.path());
+            EXPECT_TRUE(fresh) << entry.path() << " is a copy of " << first->second;
+        }
+    }
 }
 
 TEST(DataAssets, CustomersMatchTheirFiguresAndBodies) {
@@ -235,7 +273,7 @@ TEST(DataAssets, CustomersMatchTheirFiguresAndBodies) {
         EXPECT_EQ(c.value("isVip", false), id >= 10) << id;
         EXPECT_TRUE(figure["skins"].contains(c.value("skinName", ""))) << c.value("skinName", "");
         const int body = c.value("bodyId", 0);
-        EXPECT_TRUE(fs::is_regular_file(STREAMING / ("Hand/" + N(body) + "/Finger.png"))) << "customer " << id;
+        EXPECT_TRUE(Streaming("Hand/" + N(body) + "/Finger.png")) << "customer " << id;
     }
 }
 

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 
 namespace Artgen {
 
@@ -38,8 +41,15 @@ void Output::Remember(const std::string& store, const std::string& path, const C
     thumbnails[store + "/" + path] = std::move(p);
 }
 
+void Output::Keep(const std::string& store, const std::string& path, const Canvas& canvas) {
+    std::vector<uint8_t> bytes = canvas.PngBytes();
+    std::lock_guard lock(mutex);
+    if (bytes.empty() && firstError.empty()) firstError = "could not encode " + store + "/" + path;
+    pictures[store][path] = std::move(bytes);
+}
+
 void Output::ResourcePng(const std::string& path, const Canvas& canvas) {
-    WriteFile(root / "Resources" / (path + ".png"), [&](const fs::path& f) { return canvas.SavePng(f); });
+    Keep("Resources", path + ".png", canvas);
     Remember("Resources", path, canvas);
 }
 
@@ -52,7 +62,7 @@ void Output::ResourceJson(const std::string& path, const std::string& text) {
 }
 
 void Output::StreamingPng(const std::string& path, const Canvas& canvas) {
-    WriteFile(root / "StreamingAssets" / path, [&](const fs::path& f) { return canvas.SavePng(f); });
+    Keep("StreamingAssets", path, canvas);
     Remember("StreamingAssets", path, canvas);
 }
 
@@ -71,6 +81,40 @@ void Output::RunJobs(unsigned threads) {
     worker();
     for (auto& t : pool) t.join();
     jobs.clear();
+    WritePictures();
+}
+
+void Output::WritePictures() {
+    auto writeBytes = [](const std::vector<uint8_t>& bytes) {
+        return [&bytes](const fs::path& f) {
+            std::ofstream out(f, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            return static_cast<bool>(out);
+        };
+    };
+    for (const auto& [store, files] : pictures) {
+        // Paths come in order, so the first path of a set of equal pictures is the one that keeps it.
+        std::unordered_map<std::string_view, const std::string*> holder;
+        nlohmann::ordered_json aliases = nlohmann::ordered_json::object();
+        for (const auto& [path, bytes] : files) {
+            const std::string_view key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            if (const auto found = holder.find(key); found != holder.end()) {
+                aliases[path] = *found->second;
+                ++aliasCount;
+                continue;
+            }
+            holder.emplace(key, &path);
+            WriteFile(root / store / path, writeBytes(bytes));
+        }
+        const nlohmann::ordered_json manifest = {{"aliases", aliases}};
+        const std::string text = manifest.dump(1);
+        WriteFile(root / store / "manifest.json", [&](const fs::path& f) {
+            std::ofstream out(f, std::ios::binary);
+            out << text << '\n';
+            return static_cast<bool>(out);
+        });
+    }
+    pictures.clear();
 }
 
 std::string Output::Error() const {

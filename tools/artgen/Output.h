@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -24,11 +25,16 @@ public:
     void StreamingJpeg(const std::string& path, const Canvas& canvas, int quality = 88);
 
     void Queue(std::function<void()> job) { jobs.push_back(std::move(job)); }
+    // Runs the queued jobs, then writes the pictures they made: pictures that come out byte for
+    // byte the same are written once, under the first of their paths in path order, and each
+    // store's manifest.json lists the other paths with the file that holds them.
     void RunJobs(unsigned threads);
 
     // The first failure, or empty.
     std::string Error() const;
     size_t FileCount() const { return fileCount; }
+    // Paths written as a manifest entry instead of a file of their own.
+    size_t AliasCount() const { return aliasCount; }
 
     // One grid per folder: every picture written under that folder, in path order.
     bool WriteContactSheets(const std::filesystem::path& dir, std::string& error) const;
@@ -37,12 +43,17 @@ public:
 private:
     void WriteFile(const std::filesystem::path& file, const std::function<bool(const std::filesystem::path&)>& write);
     void Remember(const std::string& store, const std::string& path, const Canvas& canvas);
+    void Keep(const std::string& store, const std::string& path, const Canvas& canvas);
+    void WritePictures();
 
     std::filesystem::path root;
     std::vector<std::function<void()>> jobs;
     mutable std::mutex mutex;
     std::string firstError;
     size_t fileCount = 0;
+    size_t aliasCount = 0;
+    // Encoded pictures by store and path (with extension), until the jobs are done.
+    std::map<std::string, std::map<std::string, std::vector<uint8_t>>> pictures;
     bool keepThumbnails = false;
     std::map<std::string, Canvas::Pixels> thumbnails;
 };

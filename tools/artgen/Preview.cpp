@@ -3,7 +3,10 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "tools/artgen/Canvas.h"
@@ -27,7 +30,7 @@ public:
     }
     // Draws picture `file` centred on the station-local point `at`, turned by `angleDeg`, optionally tinted.
     void Put(const std::string& file, Vec2 at, double angleDeg = 0, const Color* tint = nullptr) {
-        cairo_surface_t* img = cairo_image_surface_create_from_png((root / file).string().c_str());
+        cairo_surface_t* img = cairo_image_surface_create_from_png(Stored(file).string().c_str());
         if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
             missing = file;
             cairo_surface_destroy(img);
@@ -63,8 +66,25 @@ public:
     std::string missing;
 
 private:
+    // "Resources/Nails/2/Highlight.png" may be kept once under another path; its store's manifest says.
+    fs::path Stored(const std::string& file) {
+        const fs::path own = root / file;
+        const size_t slash = file.find('/');
+        std::error_code ec;
+        if (fs::exists(own, ec) || slash == std::string::npos) return own;
+        const std::string store = file.substr(0, slash), inStore = file.substr(slash + 1);
+        if (!manifests.count(store)) {
+            std::ifstream in(root / store / "manifest.json");
+            manifests[store] = nlohmann::json::parse(in, nullptr, false);
+        }
+        const nlohmann::json& aliases = manifests[store].is_object() ? manifests[store]["aliases"] : nlohmann::json();
+        if (!aliases.is_object() || !aliases.contains(inStore) || !aliases[inStore].is_string()) return own;
+        return root / store / aliases[inStore].get<std::string>();
+    }
+
     fs::path root;
     Canvas canvas;
+    std::map<std::string, nlohmann::json> manifests;
 };
 
 }  // namespace

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("artgen: %zu files in %.2f s on %u thread(s)\n", out.FileCount(), seconds, jobs);
+    std::printf("artgen: %zu files (%zu more pictures kept once under another path) in %.2f s on %u thread(s)\n",
+                out.FileCount(), out.AliasCount(), seconds, jobs);
     return 0;
 }
