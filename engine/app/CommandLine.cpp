@@ -71,6 +71,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             return fail("unknown flag " + flag);
         }
     }
+    // The autoplayer is not built yet: running the plain game in its place would look like a soak
+    // test that passed.
+    if (out.autoplayDays >= 0) return fail("--autoplay: the autoplayer is not available in this build");
+    if (!out.screenshotDir.empty()) return fail("--screenshot-dir: the autoplayer is not available in this build");
     return result;
 }
 
