@@ -20,6 +20,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileRead.h"
 #include "engine/platform/PhotoGallery.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/UIImage.h"
@@ -160,12 +161,12 @@ bool GameController::SaveTexturesToJpg(const Engine::Image& image, int id) {
 
 bool GameController::SaveToGallery(int id) {
     const std::string path = GetScreenshotPath(id);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error("GameController: no screenshot to export at " + path);
+    std::vector<std::uint8_t> bytes;
+    if (const Engine::FileRead::Result read = Engine::FileRead::Bytes(path, Engine::FileRead::PICTURE_LIMIT, bytes);
+        !read.Ok()) {
+        Engine::Log::Error("GameController: no screenshot to export: " + read.error);
         return false;
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return Engine::PhotoGallery::SaveImage(bytes, GALLERY_ALBUM, "PinaveliScreenshot" + std::to_string(id) + ".jpg");
 }
 

@@ -1,14 +1,13 @@
 #include "engine/assets/ResourceStore.h"
 
-#include <fstream>
 #include <memory>
-#include <iterator>
 #include <mutex>
 #include <system_error>
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/StoreManifest.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace Engine {
 namespace {
@@ -45,11 +44,12 @@ std::optional<Store> CheckedRoot(std::string_view path) {
     return Store{root, manifest};
 }
 
-bool ReadFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// The most a file of the store may hold, by what its extension says it is.
+std::size_t LimitOf(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    if (extension == ".png") return FileRead::PICTURE_LIMIT;
+    if (extension == ".wav" || extension == ".ogg") return FileRead::SOUND_LIMIT;
+    return FileRead::DATA_LIMIT;
 }
 }  // namespace
 
@@ -93,8 +93,8 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view path) {
     const auto file = Resolve(path, ResourceKind::Data);
     std::string text;
     if (!file) return std::nullopt;
-    if (!ReadFile(*file, text)) {
-        Log::Error("ResourceStore: cannot read " + file->string());
+    if (const FileRead::Result read = FileRead::Text(*file, LimitOf(*file), text); !read.Ok()) {
+        Log::Error("ResourceStore: " + read.error);
         return std::nullopt;
     }
     return text;
@@ -103,12 +103,12 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view path) {
 std::optional<std::vector<std::uint8_t>> ResourceStore::LoadBytes(std::string_view path, ResourceKind kind) {
     const auto file = Resolve(path, kind);
     if (!file) return std::nullopt;
-    std::string bytes;
-    if (!ReadFile(*file, bytes)) {
-        Log::Error("ResourceStore: cannot read " + file->string());
+    std::vector<std::uint8_t> bytes;
+    if (const FileRead::Result read = FileRead::Bytes(*file, LimitOf(*file), bytes); !read.Ok()) {
+        Log::Error("ResourceStore: " + read.error);
         return std::nullopt;
     }
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    return bytes;
 }
 
 JsonDocument ResourceStore::LoadJson(std::string_view path) {
@@ -121,8 +121,9 @@ JsonDocument ResourceStore::LoadJson(std::string_view path) {
     const auto file = Resolve(path, ResourceKind::Data);
     if (!file) return JsonDocument::Failure(fileName, "file " + fileName + ": not found", true);
     std::string text;
-    if (!ReadFile(*file, text)) {
-        JsonDocument failed = JsonDocument::Failure(fileName, "file " + fileName + ": cannot be read");
+    if (const FileRead::Result read = FileRead::Text(*file, FileRead::DATA_LIMIT, text); !read.Ok()) {
+        const std::string what = read.error.substr(read.error.find(": ") + 2);
+        JsonDocument failed = JsonDocument::Failure(fileName, "file " + fileName + ": " + what);
         Log::Error(failed.Error());
         return failed;
     }

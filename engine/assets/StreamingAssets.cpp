@@ -15,6 +15,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/StoreManifest.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace Engine {
 namespace {
@@ -38,13 +39,12 @@ struct Result {
     StreamingAssets::Callback callback;
 };
 
+// What the folder holds are pictures; anything else by that name is as good as missing, and says so.
 Status ReadWhole(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return Status::Missing;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Status::Missing;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.bad() ? Status::Missing : Status::Read;
+    const FileRead::Result read = FileRead::Bytes(file, FileRead::PICTURE_LIMIT, bytes);
+    if (read.Ok()) return Status::Read;
+    if (read.status != FileRead::Status::Missing) Log::Error("StreamingAssets: " + read.error);
+    return Status::Missing;
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace Engine {
 namespace {
@@ -116,16 +118,18 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::filesystem::path& pa
         Log::Error("AudioDevice: cannot load the sound clip " + where + ": the audio device is not open");
         return nullptr;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Log::Error("AudioDevice: sound clip not found: " + where);
+    std::vector<std::uint8_t> file;
+    if (const FileRead::Result read = FileRead::Bytes(path, FileRead::SOUND_LIMIT, file); !read.Ok()) {
+        Log::Error(read.status == FileRead::Status::Missing ? "AudioDevice: sound clip not found: " + where
+                                                            : "AudioDevice: " + read.error);
         return nullptr;
     }
+    auto fileStream = [&file] { return SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())); };
     const std::string name = path.stem().string();
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-        Mix_Chunk* chunk = Mix_LoadWAV(where.c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(fileStream(), 1);
         if (chunk == nullptr) {
             Log::Error("AudioDevice: cannot decode the sound clip " + where + ": " + Mix_GetError());
             return nullptr;
@@ -136,7 +140,7 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::filesystem::path& pa
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (SDL_LoadWAV(where.c_str(), &spec, &buffer, &bytes) == nullptr) {
+    if (SDL_LoadWAV_RW(fileStream(), 1, &spec, &buffer, &bytes) == nullptr) {
         Log::Error("AudioDevice: cannot decode the sound clip " + where + ": " + SDL_GetError());
         return nullptr;
     }

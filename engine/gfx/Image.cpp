@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace Engine {
 
@@ -98,11 +99,12 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 }
 
 std::optional<Image> LoadFile(const std::string& path, const char* expectedType) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        Log::Error("Image: cannot open '" + path + "': " + SDL_GetError());
+    std::vector<std::uint8_t> bytes;
+    if (const FileRead::Result read = FileRead::Bytes(path, FileRead::PICTURE_LIMIT, bytes); !read.Ok()) {
+        Log::Error("Image: " + read.error);
         return std::nullopt;
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = expectedType ? IMG_LoadTyped_RW(rw, 1, expectedType) : IMG_Load_RW(rw, 1);
     return FromSurface(surface, path);
 }

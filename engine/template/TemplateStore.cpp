@@ -1,12 +1,11 @@
 #include "engine/template/TemplateStore.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/FileRead.h"
 #include "engine/template/TemplateCompiler.h"
 #include "engine/time/Time.h"
 
@@ -41,13 +40,14 @@ std::shared_ptr<const TemplateDef> TemplateStore::Load(std::string_view path, st
     };
     if (key.empty()) return fail("template path is empty");
     if (loading.count(key)) return fail(file.string() + ": template '" + key + "' contains itself");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return fail("template '" + key + "' not found (no " + file.string() + ")");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    if (const FileRead::Result read = FileRead::Text(file, FileRead::DATA_LIMIT, text); !read.Ok()) {
+        if (read.status == FileRead::Status::Missing) return fail("template '" + key + "' not found (no " + file.string() + ")");
+        return fail(read.error);
+    }
 
     loading.insert(key);
-    auto def = TemplateCompiler::Compile(text.str(), key, file.string(),
+    auto def = TemplateCompiler::Compile(text, key, file.string(),
                                          [this](const std::string& nested, std::string& nestedError) { return Load(nested, nestedError); },
                                          error);
     loading.erase(key);

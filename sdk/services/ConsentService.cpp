@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileRead.h"
 #include "sdk/services/MainThreadQueue.h"
 #include "sdk/services/SdkSettings.h"
 
@@ -31,9 +32,14 @@ std::filesystem::path AnswerFile() { return Engine::DataFolder::Path() / "consen
 
 // The remembered answer: true accepted, false declined, nothing when never answered (or unreadable).
 std::optional<bool> RememberedAnswer() {
-    std::ifstream in(AnswerFile());
-    if (!in) return std::nullopt;
-    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    std::string text;
+    const Engine::FileRead::Result read = Engine::FileRead::Text(AnswerFile(), Engine::FileRead::SETTINGS_LIMIT, text);
+    if (read.status == Engine::FileRead::Status::Missing) return std::nullopt;
+    if (!read.Ok()) {
+        Engine::Log::Warning(read.error + "; consent is asked again");
+        return std::nullopt;
+    }
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("answer") || !j["answer"].is_string()) {
         Engine::Log::Warning("file " + AnswerFile().string() + ": key 'answer' unreadable; consent is asked again");
         return std::nullopt;

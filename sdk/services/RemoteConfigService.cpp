@@ -12,6 +12,7 @@
 #include "engine/assets/JsonDocument.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileRead.h"
 #include "sdk/services/MainThreadQueue.h"
 #include "sdk/services/SdkSettings.h"
 
@@ -112,11 +113,14 @@ std::string UtcNow(double plusSeconds = 0) {
 // The values of the file, or nothing (with one logged cause) when it cannot be used.
 std::optional<std::map<std::string, std::string>> ReadValues() {
     const std::filesystem::path file = Engine::DataFolder::Path() / SdkSettings::Current().remoteConfig.file;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;  // no file: as without network, the fetch simply fails
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Engine::JsonDocument doc = Engine::JsonDocument::Parse(file.filename().string(), text.str());
+    std::string text;
+    const Engine::FileRead::Result read = Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
+    if (read.status == Engine::FileRead::Status::Missing) return std::nullopt;  // as without network: the fetch fails
+    if (!read.Ok()) {
+        Engine::Log::Error("remote values " + read.error);
+        return std::nullopt;
+    }
+    const Engine::JsonDocument doc = Engine::JsonDocument::Parse(file.filename().string(), std::move(text));
     if (!doc.Ok()) {
         Engine::Log::Error("remote values " + doc.Error());
         return std::nullopt;
