@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/assets/JsonNumber.h"
+
 namespace Engine {
 
 using Json = nlohmann::json;
@@ -57,15 +59,7 @@ std::string Found(const Json& v) {
 std::string Expected(const char* what, const Json& v) { return std::string("expected ") + what + ", found " + Found(v); }
 
 std::optional<int> ToInt(const Json& v, std::string& why) {
-    if (v.is_number_integer()) {
-        const bool fits = v.is_number_unsigned()
-                              ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                              : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                    v.get<std::int64_t>() <= std::numeric_limits<int>::max();
-        if (fits) return static_cast<int>(v.get<std::int64_t>());
-        why = "the integer " + v.dump() + " does not fit in 32 bits";
-        return std::nullopt;
-    }
+    if (v.is_number_integer()) return JsonNumber::Int(v, why);
     why = Expected("an integer", v);
     return std::nullopt;
 }
@@ -73,19 +67,14 @@ std::optional<int> ToInt(const Json& v, std::string& why) {
 // A number as a float, or nothing when a float cannot hold it: the conversion would be undefined,
 // and a 1e39 in content is a typo, not a value anyone meant.
 std::optional<float> FitFloat(const Json& v) {
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(d);
+    std::string ignored;
+    return JsonNumber::Float(v, ignored);
 }
 
 std::string TooBig(const Json& v) { return "the number " + v.dump() + " is out of range for a float"; }
 
 std::optional<float> ToFloat(const Json& v, std::string& why) {
-    if (v.is_number()) {
-        if (const auto f = FitFloat(v)) return f;
-        why = TooBig(v);
-        return std::nullopt;
-    }
+    if (v.is_number()) return JsonNumber::Float(v, why);
     why = Expected("a number", v);
     return std::nullopt;
 }
@@ -219,9 +208,7 @@ void AssetReader::Record(const Node& where, const std::string& message) const {
     }
     if (line == 0) line = document.LineOf({});
     if (state->errors++ > 0) return;
-    const std::string key = where.path.empty() ? std::string("the top level") : "key '" + KeyText(where.path) + "'";
-    state->firstError = "file " + document.FileName() + ": " + key + ": " + message;
-    if (line > 0) state->firstError += " (line " + std::to_string(line) + ")";
+    state->firstError = JsonDocument::ErrorText(document.FileName(), KeyText(where.path), message, line);
 }
 
 void AssetReader::Fail(std::string_view key, const std::string& message) const {

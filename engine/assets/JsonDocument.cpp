@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string_view>
 
 namespace Engine {
@@ -44,6 +45,82 @@ public:
             }
         }
         return found;
+    }
+
+    // The member names of the object at `path`, in text order.
+    std::vector<std::string> Keys(const std::vector<std::string>& path) {
+        std::vector<std::string> keys;
+        if (Find(path) == std::string_view::npos || pos >= text.size() || text[pos] != '{') return keys;
+        ++pos;
+        for (;;) {
+            SkipSpace();
+            if (pos >= text.size() || text[pos] == '}') break;
+            if (text[pos] == ',') {
+                ++pos;
+                continue;
+            }
+            keys.push_back(ReadString());
+            SkipSpace();
+            ++pos;  // the ':'
+            SkipSpace();
+            SkipValue();
+        }
+        return keys;
+    }
+
+    // The first key given a second time in the same object: its offset, with `keyPath` naming it
+    // ("info[2].angle"); npos when every key is given once. Iterative, so deep nesting is no risk.
+    std::size_t FindDuplicateKey(std::string& keyPath) {
+        struct Frame {
+            bool object = false;
+            std::set<std::string> keys;
+            std::size_t index = 0;
+            bool wantKey = true;
+        };
+        std::vector<Frame> stack;
+        std::vector<std::string> path;  // the steps to the value being read, indices as "[i]"
+        auto endValue = [&] {
+            if (stack.empty()) return;
+            path.pop_back();
+            if (stack.back().object) stack.back().wantKey = true;
+        };
+        pos = 0;
+        if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+        for (;;) {
+            while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r' ||
+                                         text[pos] == ',' || text[pos] == ':'))
+                ++pos;
+            if (pos >= text.size()) return std::string_view::npos;
+            const char c = text[pos];
+            if (c == '}' || c == ']') {
+                stack.pop_back();
+                ++pos;
+                endValue();
+                continue;
+            }
+            if (!stack.empty() && stack.back().object && stack.back().wantKey) {
+                const std::size_t keyAt = pos;
+                std::string key = ReadString();
+                const bool repeated = !stack.back().keys.insert(key).second;
+                path.push_back(std::move(key));
+                if (repeated) {
+                    keyPath.clear();
+                    for (const std::string& step : path)
+                        keyPath += step.front() == '[' || keyPath.empty() ? step : "." + step;
+                    return keyAt;
+                }
+                stack.back().wantKey = false;
+                continue;
+            }
+            if (!stack.empty() && !stack.back().object) path.push_back("[" + std::to_string(stack.back().index++) + "]");
+            if (c == '{' || c == '[') {
+                stack.push_back({c == '{', {}, 0, true});
+                ++pos;
+                continue;
+            }
+            SkipValue();
+            endValue();
+        }
     }
 
 private:
@@ -202,13 +279,24 @@ JsonDocument JsonDocument::Failure(std::string fileName, std::string error, bool
     return JsonDocument(std::move(d));
 }
 
-JsonDocument JsonDocument::Parse(std::string fileName, std::string text) {
+JsonDocument JsonDocument::Parse(std::string fileName, std::string text, bool refuseDuplicateKeys) {
     auto d = std::make_shared<Data>();
     d->fileName = std::move(fileName);
     d->text = std::move(text);
     try {
         d->root = nlohmann::json::parse(d->text);
         d->ok = true;
+        std::string keyPath;
+        if (refuseDuplicateKeys) {
+            if (const std::size_t at = PositionScanner(d->text).FindDuplicateKey(keyPath); at != std::string_view::npos) {
+                const std::size_t dot = keyPath.find_last_of('.');
+                const std::string key = dot == std::string::npos ? keyPath : keyPath.substr(dot + 1);
+                d->root = nullptr;
+                d->ok = false;
+                d->error = ErrorText(d->fileName, keyPath, "duplicate key '" + key + "' (a key is given once per object)",
+                                     LineAt(d->text, at));
+            }
+        }
     } catch (const nlohmann::json::parse_error& e) {
         // `byte` counts the characters read, the offending one included.
         const std::size_t at = e.byte == 0 ? 0 : std::min<std::size_t>(e.byte - 1, d->text.size());
@@ -239,6 +327,19 @@ int JsonDocument::LineOf(const std::vector<std::string>& path) const {
     if (!data->ok) return 0;
     const std::size_t offset = PositionScanner(data->text).Find(path);
     return offset == std::string_view::npos ? 0 : LineAt(data->text, offset);
+}
+
+std::vector<std::string> JsonDocument::KeysInOrder(const std::vector<std::string>& path) const {
+    if (!data->ok) return {};
+    return PositionScanner(data->text).Keys(path);
+}
+
+std::string JsonDocument::ErrorText(const std::string& fileName, const std::string& keyPath, const std::string& message,
+                                    int line) {
+    std::string text = "file " + fileName + ": " + (keyPath.empty() ? std::string("the top level") : "key '" + keyPath + "'") +
+                       ": " + message;
+    if (line > 0) text += " (line " + std::to_string(line) + ")";
+    return text;
 }
 
 }  // namespace Engine

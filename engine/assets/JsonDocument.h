@@ -16,7 +16,15 @@ public:
     static JsonDocument Failure(std::string fileName, std::string error, bool missing = false);
     // Parses `text`. A syntax error names the file, line and column:
     // "file CustomerDataSO/3.json: line 4, column 12: syntax error while parsing object ...".
-    static JsonDocument Parse(std::string fileName, std::string text);
+    // A key given twice in one object keeps its last value, or with `refuseDuplicateKeys` is an
+    // error naming the key and the line of its second appearance.
+    static JsonDocument Parse(std::string fileName, std::string text, bool refuseDuplicateKeys = false);
+
+    // The one shape of every error about a value of a JSON file, whoever reads it:
+    // "file <name>: key '<key path>': <message> (line <n>)"; without a key path, "the top level"
+    // stands in; without a line, the bracket is left out.
+    static std::string ErrorText(const std::string& fileName, const std::string& keyPath, const std::string& message,
+                                 int line);
 
     JsonDocument();
     bool Ok() const;
@@ -33,6 +41,9 @@ public:
     // decimal array indices, as in {"info", "2", "angle"}. 0 when the path is not in the text.
     // nlohmann keeps no positions, so this scans the text; it is meant for error messages.
     int LineOf(const std::vector<std::string>& path) const;
+    // The member names of the object at `path` in the order of the text (the tree sorts them);
+    // empty when the path is no object.
+    std::vector<std::string> KeysInOrder(const std::vector<std::string>& path) const;
 
 private:
     struct Data;

@@ -1,8 +1,11 @@
 #include "engine/template/FieldReader.h"
 
-#include <cstdlib>
-#include <limits>
+#include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <optional>
+
+#include "engine/assets/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
@@ -12,11 +15,31 @@ namespace Engine {
 
 namespace {
 
-bool ReadNumbers(const JsonNode& json, std::size_t minCount, std::size_t maxCount, float* out) {
-    if (json.kind != JsonNode::Kind::Array || json.items.size() < minCount || json.items.size() > maxCount) return false;
-    for (std::size_t i = 0; i < json.items.size(); ++i) {
-        if (!json.items[i].IsNumber()) return false;
-        out[i] = static_cast<float>(json.items[i].AsNumber());
+using Json = nlohmann::json;
+
+const char* KindName(const Json& json) {
+    switch (json.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        default: return "something else";
+    }
+}
+
+// The numbers of an array of `minCount`..`maxCount` entries. False for the wrong shape; a number
+// a float cannot hold is reported in `why`.
+bool ReadNumbers(const Json& json, std::size_t minCount, std::size_t maxCount, float* out, std::string& why) {
+    if (!json.is_array() || json.size() < minCount || json.size() > maxCount) return false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (!json[i].is_number()) return false;
+        const std::optional<float> f = JsonNumber::Float(json[i], why);
+        if (!f) return false;
+        out[i] = *f;
     }
     return true;
 }
@@ -52,100 +75,118 @@ std::string WantedName(const FieldType& type) {
 
 }  // namespace
 
-FieldReader FieldReader::Checking(std::string file, PathCheck check) {
-    FieldReader reader(std::move(file));
+FieldReader FieldReader::Checking(const JsonDocument& document, PathCheck check) {
+    FieldReader reader(document);
     reader.check = std::move(check);
     return reader;
 }
 
-FieldReader FieldReader::Building(std::string file, PathResolve resolve) {
-    FieldReader reader(std::move(file));
+FieldReader FieldReader::Building(const JsonDocument& document, PathResolve resolve) {
+    FieldReader reader(document);
     reader.resolve = std::move(resolve);
     return reader;
 }
 
-FieldReader::Result FieldReader::Fail(const JsonNode& at, const std::string& keyPath, const std::string& message) {
-    errorText = TemplateErrorText(file, at.line, keyPath, message);
+FieldReader::Result FieldReader::Fail(const std::vector<std::string>& jsonPath, const std::string& keyPath,
+                                      const std::string& message) {
+    errorText = TemplateErrorText(document, jsonPath, keyPath, message);
     return Result::Error;
 }
 
-FieldReader::Result FieldReader::Read(const JsonNode& json, const FieldType& type, const std::string& keyPath, FieldValue& out) {
-    auto wrongType = [&] { return Fail(json, keyPath, "expected " + WantedName(type) + ", got " + json.KindName()); };
+FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::string>& jsonPath, const FieldType& type,
+                                      const std::string& keyPath, FieldValue& out) {
+    auto wrongType = [&] { return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json)); };
+    std::string why;
+    auto outOfRange = [&] { return Fail(jsonPath, keyPath, why); };
     float n[4] = {0, 0, 0, 1};
     switch (type.kind) {
         case FieldKind::Bool:
-            if (json.kind != JsonNode::Kind::Bool) return wrongType();
-            out.data = json.boolean;
+            if (!json.is_boolean()) return wrongType();
+            out.data = json.get<bool>();
             return Result::Ok;
-        case FieldKind::Int:
-            if (json.kind != JsonNode::Kind::Integer) return wrongType();
-            if (json.integer < std::numeric_limits<int>::min() || json.integer > std::numeric_limits<int>::max())
-                return Fail(json, keyPath, "integer out of range");
-            out.data = static_cast<int>(json.integer);
+        case FieldKind::Int: {
+            if (!json.is_number_integer()) return wrongType();
+            const std::optional<int> value = JsonNumber::Int(json, why);
+            if (!value) return outOfRange();
+            out.data = *value;
             return Result::Ok;
-        case FieldKind::Float:
-            if (!json.IsNumber()) return wrongType();
-            out.data = static_cast<float>(json.AsNumber());
+        }
+        case FieldKind::Float: {
+            if (!json.is_number()) return wrongType();
+            const std::optional<float> value = JsonNumber::Float(json, why);
+            if (!value) return outOfRange();
+            out.data = *value;
             return Result::Ok;
+        }
         case FieldKind::String:
-            if (json.kind != JsonNode::Kind::String) return wrongType();
-            out.data = json.text;
+            if (!json.is_string()) return wrongType();
+            out.data = json.get<std::string>();
             return Result::Ok;
         case FieldKind::Vec2:
-            if (!ReadNumbers(json, 2, 2, n)) return wrongType();
+            if (!ReadNumbers(json, 2, 2, n, why)) return why.empty() ? wrongType() : outOfRange();
             out.data = Vec2{n[0], n[1]};
             return Result::Ok;
         case FieldKind::Vec3:
             n[2] = 0;
-            if (!ReadNumbers(json, 2, 3, n)) return wrongType();
+            if (!ReadNumbers(json, 2, 3, n, why)) return why.empty() ? wrongType() : outOfRange();
             out.data = Vec3{n[0], n[1], n[2]};
             return Result::Ok;
         case FieldKind::Color: {
             Color c;
-            if (json.kind == JsonNode::Kind::String) {
-                if (!ReadHexColor(json.text, c)) return wrongType();
+            if (json.is_string()) {
+                if (!ReadHexColor(json.get<std::string>(), c)) return wrongType();
             } else {
-                if (!ReadNumbers(json, 3, 4, n)) return wrongType();
+                if (!ReadNumbers(json, 3, 4, n, why)) return why.empty() ? wrongType() : outOfRange();
                 c = {n[0], n[1], n[2], n[3]};
             }
             out.data = c;
             return Result::Ok;
         }
         case FieldKind::Enum: {
-            if (!type.enumNames || type.enumNames->values.empty()) return Fail(json, keyPath, "the field's enum has no registered names");
-            if (json.kind != JsonNode::Kind::String) return wrongType();
+            if (!type.enumNames || type.enumNames->values.empty())
+                return Fail(jsonPath, keyPath, "the field's enum has no registered names");
+            if (!json.is_string()) return wrongType();
+            const std::string& text = json.get_ref<const std::string&>();
             std::string known;
             for (const auto& [name, value] : type.enumNames->values) {
-                if (name == json.text) {
+                if (name == text) {
                     out.data = value;
                     return Result::Ok;
                 }
                 known += (known.empty() ? "" : ", ") + name;
             }
-            return Fail(json, keyPath, "unknown " + type.enumNames->typeName + " value '" + json.text + "' (expected " + known + ")");
+            return Fail(jsonPath, keyPath,
+                        "unknown " + type.enumNames->typeName + " value '" + text + "' (expected " + known + ")");
         }
         case FieldKind::Object:
-        case FieldKind::Component: return ReadReference(json, type, keyPath, out);
-        case FieldKind::Resource:
-            if (json.kind == JsonNode::Kind::Null) {
+        case FieldKind::Component: return ReadReference(json, jsonPath, type, keyPath, out);
+        case FieldKind::Resource: {
+            if (json.is_null()) {
                 out.data = std::any();
                 return Result::Ok;
             }
-            if (json.kind != JsonNode::Kind::String) return wrongType();
+            if (!json.is_string()) return wrongType();
             if (!resolve) {
                 out.data = std::any();
                 return Result::Ok;
             }
-            out.data = type.loadResource(json.text);
+            const std::string& path = json.get_ref<const std::string&>();
+            out.data = type.loadResource(path);
             if (std::get<std::any>(out.data).has_value()) return Result::Ok;
-            Log::Warning(TemplateErrorText(file, json.line, keyPath, "resource '" + json.text + "' not found; the field keeps its value"));
+            Log::Warning(TemplateErrorText(document, jsonPath, keyPath,
+                                           "resource '" + path + "' not found; the field keeps its value"));
             return Result::Missing;
+        }
         case FieldKind::List: {
-            if (json.kind != JsonNode::Kind::Array) return wrongType();
-            FieldList items(json.items.size());
-            for (std::size_t i = 0; i < json.items.size(); ++i) {
+            if (!json.is_array()) return wrongType();
+            FieldList items(json.size());
+            std::vector<std::string> itemPath = jsonPath;
+            itemPath.emplace_back();
+            for (std::size_t i = 0; i < json.size(); ++i) {
+                itemPath.back() = std::to_string(i);
                 // A missing resource inside a list stays in its place, empty.
-                if (Read(json.items[i], *type.element, keyPath + "[" + std::to_string(i) + "]", items[i]) == Result::Error)
+                if (Read(json[i], itemPath, *type.element, keyPath + "[" + std::to_string(i) + "]", items[i]) ==
+                    Result::Error)
                     return Result::Error;
             }
             out.data = std::move(items);
@@ -155,24 +196,25 @@ FieldReader::Result FieldReader::Read(const JsonNode& json, const FieldType& typ
     return wrongType();
 }
 
-FieldReader::Result FieldReader::ReadReference(const JsonNode& json, const FieldType& type, const std::string& keyPath, FieldValue& out) {
+FieldReader::Result FieldReader::ReadReference(const Json& json, const std::vector<std::string>& jsonPath,
+                                               const FieldType& type, const std::string& keyPath, FieldValue& out) {
     const bool wantsComponent = type.kind == FieldKind::Component;
-    if (json.kind == JsonNode::Kind::Null) {
+    if (json.is_null()) {
         if (wantsComponent) out.data = static_cast<Component*>(nullptr);
         else out.data = static_cast<GameObject*>(nullptr);
         return Result::Ok;
     }
-    if (json.kind != JsonNode::Kind::String) return Fail(json, keyPath, "expected " + WantedName(type) + ", got " + json.KindName());
-    const std::string& path = json.text;
-    if (path.empty()) return Fail(json, keyPath, "empty reference path (\".\" is the template's root, null is none)");
+    if (!json.is_string()) return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
+    const std::string& path = json.get_ref<const std::string&>();
+    if (path.empty()) return Fail(jsonPath, keyPath, "empty reference path (\".\" is the template's root, null is none)");
     if (check) {
-        if (!check(path)) return Fail(json, keyPath, "bad reference: no object at '" + path + "' in this template");
+        if (!check(path)) return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
         if (wantsComponent) out.data = static_cast<Component*>(nullptr);
         else out.data = static_cast<GameObject*>(nullptr);
         return Result::Ok;
     }
     GameObject* target = resolve(path);
-    if (!target) return Fail(json, keyPath, "bad reference: no object at '" + path + "' in this template");
+    if (!target) return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
     if (!wantsComponent) {
         out.data = target;
         return Result::Ok;
@@ -181,7 +223,7 @@ FieldReader::Result FieldReader::ReadReference(const JsonNode& json, const Field
     if (!component) {
         std::string wanted = type.componentType ? ComponentRegistry::NameOf(*type.componentType) : "";
         if (wanted.empty()) wanted = "the wanted component";
-        return Fail(json, keyPath, "bad reference: '" + path + "' has no " + wanted);
+        return Fail(jsonPath, keyPath, "bad reference: '" + path + "' has no " + wanted);
     }
     out.data = component;
     return Result::Ok;

@@ -2,9 +2,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/assets/JsonDocument.h"
 #include "engine/template/FieldType.h"
-#include "engine/template/JsonTree.h"
 
 namespace Engine {
 
@@ -18,19 +21,23 @@ public:
     using PathCheck = std::function<bool(std::string_view)>;
     using PathResolve = std::function<GameObject*(std::string_view)>;
 
-    static FieldReader Checking(std::string file, PathCheck check);
-    static FieldReader Building(std::string file, PathResolve resolve);
+    // `document` is the template's, for the lines of errors; it must outlive the reader.
+    static FieldReader Checking(const JsonDocument& document, PathCheck check);
+    static FieldReader Building(const JsonDocument& document, PathResolve resolve);
 
-    Result Read(const JsonNode& json, const FieldType& type, const std::string& keyPath, FieldValue& out);
+    // `jsonPath` is where `json` sits in the document.
+    Result Read(const nlohmann::json& json, const std::vector<std::string>& jsonPath, const FieldType& type,
+                const std::string& keyPath, FieldValue& out);
     // The one-line error after Result::Error.
     const std::string& error() const { return errorText; }
 
 private:
-    explicit FieldReader(std::string file) : file(std::move(file)) {}
-    Result Fail(const JsonNode& at, const std::string& keyPath, const std::string& message);
-    Result ReadReference(const JsonNode& json, const FieldType& type, const std::string& keyPath, FieldValue& out);
+    explicit FieldReader(const JsonDocument& document) : document(document) {}
+    Result Fail(const std::vector<std::string>& jsonPath, const std::string& keyPath, const std::string& message);
+    Result ReadReference(const nlohmann::json& json, const std::vector<std::string>& jsonPath, const FieldType& type,
+                         const std::string& keyPath, FieldValue& out);
 
-    std::string file;
+    const JsonDocument& document;
     PathCheck check;
     PathResolve resolve;
     std::string errorText;

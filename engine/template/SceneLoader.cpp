@@ -34,7 +34,7 @@ bool SceneLoader::LoadScene(int buildIndex) {
     auto def = TemplateStore::Get().Load(List()[static_cast<std::size_t>(buildIndex)]);
     if (!def) return false;
     if (!def->root.components.empty() || def->root.transformType || def->root.nested) {
-        Log::Error(TemplateErrorText(def->file, def->root.line, "", "a scene's root holds only its name and children"));
+        Log::Error(TemplateErrorText(def->document, {}, "", "a scene's root holds only its name and children"));
         return false;
     }
     // Build the new scene beside the old one, inactive, so a broken reference leaves the old scene

@@ -24,12 +24,15 @@ const NodeDef* TemplateDef::Find(std::string_view objectPath) const {
     return node;
 }
 
-std::string TemplateErrorText(const std::string& file, int line, const std::string& keyPath, const std::string& message) {
-    std::string text = file;
-    if (line > 0) text += ":" + std::to_string(line);
-    text += ": ";
-    if (!keyPath.empty()) text += keyPath + ": ";
-    return text + message;
+std::string TemplateErrorText(const JsonDocument& document, const std::vector<std::string>& jsonPath,
+                              const std::string& keyPath, const std::string& message) {
+    std::vector<std::string> at = jsonPath;
+    int line = document.LineOf(at);
+    while (line == 0 && !at.empty()) {
+        at.pop_back();
+        line = document.LineOf(at);
+    }
+    return JsonDocument::ErrorText(document.FileName(), keyPath, message, line);
 }
 
 }  // namespace Engine

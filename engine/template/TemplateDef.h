@@ -4,20 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/JsonDocument.h"
 #include "engine/template/ComponentType.h"
-#include "engine/template/JsonTree.h"
 
 namespace Engine {
 
 struct TemplateDef;
 
 // A template checked against the registry and kept parsed: what to build, with the JSON of every
-// field value kept (with its line) until an instance resolves it. Internal to the template module.
+// field value kept (inside its template's document) until an instance resolves it. Internal to the
+// template module.
 struct FieldDef {
     FieldSpec spec;  // a copy: later registrations must not move it under a cached template
-    JsonNode value;
+    const nlohmann::json* value = nullptr;  // in the document of the template that holds it
+    std::vector<std::string> jsonPath;      // where the value is, for the line of an error
     std::string keyPath;
-    int line = 0;
 };
 
 struct ComponentDef {
@@ -37,7 +38,6 @@ struct NodeDef {
     std::vector<NodeDef> children;
     std::shared_ptr<const TemplateDef> nested;  // this node is an instance of another template
     std::string keyPath;
-    int line = 0;
 
     const std::vector<NodeDef>& effectiveChildren() const;
 };
@@ -45,13 +45,16 @@ struct NodeDef {
 struct TemplateDef {
     std::string path;  // as asked for, e.g. "Screens/Home"
     std::string file;  // where it was read from
+    JsonDocument document;  // the parsed text, which the field values point into
     NodeDef root;
 
     // The node a template path ("." for the root, "Panel/Done" below it) names, or null.
     const NodeDef* Find(std::string_view objectPath) const;
 };
 
-// "<file>:<line>: <key path>: <message>", the one line a broken template is reported with.
-std::string TemplateErrorText(const std::string& file, int line, const std::string& keyPath, const std::string& message);
+// The one line a broken template is reported with; the shape of every JSON error
+// (JsonDocument::ErrorText), with the line of `jsonPath` (or of the nearest value above it).
+std::string TemplateErrorText(const JsonDocument& document, const std::vector<std::string>& jsonPath,
+                              const std::string& keyPath, const std::string& message);
 
 }  // namespace Engine

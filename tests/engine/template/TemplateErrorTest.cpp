@@ -13,7 +13,7 @@ struct BrokenCase {
 
 // Every case puts its fault on a line of its own, so a wrong line number shows.
 const BrokenCase BROKEN[] = {
-    {"malformed JSON", "{\n  \"name\": \"Broken\",\n  \"children\": [\n    {\"name\": \"A\",}\n  ]\n}", 4, "", "malformed JSON"},
+    {"malformed JSON", "{\n  \"name\": \"Broken\",\n  \"children\": [\n    {\"name\": \"A\",}\n  ]\n}", 4, "", "syntax error"},
     {"unknown component type",
      "{\n  \"name\": \"X\",\n  \"components\": [\n    {\"type\": \"Sprite\"}\n  ]\n}", 4, "components[0].type",
      "unknown component type 'Sprite'"},
@@ -27,7 +27,7 @@ const BrokenCase BROKEN[] = {
      "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n\n    \"size\": 1.5\n  }}]\n}", 5,
      "components[0].fields.size", "expected int, got a number"},
     {"short vector",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\"offset\":\n    [1]\n  }}]\n}", 4,
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"offset\": [1]\n  }}]\n}", 4,
      "components[0].fields.offset", "expected Vec2"},
     {"enum name not known",
      "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"align\": \"Middle\"\n  }}]\n}", 4,
@@ -43,7 +43,20 @@ const BrokenCase BROKEN[] = {
      "unknown key 'childs'"},
     {"child without a name", "{\n  \"name\": \"X\",\n  \"children\": [\n    {\"active\": true}\n  ]\n}", 4, "children[0]",
      "needs a \"name\""},
-    {"duplicate key", "{\n  \"name\": \"X\",\n  \"name\": \"Y\"\n}", 3, "", "duplicate key 'name'"},
+    {"duplicate key", "{\n  \"name\": \"X\",\n  \"name\": \"Y\"\n}", 3, "name", "duplicate key 'name'"},
+    {"duplicate key deep inside",
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\"size\": 1,\n    \"size\": 2}}]\n}", 4,
+     "components[0].fields.size", "duplicate key 'size'"},
+    {"integer beyond 32 bits",
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"size\": 18446744073709551615\n  }}]\n}",
+     4, "components[0].fields.size", "the integer 18446744073709551615 does not fit in 32 bits"},
+    {"number beyond a float",
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"spacing\": -1e300\n  }}]\n}", 4,
+     "components[0].fields.spacing", "out of range for a float"},
+    {"vector entry beyond a float",
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"offset\": [1, 1e39]\n  }}]\n}", 4,
+     "components[0].fields.offset", "out of range for a float"},
+    {"layer beyond 32 bits", "{\n  \"name\": \"X\",\n  \"layer\": 4294967296\n}", 3, "layer", "does not fit in 32 bits"},
 };
 
 TEST_F(TemplateTest, BrokenTemplatesGiveOneErrorNamingFileKeyAndLineAndNoObject) {
@@ -57,9 +70,15 @@ TEST_F(TemplateTest, BrokenTemplatesGiveOneErrorNamingFileKeyAndLineAndNoObject)
         EXPECT_EQ(Engine::Template::Instantiate("Broken/Case"), nullptr);
         ASSERT_EQ(log.errors.size(), 1u);
         const std::string& error = log.errors[0];
-        EXPECT_EQ(error.rfind(file + ":" + std::to_string(c.line) + ": ", 0), 0u) << error;
+        // The shape every JSON error has: "file F: key 'K': message (line N)", or for broken JSON
+        // "file F: line N, column C: message".
+        EXPECT_EQ(error.rfind("file " + file + ": ", 0), 0u) << error;
+        const std::string line = std::to_string(c.line);
         if (*c.keyPath) {
-            EXPECT_NE(error.find(std::string(": ") + c.keyPath + ": "), std::string::npos) << error;
+            EXPECT_NE(error.find(std::string("key '") + c.keyPath + "': "), std::string::npos) << error;
+            EXPECT_NE(error.find("(line " + line + ")"), std::string::npos) << error;
+        } else {
+            EXPECT_NE(error.find(": line " + line + ", column "), std::string::npos) << error;
         }
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
         EXPECT_EQ(Engine::Object::LiveCount(), objectsBefore) << "nothing half-built is left";
