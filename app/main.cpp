@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     if (options.contentDir.empty()) options.contentDir = PINAVELI_CONTENT_DIR;
     // Declared first so it outlives the application: the scene's managers use its store to the end.
     Pinaveli::GameBoot boot;
+    // A --settings file that cannot be used is a bad command-line value like any other.
+    if (!boot.ReadSettings(options)) return 2;
     Engine::Application app(options);
     if (!app.Init()) return 1;
     if (!boot.Start(app.options())) return 1;

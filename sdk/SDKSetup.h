@@ -15,7 +15,7 @@ struct SdkSettings;
 // the player's preference store is open:
 //
 //     HalcyraSDK::SDKSetup::Install(
-//         HalcyraSDK::Services::SdkSettings::Load(contentDir / "sdk-settings.json", {settingsFile}),
+//         HalcyraSDK::Services::SdkSettings::Load(contentDir / "sdk-settings.json", settingsDocuments),
 //         &preferenceStore);
 //
 // Install makes the managers on objects of the persistent scene (SDKManager, FirebaseManager,

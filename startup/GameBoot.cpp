@@ -1,6 +1,5 @@
 #include "startup/GameBoot.h"
 
-#include <vector>
 
 #include "core/database/DataBaseManager.h"
 #include "engine/app/CommandLine.h"
@@ -16,16 +15,18 @@ namespace Pinaveli {
 
 std::filesystem::path GameBoot::StoreFile() { return Engine::DataFolder::Path() / "prefs.db"; }
 
+bool GameBoot::ReadSettings(Engine::AppOptions& options) { return settings.Read(options.settingsFile, options.contentDir); }
+
 bool GameBoot::Start(const Engine::AppOptions& options) {
     RegisterGameComponents();
 
-    const std::filesystem::path content = options.contentDir;
-    std::vector<std::filesystem::path> settingsFiles;
-    if (!content.empty() && std::filesystem::exists(content / "settings.json")) settingsFiles.push_back(content / "settings.json");
-    if (!options.settingsFile.empty()) settingsFiles.emplace_back(options.settingsFile);
-    StartupSettings settings = StartupSettings::Load(settingsFiles);
-    settings.ApplyToPlatform();
-    StartupSettings::Set(std::move(settings));
+    if (!settings.read()) {
+        Engine::AppOptions unchanged = options;
+        if (!ReadSettings(unchanged)) return false;
+    }
+    StartupSettings startup = StartupSettings::FromFiles(settings.documents());
+    startup.ApplyToPlatform();
+    StartupSettings::Set(std::move(startup));
 
     preferences = Engine::PreferenceStore::OpenSqlite(StoreFile());
     if (!preferences) {
@@ -34,7 +35,7 @@ bool GameBoot::Start(const Engine::AppOptions& options) {
         preferences = Engine::PreferenceStore::InMemory();
     }
     DataCore::DataBaseManager::SetDefaultStore(preferences.get());
-    ConnectSdk(options, preferences.get());
+    ConnectSdk(options, settings.documents(), preferences.get());
 
     if (!Engine::SceneLoader::LoadScene(0)) {
         Engine::Log::Error("the loading scene (build index 0) could not be loaded");

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "startup/SettingsFiles.h"
+
 namespace Engine {
 class PreferenceStore;
 struct AppOptions;
@@ -13,8 +15,13 @@ namespace Pinaveli {
 // preference store. Made once, after Application::Init.
 class GameBoot {
 public:
-    // Registers the game's behaviours, applies the start-up settings (<content>/settings.json, then
-    // --settings), opens the player's store in the data folder (a damaged one keeps the rows that
+    // Reads the settings files once (<content>/settings.json, then --settings), before
+    // Application::Init, because --settings may name another content folder (`contentDir` of
+    // `options` is updated). False, logged, when the --settings file cannot be used: the caller
+    // exits with status 2, as for any bad command-line value.
+    bool ReadSettings(Engine::AppOptions& options);
+    // Registers the game's behaviours, applies the start-up settings (read here when ReadSettings
+    // was not called), opens the player's store in the data folder (a damaged one keeps the rows that
     // still read; one that cannot be written is played read-only, with a warning; only when none
     // opens at all does the game play on an empty store in memory, with an error), points the data
     // assets at the content, connects and starts the SDK layer, and loads the loading scene, which
@@ -32,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<Engine::PreferenceStore> preferences;
+    SettingsFiles settings;
 };
 
 }  // namespace Pinaveli

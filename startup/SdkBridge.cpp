@@ -19,7 +19,8 @@ namespace {
 int releaseListener = 0;
 }
 
-void ConnectSdk(const Engine::AppOptions& options, Engine::PreferenceStore* store) {
+void ConnectSdk(const Engine::AppOptions& options, const std::vector<Engine::JsonDocument>& settingsFiles,
+                Engine::PreferenceStore* store) {
     HalcyraSDK::SDKHost::SetLoadingQuery([] {
         CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
         return ui && ui->IsLoading();
@@ -46,11 +47,7 @@ void ConnectSdk(const Engine::AppOptions& options, Engine::PreferenceStore* stor
 
     const std::filesystem::path content = options.contentDir;
     const std::filesystem::path defaults = content.empty() ? std::filesystem::path() : content / "sdk-settings.json";
-    // Like the start-up settings: the shipped settings file, then --settings on top.
-    std::vector<std::filesystem::path> overrides;
-    if (!content.empty() && std::filesystem::exists(content / "settings.json")) overrides.push_back(content / "settings.json");
-    if (!options.settingsFile.empty()) overrides.emplace_back(options.settingsFile);
-    HalcyraSDK::SDKSetup::Install(HalcyraSDK::Services::SdkSettings::Load(defaults, overrides), store);
+    HalcyraSDK::SDKSetup::Install(HalcyraSDK::Services::SdkSettings::Load(defaults, settingsFiles), store);
 }
 
 void DisconnectSdk() {

@@ -1,11 +1,9 @@
 #include "startup/StartupSettings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/JsonDocument.h"
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace Pinaveli {
@@ -16,15 +14,61 @@ StartupSettings& CurrentSettings() {
     return settings;
 }
 
-void Report(std::vector<std::string>* errors, const std::string& message) {
-    Engine::Log::Error(message);
-    if (errors) errors->push_back(message);
+// The sections a settings file may hold, with the keys of those read here; the SDK layer reads and
+// checks "sdk" itself. "store" is read by no code yet but is authored content.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& Sections() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> sections{
+        {"services", {"internetReachable", "reachability"}},
+        {"debug", {"showFPS"}},
+        {"store", {}},
+        {"sdk", {}},
+        {"contentDir", {}},
+    };
+    return sections;
 }
 
-std::string Where(const Engine::JsonDocument& doc, const std::string& section, const std::string& key) {
-    const int line = doc.LineOf({section, key});
-    return "file " + doc.FileName() + (line > 0 ? ": line " + std::to_string(line) : std::string()) + ": " + section +
-           "." + key;
+class Reporter {
+public:
+    Reporter(const Engine::JsonDocument& doc, std::vector<std::string>* errors) : doc(doc), errors(errors) {}
+
+    void Error(const std::vector<std::string>& path, const std::string& message) {
+        Say(Engine::LogLevel::Error, path, message);
+    }
+    void Warning(const std::vector<std::string>& path, const std::string& message) {
+        Say(Engine::LogLevel::Warning, path, message);
+    }
+
+private:
+    void Say(Engine::LogLevel level, const std::vector<std::string>& path, const std::string& message) {
+        std::string key;
+        for (const std::string& part : path) key += (key.empty() ? "" : ".") + part;
+        const std::string text = Engine::JsonDocument::ErrorText(doc.FileName(), key, message, doc.LineOf(path));
+        if (level == Engine::LogLevel::Error) Engine::Log::Error(text);
+        else Engine::Log::Warning(text);
+        if (errors) errors->push_back(text);
+    }
+
+    const Engine::JsonDocument& doc;
+    std::vector<std::string>* errors;
+};
+
+// Warns about every key of the top level and of the sections read here that nothing reads.
+void WarnUnknownKeys(const nlohmann::json& root, Reporter& report) {
+    for (const auto& [name, value] : root.items()) {
+        const auto section = std::find_if(Sections().begin(), Sections().end(), [&](const auto& s) { return s.first == name; });
+        if (section == Sections().end()) {
+            report.Warning({name}, "unknown section; ignored (expected services, debug, store, sdk or contentDir)");
+            continue;
+        }
+        if (section->second.empty()) continue;
+        if (!value.is_object()) {
+            report.Warning({name}, "expected an object; the section is ignored");
+            continue;
+        }
+        for (const auto& [key, ignored] : value.items())
+            if (std::find(section->second.begin(), section->second.end(), key) == section->second.end())
+                report.Warning({name, key}, "unknown key; ignored");
+    }
 }
 }  // namespace
 
@@ -32,18 +76,30 @@ StartupSettings StartupSettings::Apply(const std::string& fileName, const std::s
                                        std::vector<std::string>* errors) {
     const Engine::JsonDocument doc = Engine::JsonDocument::Parse(fileName, text);
     if (!doc.Ok()) {
-        Report(errors, doc.Error() + "; its start-up settings are ignored");
+        const std::string error = doc.Error() + "; its start-up settings are ignored";
+        Engine::Log::Error(error);
+        if (errors) errors->push_back(error);
         return base;
     }
+    return Apply(doc, std::move(base), errors);
+}
+
+StartupSettings StartupSettings::Apply(const Engine::JsonDocument& doc, StartupSettings base, std::vector<std::string>* errors) {
+    if (!doc.Ok()) return base;  // whoever read the file has reported it
+    Reporter report(doc, errors);
     const nlohmann::json& root = doc.Root();
-    if (!root.is_object()) return base;
+    if (!root.is_object()) {
+        report.Warning({}, "expected an object of settings sections; the file is ignored");
+        return base;
+    }
+    WarnUnknownKeys(root, report);
     if (auto services = root.find("services"); services != root.end() && services->is_object()) {
         if (auto reachable = services->find("internetReachable"); reachable != services->end()) {
             if (reachable->is_boolean()) {
                 base.reachability = reachable->get<bool>() ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                            : Engine::NetworkReachability::NotReachable;
             } else {
-                Report(errors, Where(doc, "services", "internetReachable") + ": expected true or false");
+                report.Error({"services", "internetReachable"}, "expected true or false");
             }
         }
         if (auto named = services->find("reachability"); named != services->end()) {
@@ -52,7 +108,7 @@ StartupSettings StartupSettings::Apply(const std::string& fileName, const std::s
             if (value) {
                 base.reachability = value;
             } else {
-                Report(errors, Where(doc, "services", "reachability") + ": expected \"none\", \"carrier\" or \"wifi\"");
+                report.Error({"services", "reachability"}, "expected \"none\", \"carrier\" or \"wifi\"");
             }
         }
     }
@@ -61,26 +117,16 @@ StartupSettings StartupSettings::Apply(const std::string& fileName, const std::s
             if (fps->is_boolean()) {
                 base.showFPS = fps->get<bool>();
             } else {
-                Report(errors, Where(doc, "debug", "showFPS") + ": expected true or false");
+                report.Error({"debug", "showFPS"}, "expected true or false");
             }
         }
     }
     return base;
 }
 
-StartupSettings StartupSettings::Load(const std::vector<std::filesystem::path>& files) {
+StartupSettings StartupSettings::FromFiles(const std::vector<Engine::JsonDocument>& files) {
     StartupSettings settings;
-    for (const std::filesystem::path& file : files) {
-        if (file.empty()) continue;
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            Engine::Log::Error("file " + file.string() + ": cannot be read; its start-up settings are ignored");
-            continue;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        settings = Apply(file.string(), text.str(), settings);
-    }
+    for (const Engine::JsonDocument& file : files) settings = Apply(file, settings);
     return settings;
 }
 

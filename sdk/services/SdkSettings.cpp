@@ -1,12 +1,13 @@
 #include "sdk/services/SdkSettings.h"
 
-#include <fstream>
 #include <optional>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <set>
 
 #include "engine/assets/JsonDocument.h"
+#include "engine/assets/JsonNumber.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileRead.h"
 
 namespace HalcyraSDK::Services {
 namespace {
@@ -18,6 +19,12 @@ SdkSettings& Held() {
     return settings;
 }
 
+std::string Dotted(const std::vector<std::string>& path) {
+    std::string key;
+    for (const std::string& part : path) key += (key.empty() ? "" : ".") + part;
+    return key;
+}
+
 // Walks the "sdk" object, naming every key by its dotted path ("sdk.ads.fill.rewarded").
 class Reader {
 public:
@@ -26,13 +33,10 @@ public:
 
     template <class T, class Check>
     void Read(const std::vector<std::string>& path, T& target, Check check, const char* expected) {
-        const json* node = &doc.Root();
-        for (const std::string& part : path) {
-            if (!node->is_object() || !node->contains(part)) {
-                if (requireAll) Fail(path, "missing", target);
-                return;
-            }
-            node = &(*node)[part];
+        const json* node = Find(path);
+        if (!node) {
+            if (requireAll) Fail(path, "missing", target);
+            return;
         }
         if (!check(*node)) {
             Fail(path, std::string("expected ") + expected, target);
@@ -43,12 +47,9 @@ public:
     void Bool(const std::vector<std::string>& path, bool& target) {
         Read(path, target, [](const json& j) { return j.is_boolean(); }, "true or false");
     }
-    void Float(const std::vector<std::string>& path, float& target) {
-        Read(path, target, [](const json& j) { return j.is_number() && j.get<double>() >= 0; }, "a number >= 0");
-    }
-    void Double(const std::vector<std::string>& path, double& target) {
-        Read(path, target, [](const json& j) { return j.is_number() && j.get<double>() >= 0; }, "a number >= 0");
-    }
+    // Latencies and lengths: a number a float holds (1e300 would be a wait that never ends), >= 0.
+    void Float(const std::vector<std::string>& path, float& target) { Number(path, target, Engine::JsonNumber::Float); }
+    void Double(const std::vector<std::string>& path, double& target) { Number(path, target, Engine::JsonNumber::Double); }
     void String(const std::vector<std::string>& path, std::string& target) {
         Read(path, target, [](const json& j) { return j.is_string(); }, "a text");
     }
@@ -65,18 +66,9 @@ public:
     template <class E>
     void Choice(const std::vector<std::string>& path, E& target, const std::vector<std::pair<std::string, E>>& names) {
         std::string text;
-        bool present = true;
-        {
-            const json* node = &doc.Root();
-            for (const std::string& part : path) {
-                if (!node->is_object() || !node->contains(part)) {
-                    present = false;
-                    break;
-                }
-                node = &(*node)[part];
-            }
-            if (present && node->is_string()) text = node->get<std::string>();
-        }
+        const json* node = Find(path);
+        const bool present = node != nullptr;
+        if (present && node->is_string()) text = node->get<std::string>();
         if (!present) {
             if (requireAll) FailText(path, "missing", NameOf(target, names));
             return;
@@ -91,7 +83,56 @@ public:
         FailText(path, "expected " + expected, NameOf(target, names));
     }
 
+    // Every key of the file's "sdk" object that no setting reads: a misspelt key would otherwise be
+    // ignored without a word. Warned about, not fatal: the rest of the file still applies.
+    void WarnUnknown(std::vector<std::string>& warnings) const {
+        std::vector<std::string> path{"sdk"};
+        WarnUnknownIn(doc.Root()["sdk"], path, warnings);
+    }
+
 private:
+    template <class T>
+    void Number(const std::vector<std::string>& path, T& target,
+                std::optional<T> (*convert)(const nlohmann::json&, std::string&)) {
+        const json* node = Find(path);
+        if (!node) {
+            if (requireAll) Fail(path, "missing", target);
+            return;
+        }
+        std::string why;
+        const std::optional<T> value = node->is_number() ? convert(*node, why) : std::nullopt;
+        if (!value || *value < 0) {
+            Fail(path, why.empty() ? "expected a number >= 0" : why, target);
+            return;
+        }
+        target = *value;
+    }
+
+    // The value at `path`, or null; every path asked for is known, with the objects leading to it.
+    const json* Find(const std::vector<std::string>& path) {
+        for (std::size_t n = 1; n <= path.size(); ++n) known.insert(Dotted({path.begin(), path.begin() + static_cast<long>(n)}));
+        const json* node = &doc.Root();
+        for (const std::string& part : path) {
+            if (!node->is_object() || !node->contains(part)) return nullptr;
+            node = &(*node)[part];
+        }
+        return node;
+    }
+
+    void WarnUnknownIn(const json& object, std::vector<std::string>& path, std::vector<std::string>& warnings) const {
+        if (!object.is_object()) return;
+        for (const auto& [key, value] : object.items()) {
+            path.push_back(key);
+            const std::string dotted = Dotted(path);
+            if (!known.count(dotted)) {
+                warnings.push_back(Engine::JsonDocument::ErrorText(doc.FileName(), dotted, "unknown key; ignored", doc.LineOf(path)));
+            } else {
+                WarnUnknownIn(value, path, warnings);
+            }
+            path.pop_back();
+        }
+    }
+
     template <class E>
     static std::string NameOf(E value, const std::vector<std::pair<std::string, E>>& names) {
         for (const auto& [name, v] : names)
@@ -103,18 +144,14 @@ private:
         FailText(path, what, json(fallback).dump());
     }
     void FailText(const std::vector<std::string>& path, const std::string& what, const std::string& fallback) {
-        std::string key;
-        for (const std::string& part : path) key += (key.empty() ? "" : ".") + part;
-        std::string message = "file " + doc.FileName() + ": key '" + key + "': " + what;
-        const int line = doc.LineOf(path);
-        if (line > 0) message += " (line " + std::to_string(line) + ")";
-        message += "; using " + fallback;
-        errors.push_back(message);
+        errors.push_back(Engine::JsonDocument::ErrorText(doc.FileName(), Dotted(path), what, doc.LineOf(path)) + "; using " +
+                         fallback);
     }
 
     const Engine::JsonDocument& doc;
     bool requireAll;
     std::vector<std::string>& errors;
+    std::set<std::string> known;
 };
 
 void ReadAll(Reader& r, SdkSettings& s) {
@@ -169,14 +206,6 @@ void ReadAll(Reader& r, SdkSettings& s) {
     r.Float({S, "analytics", "latencySeconds"}, s.analytics.latencySeconds);
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 const SdkSettings& SdkSettings::Current() { return Held(); }
@@ -185,38 +214,58 @@ void SdkSettings::Set(SdkSettings settings) { Held() = std::move(settings); }
 
 SdkSettings SdkSettings::Apply(const std::string& fileName, const std::string& text, SdkSettings base, bool requireAll,
                                std::vector<std::string>* errorsOut) {
-    std::vector<std::string> errors;
     const Engine::JsonDocument doc = Engine::JsonDocument::Parse(fileName, text);
     if (!doc.Ok()) {
-        errors.push_back(doc.Error() + "; the SDK settings of this file are ignored");
-    } else if (!doc.Root().is_object() || !doc.Root().contains("sdk") || !doc.Root()["sdk"].is_object()) {
-        if (requireAll) errors.push_back("file " + fileName + ": key 'sdk': missing or not an object; using the built-in fallbacks");
+        const std::string error = doc.Error() + "; the SDK settings of this file are ignored";
+        Engine::Log::Error(error);
+        if (errorsOut) errorsOut->push_back(error);
+        return base;
+    }
+    return Apply(doc, std::move(base), requireAll, errorsOut);
+}
+
+SdkSettings SdkSettings::Apply(const Engine::JsonDocument& doc, SdkSettings base, bool requireAll,
+                               std::vector<std::string>* errorsOut) {
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    if (!doc.Ok()) return base;  // whoever read the file has reported it
+    const json& root = doc.Root();
+    const auto sdk = root.is_object() ? root.find("sdk") : root.end();
+    if (!root.is_object() || sdk == root.end()) {
+        // A settings file without SDK overrides is normal; only the defaults file must have them. A
+        // top level that is no object is reported by the reader of the whole file.
+        if (requireAll) errors.push_back(Engine::JsonDocument::ErrorText(doc.FileName(), "sdk", "missing; using the built-in fallbacks", 0));
+    } else if (!sdk->is_object()) {
+        std::vector<std::string>& list = requireAll ? errors : warnings;
+        list.push_back(Engine::JsonDocument::ErrorText(doc.FileName(), "sdk", "expected an object of SDK settings",
+                                                       doc.LineOf({"sdk"})) +
+                       (requireAll ? "; using the built-in fallbacks" : "; the file's SDK overrides are ignored"));
     } else {
         Reader reader(doc, requireAll, errors);
         ReadAll(reader, base);
+        reader.WarnUnknown(warnings);
     }
     for (const std::string& e : errors) Engine::Log::Error(e);
-    if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
+    for (const std::string& w : warnings) Engine::Log::Warning(w);
+    if (errorsOut) {
+        errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
+        errorsOut->insert(errorsOut->end(), warnings.begin(), warnings.end());
+    }
     return base;
 }
 
-SdkSettings SdkSettings::Load(const std::filesystem::path& defaultsFile, const std::vector<std::filesystem::path>& settingsFiles) {
+SdkSettings SdkSettings::Load(const std::filesystem::path& defaultsFile, const std::vector<Engine::JsonDocument>& settingsFiles) {
     SdkSettings settings;
     if (!defaultsFile.empty()) {
-        if (auto text = ReadFile(defaultsFile)) {
-            settings = Apply(defaultsFile.string(), *text, settings, true);
+        std::string text;
+        if (const Engine::FileRead::Result read = Engine::FileRead::Text(defaultsFile, Engine::FileRead::SETTINGS_LIMIT, text);
+            read.Ok()) {
+            settings = Apply(defaultsFile.string(), text, settings, true);
         } else {
-            Engine::Log::Error("file " + defaultsFile.string() + ": cannot be read; the SDK uses its built-in fallbacks");
+            Engine::Log::Error(read.error + "; the SDK uses its built-in fallbacks");
         }
     }
-    for (const std::filesystem::path& settingsFile : settingsFiles) {
-        if (settingsFile.empty()) continue;
-        if (auto text = ReadFile(settingsFile)) {
-            settings = Apply(settingsFile.string(), *text, settings, false);
-        } else {
-            Engine::Log::Error("file " + settingsFile.string() + ": cannot be read; its SDK overrides are ignored");
-        }
-    }
+    for (const Engine::JsonDocument& file : settingsFiles) settings = Apply(file, settings, false);
     return settings;
 }
 

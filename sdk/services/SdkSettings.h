@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/JsonDocument.h"
+
 namespace HalcyraSDK::Services {
 
 // The SDK layer's settings: the identifiers and keys of the outside services, and every behaviour
@@ -77,11 +79,17 @@ struct SdkSettings {
 
     // The defaults file first (every key expected: a missing one is an error naming the file and key,
     // and keeps its fallback), then the overrides of the game's settings files in order (missing keys
-    // are fine). A file that is absent or broken is one error and changes nothing. Paths may be empty.
-    static SdkSettings Load(const std::filesystem::path& defaultsFile, const std::vector<std::filesystem::path>& settingsFiles);
+    // are fine), already read and parsed by their one reader, which reported any that failed. A
+    // defaults file that is absent or broken is one error and changes nothing. The path may be empty.
+    static SdkSettings Load(const std::filesystem::path& defaultsFile, const std::vector<Engine::JsonDocument>& settingsFiles);
     // Applies the "sdk" object of `text` onto `base`. With `requireAll`, every key missing from the
     // text is reported. Errors name `fileName`, the key and its line; each is logged, and returned.
     static SdkSettings Apply(const std::string& fileName, const std::string& text, SdkSettings base, bool requireAll,
+                             std::vector<std::string>* errors = nullptr);
+    // The same for a parsed file; a failed document changes nothing and is not reported again. A key
+    // no setting reads, or an "sdk" that is no object, is a warning naming the file and key (also
+    // returned in `errors`).
+    static SdkSettings Apply(const Engine::JsonDocument& file, SdkSettings base, bool requireAll,
                              std::vector<std::string>* errors = nullptr);
 };
 

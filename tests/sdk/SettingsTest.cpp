@@ -52,6 +52,50 @@ TEST(SdkSettingsFile, MissingKeysAreErrorsOnlyInTheDefaultsFile) {
     EXPECT_NE(errors[0].find("settings.json"), std::string::npos);
 }
 
+// Overrides the game's settings file gets wrong: each is one message naming the file and the key,
+// and the value keeps its fallback. A latency of 1e300 once became infinity: the answer never came.
+TEST(SdkSettingsFile, OverridesOutOfRangeMisspeltOrMisshapenAreReportedOnceEach) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* message;  // "" when nothing is wrong
+        Engine::LogLevel level;
+    };
+    const Case cases[] = {
+        {"latency beyond a float", R"({"sdk": {"remoteConfig": {"latencySeconds": 1e300}}})",
+         "file settings.json: key 'sdk.remoteConfig.latencySeconds': the number 1e+300 is out of range for a float (line 1); using 0.5",
+         Engine::LogLevel::Error},
+        {"revenue beyond 64 bits is still a number", R"({"sdk": {"ads": {"revenuePerImpression": 18446744073709551615}}})", "",
+         Engine::LogLevel::Log},
+        {"negative length", R"({"sdk": {"ads": {"lengthSeconds": -1}}})", "key 'sdk.ads.lengthSeconds': expected a number >= 0",
+         Engine::LogLevel::Error},
+        {"sdk is a list", R"({"sdk": []})", "file settings.json: key 'sdk': expected an object of SDK settings (line 1); the file's SDK overrides are ignored",
+         Engine::LogLevel::Warning},
+        {"misspelt key", "{\"sdk\": {\"ads\": {\n  \"latncySeconds\": 2}}}",
+         "file settings.json: key 'sdk.ads.latncySeconds': unknown key; ignored (line 2)", Engine::LogLevel::Warning},
+        {"misspelt section", R"({"sdk": {"add": {}}})", "key 'sdk.add': unknown key", Engine::LogLevel::Warning},
+        {"no sdk section at all", R"({"debug": {}})", "", Engine::LogLevel::Log},
+        {"a top level that is no object is the whole file's reader's to report", "[1, 2]", "", Engine::LogLevel::Log},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogLines log;
+        std::vector<std::string> errors;
+        const Settings s = Settings::Apply("settings.json", c.text, Settings{}, false, &errors);
+        EXPECT_FLOAT_EQ(s.remoteConfig.latencySeconds, 0.5f);
+        EXPECT_FLOAT_EQ(s.ads.lengthSeconds, Settings{}.ads.lengthSeconds);
+        if (!*c.message) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            EXPECT_TRUE(log.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].level, c.level);
+    }
+}
+
 TEST(RemoteConfigList, TheAuthoredListHasEveryKeyWithItsType) {
     Engine::ResourceStore::SetRoot(std::filesystem::path(PINAVELI_CONTENT_DIR) / "Resources");
     const auto list = HalcyraSDK::HX_RemoteConfig::Load();
