@@ -1,15 +1,19 @@
 #include "sdk/services/RemoteConfigService.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
 #include "engine/assets/JsonDocument.h"
+#include "engine/assets/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileRead.h"
@@ -27,6 +31,9 @@ struct State {
     bool activeLoaded = false;    // the values activated in earlier launches have been read
     RemoteConfigService::FetchInfo info;
     int fetchesRunning = 0;
+    // Problems of the file already logged: the start-up chain fetches twice in a row, and the same
+    // broken file is one problem, not one per fetch.
+    std::set<std::string> reported;
 };
 
 State& S() {
@@ -110,6 +117,10 @@ std::string UtcNow(double plusSeconds = 0) {
     return text;
 }
 
+void ReportOnce(const std::string& message) {
+    if (S().reported.insert(message).second) Engine::Log::Error(message);
+}
+
 // The values of the file, or nothing (with one logged cause) when it cannot be used.
 std::optional<std::map<std::string, std::string>> ReadValues() {
     const std::filesystem::path file = Engine::DataFolder::Path() / SdkSettings::Current().remoteConfig.file;
@@ -117,32 +128,36 @@ std::optional<std::map<std::string, std::string>> ReadValues() {
     const Engine::FileRead::Result read = Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
     if (read.status == Engine::FileRead::Status::Missing) return std::nullopt;  // as without network: the fetch fails
     if (!read.Ok()) {
-        Engine::Log::Error("remote values " + read.error);
+        ReportOnce("remote values " + read.error);
         return std::nullopt;
     }
-    const Engine::JsonDocument doc = Engine::JsonDocument::Parse(file.filename().string(), std::move(text));
+    const std::string name = file.filename().string();
+    const Engine::JsonDocument doc = Engine::JsonDocument::Parse(name, std::move(text));
     if (!doc.Ok()) {
-        Engine::Log::Error("remote values " + doc.Error());
+        ReportOnce("remote values " + doc.Error());
         return std::nullopt;
     }
     if (!doc.Root().is_object()) {
-        Engine::Log::Error("remote values file " + file.filename().string() + ": expected an object of key -> value");
+        ReportOnce("remote values " + Engine::JsonDocument::ErrorText(name, "", "expected an object of key -> value", 0));
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
     for (const auto& [key, value] : doc.Root().items()) {
+        std::string why;
         if (value.is_string()) {
             values[key] = value.get<std::string>();
         } else if (value.is_boolean()) {
             values[key] = value.get<bool>() ? "true" : "false";
         } else if (value.is_number_integer()) {
-            values[key] = std::to_string(value.get<long long>());
+            if (const std::optional<std::int64_t> n = Engine::JsonNumber::Int64(value, why)) values[key] = std::to_string(*n);
         } else if (value.is_number()) {
-            values[key] = value.dump();
+            if (Engine::JsonNumber::Double(value, why)) values[key] = value.dump();
         } else {
-            Engine::Log::Error("remote values file " + file.filename().string() + ": key '" + key + "' (line " +
-                               std::to_string(doc.LineOf({key})) + "): expected a number, true/false or a text; ignored");
+            why = "expected a number, true/false or a text";
         }
+        // A value the game cannot use is not delivered: the key keeps its default.
+        if (!why.empty())
+            ReportOnce("remote values " + Engine::JsonDocument::ErrorText(name, key, why, doc.LineOf({key})) + "; ignored");
     }
     return values;
 }
@@ -157,7 +172,14 @@ double RemoteConfigService::Value::DoubleValue() const {
     }
 }
 
-long long RemoteConfigService::Value::LongValue() const { return static_cast<long long>(DoubleValue()); }
+long long RemoteConfigService::Value::LongValue() const {
+    // Converting a double beyond the range of long long is undefined; the ends stand for it.
+    const double d = DoubleValue();
+    if (std::isnan(d)) return 0;
+    if (d >= 9.2233720368547758e18) return std::numeric_limits<long long>::max();
+    if (d <= -9.2233720368547758e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(d);
+}
 
 bool RemoteConfigService::Value::BooleanValue() const {
     std::string lower;
