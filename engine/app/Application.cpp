@@ -194,11 +194,24 @@ bool Application::CaptureTo(const std::string& path) {
     return true;
 }
 
+void Application::Fail(const std::string& message) {
+    if (!failure.empty()) return;
+    failure = message;
+    quitRequested = true;
+    Log::Error(message);
+}
+
 int Application::Run() {
     if (!initialised) return 1;
     while (!quitRequested) {
         if (opts.quitAfterSeconds >= 0 && Time::unscaledTime() + 1e-9 >= opts.quitAfterSeconds && Time::frameCount() > 0) break;
         RunFrame();
+    }
+    if (!failure.empty()) {
+        // A player has no console: say why the window goes away.
+        if (!opts.headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinaveli", failure.c_str(), nullptr) != 0)
+            Log::Warning(std::string("the error could not be shown: ") + SDL_GetError());
+        return 1;
     }
     if (!opts.capturePath.empty() && !CaptureTo(opts.capturePath)) return 1;
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/app/CommandLine.h"
 #include "engine/time/FrameLoop.h"
@@ -28,6 +29,10 @@ public:
     int Run();
     void RequestQuit() { quitRequested = true; }
     bool quitting() const { return quitRequested; }
+    // A fault the game cannot start or go on with (its first scene will not load): logs `message`
+    // once, shows it in a window before closing, and makes Run return 1 after this frame.
+    void Fail(const std::string& message);
+    bool failed() const { return !failure.empty(); }
 
     const AppOptions& options() const { return opts; }
     FrameLoop& loop() { return *frameLoop; }
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<AudioDevice> audioDevice;
     bool quitRequested = false;
     bool initialised = false;
+    std::string failure;
 };
 
 }  // namespace Engine

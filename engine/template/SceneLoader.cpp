@@ -16,11 +16,16 @@ std::vector<std::string>& List() {
 
 int pending = 0;
 
+std::string NotInList(int buildIndex) {
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(List().size())) return {};
+    return "no scene with build index " + std::to_string(buildIndex) + " (the build list holds " +
+           std::to_string(List().size()) + ")";
+}
+
 bool InList(int buildIndex) {
-    if (buildIndex >= 0 && buildIndex < static_cast<int>(List().size())) return true;
-    Log::Error("no scene with build index " + std::to_string(buildIndex) + " (the build list holds " +
-               std::to_string(List().size()) + ")");
-    return false;
+    const std::string error = NotInList(buildIndex);
+    if (!error.empty()) Log::Error(error);
+    return error.empty();
 }
 
 }  // namespace
@@ -30,21 +35,25 @@ const std::vector<std::string>& SceneLoader::buildList() { return List(); }
 int SceneLoader::pendingLoads() { return pending; }
 
 bool SceneLoader::LoadScene(int buildIndex) {
-    if (!InList(buildIndex)) return false;
-    auto def = TemplateStore::Get().Load(List()[static_cast<std::size_t>(buildIndex)]);
+    std::string error;
+    if (LoadScene(buildIndex, error)) return true;
+    Log::Error(error);
+    return false;
+}
+
+bool SceneLoader::LoadScene(int buildIndex, std::string& error) {
+    error = NotInList(buildIndex);
+    if (!error.empty()) return false;
+    auto def = TemplateStore::Get().Load(List()[static_cast<std::size_t>(buildIndex)], error);
     if (!def) return false;
     if (!def->root.components.empty() || def->root.transformType || def->root.nested) {
-        Log::Error(TemplateErrorText(def->document, {}, "", "a scene's root holds only its name and children"));
+        error = TemplateErrorText(def->document, {}, "", "a scene's root holds only its name and children");
         return false;
     }
     // Build the new scene beside the old one, inactive, so a broken reference leaves the old scene
     // standing; then keep it aside while the old scene goes.
-    std::string error;
     GameObject* holder = TemplateBuilder::Build(*def, nullptr, false, error);
-    if (!holder) {
-        Log::Error(error);
-        return false;
-    }
+    if (!holder) return false;
     World& world = World::Get();
     world.DontDestroyOnLoad(holder);
     world.ReplaceActiveScene(def->root.name, buildIndex);
@@ -62,12 +71,20 @@ bool SceneLoader::LoadScene(int buildIndex) {
     return true;
 }
 
-bool SceneLoader::LoadSceneAsync(int buildIndex, std::function<void()> onLoaded) {
+bool SceneLoader::LoadSceneAsync(int buildIndex, std::function<void()> onLoaded,
+                                 std::function<void(const std::string&)> onFailed) {
     if (!InList(buildIndex)) return false;
     ++pending;
-    TemplateStore::Get().Defer([buildIndex, onLoaded = std::move(onLoaded)] {
+    TemplateStore::Get().Defer([buildIndex, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
         --pending;
-        if (LoadScene(buildIndex) && onLoaded) onLoaded();
+        std::string error;
+        if (LoadScene(buildIndex, error)) {
+            if (onLoaded) onLoaded();
+        } else if (onFailed) {
+            onFailed(error);
+        } else {
+            Log::Error(error);
+        }
     });
     return true;
 }

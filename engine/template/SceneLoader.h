@@ -15,12 +15,15 @@ public:
     static const std::vector<std::string>& buildList();
 
     // Loads the scene in a later frame (TemplateStore::Poll) and then calls `onLoaded`. An index
-    // outside the build list returns false at once; a broken scene template logs its error, keeps
-    // the current scene and never calls `onLoaded`.
-    static bool LoadSceneAsync(int buildIndex, std::function<void()> onLoaded = {});
+    // outside the build list returns false at once; a broken scene template keeps the current scene,
+    // never calls `onLoaded` and hands its one-line error (naming the file) to `onFailed`, or logs
+    // it when there is no `onFailed`.
+    static bool LoadSceneAsync(int buildIndex, std::function<void()> onLoaded = {},
+                               std::function<void(const std::string&)> onFailed = {});
     // Loads it now: for the application's first scene. Never call it from a behaviour of the
-    // active scene, which it destroys.
+    // active scene, which it destroys. Errors are logged, or handed back in `error`.
     static bool LoadScene(int buildIndex);
+    static bool LoadScene(int buildIndex, std::string& error);
     // Loads requested and not yet done.
     static int pendingLoads();
 };

@@ -70,5 +70,20 @@ TEST_F(SceneLoaderTest, ABrokenSceneKeepsTheCurrentOne) {
     EXPECT_EQ(Engine::World::Get().activeScene().buildIndex(), 1);
 }
 
+// Whoever asked for the scene gets the error, naming the file, to report as it must (the game ends
+// its run), and it is not logged a second time on the way.
+TEST_F(SceneLoaderTest, TheFailureOfABrokenSceneGoesToWhoAskedForIt) {
+    ASSERT_TRUE(SceneLoader::LoadScene(1));
+    LogCapture log;
+    std::vector<std::string> failures;
+    EXPECT_TRUE(SceneLoader::LoadSceneAsync(2, {}, [&](const std::string& error) { failures.push_back(error); }));
+    NextFrame();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Scenes/Broken.json"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[0].find("unknown component type 'Nope'"), std::string::npos) << failures[0];
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(Engine::World::Get().activeScene().buildIndex(), 1);
+}
+
 }  // namespace
 }  // namespace EngineTest
