@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -16,6 +18,10 @@ struct JsonDocument::Data {
     std::string error;
     bool ok = false;
     bool missing = false;
+    // The members of every object in text order, by the object's joined path; made by one walk the
+    // first time it is asked for, so readers that never ask (data assets) never pay for it.
+    mutable std::once_flag keyOrderOnce;
+    mutable std::unordered_map<std::string, std::vector<std::string>> keyOrder;
 };
 
 namespace {
@@ -47,38 +53,18 @@ public:
         return found;
     }
 
-    // The member names of the object at `path`, in text order.
-    std::vector<std::string> Keys(const std::vector<std::string>& path) {
-        std::vector<std::string> keys;
-        if (Find(path) == std::string_view::npos || pos >= text.size() || text[pos] != '{') return keys;
-        ++pos;
-        for (;;) {
-            SkipSpace();
-            if (pos >= text.size() || text[pos] == '}') break;
-            if (text[pos] == ',') {
-                ++pos;
-                continue;
-            }
-            keys.push_back(ReadString());
-            SkipSpace();
-            ++pos;  // the ':'
-            SkipSpace();
-            SkipValue();
-        }
-        return keys;
-    }
-
-    // The first key given a second time in the same object: its offset, with `keyPath` naming it
-    // ("info[2].angle"); npos when every key is given once. Iterative, so deep nesting is no risk.
-    std::size_t FindDuplicateKey(std::string& keyPath) {
+    // Calls `visit(objectPath, key, keyAt)` for every member of every object, in text order, with
+    // the path of the object that holds it (member names and decimal indices, as LineOf takes);
+    // stops early when `visit` returns false. Iterative, so deep nesting is no risk.
+    template <class Visit>
+    void Members(Visit visit) {
         struct Frame {
             bool object = false;
-            std::set<std::string> keys;
             std::size_t index = 0;
             bool wantKey = true;
         };
         std::vector<Frame> stack;
-        std::vector<std::string> path;  // the steps to the value being read, indices as "[i]"
+        std::vector<std::string> path;  // the steps to the value being read
         auto endValue = [&] {
             if (stack.empty()) return;
             path.pop_back();
@@ -90,7 +76,7 @@ public:
             while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r' ||
                                          text[pos] == ',' || text[pos] == ':'))
                 ++pos;
-            if (pos >= text.size()) return std::string_view::npos;
+            if (pos >= text.size()) return;
             const char c = text[pos];
             if (c == '}' || c == ']') {
                 stack.pop_back();
@@ -101,20 +87,14 @@ public:
             if (!stack.empty() && stack.back().object && stack.back().wantKey) {
                 const std::size_t keyAt = pos;
                 std::string key = ReadString();
-                const bool repeated = !stack.back().keys.insert(key).second;
+                if (!visit(path, key, keyAt)) return;
                 path.push_back(std::move(key));
-                if (repeated) {
-                    keyPath.clear();
-                    for (const std::string& step : path)
-                        keyPath += step.front() == '[' || keyPath.empty() ? step : "." + step;
-                    return keyAt;
-                }
                 stack.back().wantKey = false;
                 continue;
             }
-            if (!stack.empty() && !stack.back().object) path.push_back("[" + std::to_string(stack.back().index++) + "]");
+            if (!stack.empty() && !stack.back().object) path.push_back(std::to_string(stack.back().index++));
             if (c == '{' || c == '[') {
-                stack.push_back({c == '{', {}, 0, true});
+                stack.push_back({c == '{', 0, true});
                 ++pos;
                 continue;
             }
@@ -248,6 +228,22 @@ private:
     std::size_t pos = 0;
 };
 
+std::string Joined(const std::vector<std::string>& path) {
+    std::string joined;
+    for (const std::string& step : path) joined += step + '\x1f';
+    return joined;
+}
+
+// "info[2].angle" for {"info", "2", "angle"}: decimal steps are taken for array indices.
+std::string KeyPathText(const std::vector<std::string>& path) {
+    std::string key;
+    for (const std::string& step : path) {
+        const bool index = !step.empty() && std::all_of(step.begin(), step.end(), [](char c) { return c >= '0' && c <= '9'; });
+        key += index ? "[" + step + "]" : (key.empty() ? "" : ".") + step;
+    }
+    return key;
+}
+
 int LineAt(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
@@ -286,15 +282,24 @@ JsonDocument JsonDocument::Parse(std::string fileName, std::string text, bool re
     try {
         d->root = nlohmann::json::parse(d->text);
         d->ok = true;
-        std::string keyPath;
         if (refuseDuplicateKeys) {
-            if (const std::size_t at = PositionScanner(d->text).FindDuplicateKey(keyPath); at != std::string_view::npos) {
-                const std::size_t dot = keyPath.find_last_of('.');
-                const std::string key = dot == std::string::npos ? keyPath : keyPath.substr(dot + 1);
+            // Each open object's keys so far, by its joined path.
+            std::unordered_map<std::string, std::set<std::string>> seen;
+            std::vector<std::string> duplicatePath;
+            std::size_t duplicateAt = std::string_view::npos;
+            PositionScanner(d->text).Members([&](const std::vector<std::string>& object, const std::string& key, std::size_t at) {
+                if (seen[Joined(object)].insert(key).second) return true;
+                duplicatePath = object;
+                duplicatePath.push_back(key);
+                duplicateAt = at;
+                return false;
+            });
+            if (duplicateAt != std::string_view::npos) {
                 d->root = nullptr;
                 d->ok = false;
-                d->error = ErrorText(d->fileName, keyPath, "duplicate key '" + key + "' (a key is given once per object)",
-                                     LineAt(d->text, at));
+                d->error = ErrorText(d->fileName, KeyPathText(duplicatePath),
+                                     "duplicate key '" + duplicatePath.back() + "' (a key is given once per object)",
+                                     LineAt(d->text, duplicateAt));
             }
         }
     } catch (const nlohmann::json::parse_error& e) {
@@ -331,7 +336,15 @@ int JsonDocument::LineOf(const std::vector<std::string>& path) const {
 
 std::vector<std::string> JsonDocument::KeysInOrder(const std::vector<std::string>& path) const {
     if (!data->ok) return {};
-    return PositionScanner(data->text).Keys(path);
+    const Data& d = *data;
+    std::call_once(d.keyOrderOnce, [&d] {
+        PositionScanner(d.text).Members([&d](const std::vector<std::string>& object, const std::string& key, std::size_t) {
+            d.keyOrder[Joined(object)].push_back(key);
+            return true;
+        });
+    });
+    const auto it = d.keyOrder.find(Joined(path));
+    return it == d.keyOrder.end() ? std::vector<std::string>{} : it->second;
 }
 
 std::string JsonDocument::ErrorText(const std::string& fileName, const std::string& keyPath, const std::string& message,
