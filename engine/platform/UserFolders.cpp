@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
+
+#include "engine/platform/FileRead.h"
 
 namespace Engine {
 namespace {
@@ -24,7 +26,10 @@ std::filesystem::path AbsoluteFromEnvironment(const char* name) {
 std::filesystem::path PicturesFromUserDirs(const std::filesystem::path& home) {
     std::filesystem::path config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
     if (config.empty()) config = home / ".config";
-    std::ifstream in(config / "user-dirs.dirs");
+    std::string text;
+    // A few hundred bytes when written by the tool; anything else is not worth waiting for.
+    if (!FileRead::Text(config / "user-dirs.dirs", FileRead::SETTINGS_LIMIT, text).Ok()) return {};
+    std::istringstream in(text);
     std::string line;
     const std::string prefix = "XDG_PICTURES_DIR=";
     while (std::getline(in, line)) {
