@@ -25,10 +25,12 @@ Engine::Task LoadingScene::LoadAsynchronously(int sceneIndex) {
         if (Engine::Application* app = Engine::Application::Current()) app->Fail(message);
         else Engine::Log::Error(message);
     };
-    if (!Engine::SceneLoader::LoadSceneAsync(sceneIndex, {}, failed)) {
-        failed("no scene with build index " + std::to_string(sceneIndex));
+    // Checked here so that a bad index is one message, not the loader's and then this one.
+    if (sceneIndex < 0 || sceneIndex >= static_cast<int>(Engine::SceneLoader::buildList().size())) {
+        failed("no scene with build index " + std::to_string(sceneIndex) + " in the build list");
         co_return;
     }
+    Engine::SceneLoader::LoadSceneAsync(sceneIndex, {}, failed);
     // The load replaces this scene, and this task with it; until then it only waits.
     const std::function<bool()> done = [] { return Engine::SceneLoader::pendingLoads() == 0; };
     co_await Engine::Wait::Until(done);
