@@ -12,16 +12,16 @@ namespace Pinaveli {
 
 namespace {
 
-// The parsed file, or nothing after one logged error.
-std::optional<Engine::JsonDocument> ReadOne(const std::filesystem::path& file) {
+// The parsed file, or nothing after one logged error ending in `consequence`.
+std::optional<Engine::JsonDocument> ReadOne(const std::filesystem::path& file, const char* consequence) {
     std::string text;
     if (const Engine::FileRead::Result read = Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text); !read.Ok()) {
-        Engine::Log::Error(read.error + "; its settings are ignored");
+        Engine::Log::Error(read.error + consequence);
         return std::nullopt;
     }
     Engine::JsonDocument doc = Engine::JsonDocument::Parse(file.string(), std::move(text));
     if (!doc.Ok()) {
-        Engine::Log::Error(doc.Error() + "; its settings are ignored");
+        Engine::Log::Error(doc.Error() + consequence);
         return std::nullopt;
     }
     return doc;
@@ -34,7 +34,7 @@ bool SettingsFiles::Read(const std::filesystem::path& settingsFile, std::string&
     done = true;
     std::optional<Engine::JsonDocument> given;
     if (!settingsFile.empty()) {
-        given = ReadOne(settingsFile);
+        given = ReadOne(settingsFile, "; the game does not start with a settings file it cannot use");
         if (!given) return false;
         const nlohmann::json& root = given->Root();
         if (const auto dir = root.is_object() ? root.find("contentDir") : root.end(); dir != root.end()) {
@@ -52,7 +52,7 @@ bool SettingsFiles::Read(const std::filesystem::path& settingsFile, std::string&
     std::error_code error;
     const std::filesystem::path shipped = std::filesystem::path(contentDir) / "settings.json";
     if (!contentDir.empty() && std::filesystem::exists(shipped, error))
-        if (auto doc = ReadOne(shipped)) files.push_back(std::move(*doc));
+        if (auto doc = ReadOne(shipped, "; its settings are ignored")) files.push_back(std::move(*doc));
     if (given) files.push_back(std::move(*given));
     return true;
 }
