@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/assets/JsonDocument.h"
+#include "engine/assets/JsonNumber.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/base/Log.h"
 
@@ -103,9 +104,14 @@ private:
     static float Number(const json& object, const Path& path, const std::string& key, float fallback) {
         if (!object.contains(key) || object.at(key).is_null()) return fallback;
         Expect(object.at(key).is_number(), Join(path, key), "must be a number");
-        const float v = object.at(key).get<float>();
-        Expect(std::isfinite(v), Join(path, key), "must be finite");
-        return v;
+        return Float(object.at(key), Join(path, key));
+    }
+    // A number already known to be one, as a float; one a float cannot hold is an error at `path`.
+    static float Float(const json& value, const Path& path) {
+        std::string why;
+        const std::optional<float> v = JsonNumber::Float(value, why);
+        Expect(v.has_value(), path, why);
+        return *v;
     }
     static std::optional<std::string> OptString(const json& object, const Path& path, const std::string& key) {
         if (!object.contains(key) || object.at(key).is_null()) return std::nullopt;
@@ -117,7 +123,8 @@ private:
         const json& c = object.at(key);
         Expect(c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }),
                Join(path, key), "must be [r, g, b, a]");
-        return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+        const Path at = Join(path, key);
+        return {Float(c[0], Join(at, "0")), Float(c[1], Join(at, "1")), Float(c[2], Join(at, "2")), Float(c[3], Join(at, "3"))};
     }
     static SkeletonCurve ReadCurve(const json& key, const Path& path) {
         SkeletonCurve curve;
@@ -131,10 +138,11 @@ private:
         Expect(c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }),
                Join(path, "curve"), "must be \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
         curve.kind = SkeletonCurve::Kind::Bezier;
-        curve.cx1 = std::clamp(c[0].get<float>(), 0.0f, 1.0f);
-        curve.cy1 = c[1].get<float>();
-        curve.cx2 = std::clamp(c[2].get<float>(), 0.0f, 1.0f);
-        curve.cy2 = c[3].get<float>();
+        const Path at = Join(path, "curve");
+        curve.cx1 = std::clamp(Float(c[0], Join(at, "0")), 0.0f, 1.0f);
+        curve.cy1 = Float(c[1], Join(at, "1"));
+        curve.cx2 = std::clamp(Float(c[2], Join(at, "2")), 0.0f, 1.0f);
+        curve.cy2 = Float(c[3], Join(at, "3"));
         return curve;
     }
 
@@ -353,9 +361,8 @@ std::shared_ptr<const SkeletonData> ReadDocument(const JsonDocument& document) {
     try {
         SkeletonReader(*data).Read(document.Root());
     } catch (const ReadError& e) {
-        const int line = document.LineOf(e.path);
-        Log::Error("SkeletonData: file " + document.FileName() + (line > 0 ? ": line " + std::to_string(line) : "") +
-                   ": key '" + JoinPath(e.path) + "': " + e.what());
+        Log::Error("SkeletonData: " + JsonDocument::ErrorText(document.FileName(), JoinPath(e.path), e.what(),
+                                                              document.LineOf(e.path)));
         return nullptr;
     } catch (const json::exception& e) {
         Log::Error("SkeletonData: file " + document.FileName() + ": " + e.what());

@@ -242,6 +242,13 @@ TEST(FxSkeletonData, BrokenFiguresAreRefusedWithTheFileKeyAndLine) {
          "animations.A.bones.root.rotate[0].value", ""},
         {"state of an unknown animation",
          "{ \"bones\": [ { \"name\": \"root\" } ],\n \"states\": { \"Paint\": \"Missing\" } }", "states.Paint", "line 2"},
+        {"number beyond a float",
+         "{ \"bones\": [ { \"name\": \"root\",\n \"x\": 1e300 } ] }", "key 'bones[0].x': the number 1e+300 is out of range for a float",
+         "(line 2)"},
+        {"curve entry beyond a float",
+         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"animations\": { \"A\": { \"duration\": 1, \"bones\": { \"root\": { \"rotate\": "
+         "[ { \"time\": 0, \"value\": 1, \"curve\": [0, -1e39, 1, 1] } ] } } } } }",
+         "animations.A.bones.root.rotate[0].curve[1]", ""},
         {"default state unknown",
          "{ \"bones\": [ { \"name\": \"root\" } ], \"animations\": { \"A\": {} },\n \"states\": { \"S\": \"A\" }, "
          "\"defaultState\": \"T\" }",
