@@ -19,8 +19,10 @@ std::string ScreenTemplate(int count) {
     for (int i = 0; i < count; ++i) {
         text += std::string(i ? ",\n" : "") + "    {\"name\": \"Panel" + std::to_string(i) +
                 "\", \"active\": true,\n     \"transform\": {\"localPosition\": [" + std::to_string(i) +
-                ", 2, 0]},\n     \"components\": [{\"type\": \"SpriteRenderer\", \"fields\": {\"sortingOrder\": " +
-                std::to_string(i) + ", \"color\": \"#FFEEDDFF\"}}],\n     \"children\": [{\"name\": \"Label\"}]}";
+                ", 2, 0]},\n     \"components\": [{\"type\": \"SpriteRenderer\", \"fields\": "
+                "{\"sortingOrder\": " +
+                std::to_string(i) +
+                ", \"color\": \"#FFEEDDFF\"}}],\n     \"children\": [{\"name\": \"Label\"}]}";
     }
     return text + "\n  ]\n}\n";
 }

@@ -1,6 +1,5 @@
 #include "startup/GameBoot.h"
 
-
 #include "core/database/DataBaseManager.h"
 #include "engine/app/CommandLine.h"
 #include "engine/base/Log.h"
@@ -15,7 +14,9 @@ namespace Pinaveli {
 
 std::filesystem::path GameBoot::StoreFile() { return Engine::DataFolder::Path() / "prefs.db"; }
 
-bool GameBoot::ReadSettings(Engine::AppOptions& options) { return settings.Read(options.settingsFile, options.contentDir); }
+bool GameBoot::ReadSettings(Engine::AppOptions& options) {
+    return settings.Read(options.settingsFile, options.contentDir);
+}
 
 bool GameBoot::Start(const Engine::AppOptions& options) {
     RegisterGameComponents();

@@ -22,8 +22,10 @@ Engine::Task LoadingScene::LoadAsynchronously(int sceneIndex) {
     // running game, so the failure ends the run.
     const auto failed = [](const std::string& error) {
         const std::string message = "the game cannot start: " + error;
-        if (Engine::Application* app = Engine::Application::Current()) app->Fail(message);
-        else Engine::Log::Error(message);
+        if (Engine::Application* app = Engine::Application::Current())
+            app->Fail(message);
+        else
+            Engine::Log::Error(message);
     };
     // Checked here so that a bad index is one message, not the loader's and then this one.
     if (sceneIndex < 0 || sceneIndex >= static_cast<int>(Engine::SceneLoader::buildList().size())) {

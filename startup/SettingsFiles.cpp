@@ -15,7 +15,9 @@ namespace {
 // The parsed file, or nothing after one logged error ending in `consequence`.
 std::optional<Engine::JsonDocument> ReadOne(const std::filesystem::path& file, const char* consequence) {
     std::string text;
-    if (const Engine::FileRead::Result read = Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text); !read.Ok()) {
+    if (const Engine::FileRead::Result read =
+            Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
+        !read.Ok()) {
         Engine::Log::Error(read.error + consequence);
         return std::nullopt;
     }
@@ -43,7 +45,8 @@ bool SettingsFiles::Read(const std::filesystem::path& settingsFile, std::string&
                 if (folder.is_relative()) folder = settingsFile.parent_path() / folder;
                 contentDir = folder.string();
             } else {
-                Engine::Log::Error(Engine::JsonDocument::ErrorText(given->FileName(), "contentDir", "expected a folder name",
+                Engine::Log::Error(Engine::JsonDocument::ErrorText(given->FileName(), "contentDir",
+                                                                   "expected a folder name",
                                                                    given->LineOf({"contentDir"})) +
                                    "; the built-in content is used");
             }

@@ -42,9 +42,12 @@ private:
     void Say(Engine::LogLevel level, const std::vector<std::string>& path, const std::string& message) {
         std::string key;
         for (const std::string& part : path) key += (key.empty() ? "" : ".") + part;
-        const std::string text = Engine::JsonDocument::ErrorText(doc.FileName(), key, message, doc.LineOf(path));
-        if (level == Engine::LogLevel::Error) Engine::Log::Error(text);
-        else Engine::Log::Warning(text);
+        const std::string text =
+            Engine::JsonDocument::ErrorText(doc.FileName(), key, message, doc.LineOf(path));
+        if (level == Engine::LogLevel::Error)
+            Engine::Log::Error(text);
+        else
+            Engine::Log::Warning(text);
         if (errors) errors->push_back(text);
     }
 
@@ -55,9 +58,11 @@ private:
 // Warns about every key of the top level and of the sections read here that nothing reads.
 void WarnUnknownKeys(const nlohmann::json& root, Reporter& report) {
     for (const auto& [name, value] : root.items()) {
-        const auto section = std::find_if(Sections().begin(), Sections().end(), [&](const auto& s) { return s.first == name; });
+        const auto section = std::find_if(Sections().begin(), Sections().end(),
+                                          [&](const auto& s) { return s.first == name; });
         if (section == Sections().end()) {
-            report.Warning({name}, "unknown section; ignored (expected services, debug, store, sdk or contentDir)");
+            report.Warning({name},
+                           "unknown section; ignored (expected services, debug, store, sdk or contentDir)");
             continue;
         }
         if (section->second.empty()) continue;
@@ -84,7 +89,8 @@ StartupSettings StartupSettings::Apply(const std::string& fileName, const std::s
     return Apply(doc, std::move(base), errors);
 }
 
-StartupSettings StartupSettings::Apply(const Engine::JsonDocument& doc, StartupSettings base, std::vector<std::string>* errors) {
+StartupSettings StartupSettings::Apply(const Engine::JsonDocument& doc, StartupSettings base,
+                                       std::vector<std::string>* errors) {
     if (!doc.Ok()) return base;  // whoever read the file has reported it
     Reporter report(doc, errors);
     const nlohmann::json& root = doc.Root();

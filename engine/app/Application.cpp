@@ -209,7 +209,8 @@ int Application::Run() {
     }
     if (!failure.empty()) {
         // A player has no console: say why the window goes away.
-        if (!opts.headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinaveli", failure.c_str(), nullptr) != 0)
+        if (!opts.headless &&
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinaveli", failure.c_str(), nullptr) != 0)
             Log::Warning(std::string("the error could not be shown: ") + SDL_GetError());
         return 1;
     }

@@ -73,8 +73,8 @@ public:
         pos = 0;
         if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
         for (;;) {
-            while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' || text[pos] == '\r' ||
-                                         text[pos] == ',' || text[pos] == ':'))
+            while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n' ||
+                                         text[pos] == '\r' || text[pos] == ',' || text[pos] == ':'))
                 ++pos;
             if (pos >= text.size()) return;
             const char c = text[pos];
@@ -238,7 +238,8 @@ std::string Joined(const std::vector<std::string>& path) {
 std::string KeyPathText(const std::vector<std::string>& path) {
     std::string key;
     for (const std::string& step : path) {
-        const bool index = !step.empty() && std::all_of(step.begin(), step.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool index = !step.empty() &&
+                           std::all_of(step.begin(), step.end(), [](char c) { return c >= '0' && c <= '9'; });
         key += index ? "[" + step + "]" : (key.empty() ? "" : ".") + step;
     }
     return key;
@@ -287,19 +288,21 @@ JsonDocument JsonDocument::Parse(std::string fileName, std::string text, bool re
             std::unordered_map<std::string, std::set<std::string>> seen;
             std::vector<std::string> duplicatePath;
             std::size_t duplicateAt = std::string_view::npos;
-            PositionScanner(d->text).Members([&](const std::vector<std::string>& object, const std::string& key, std::size_t at) {
-                if (seen[Joined(object)].insert(key).second) return true;
-                duplicatePath = object;
-                duplicatePath.push_back(key);
-                duplicateAt = at;
-                return false;
-            });
+            PositionScanner(d->text).Members(
+                [&](const std::vector<std::string>& object, const std::string& key, std::size_t at) {
+                    if (seen[Joined(object)].insert(key).second) return true;
+                    duplicatePath = object;
+                    duplicatePath.push_back(key);
+                    duplicateAt = at;
+                    return false;
+                });
             if (duplicateAt != std::string_view::npos) {
                 d->root = nullptr;
                 d->ok = false;
-                d->error = ErrorText(d->fileName, KeyPathText(duplicatePath),
-                                     "duplicate key '" + duplicatePath.back() + "' (a key is given once per object)",
-                                     LineAt(d->text, duplicateAt));
+                d->error =
+                    ErrorText(d->fileName, KeyPathText(duplicatePath),
+                              "duplicate key '" + duplicatePath.back() + "' (a key is given once per object)",
+                              LineAt(d->text, duplicateAt));
             }
         }
     } catch (const nlohmann::json::parse_error& e) {
@@ -338,19 +341,21 @@ std::vector<std::string> JsonDocument::KeysInOrder(const std::vector<std::string
     if (!data->ok) return {};
     const Data& d = *data;
     std::call_once(d.keyOrderOnce, [&d] {
-        PositionScanner(d.text).Members([&d](const std::vector<std::string>& object, const std::string& key, std::size_t) {
-            d.keyOrder[Joined(object)].push_back(key);
-            return true;
-        });
+        PositionScanner(d.text).Members(
+            [&d](const std::vector<std::string>& object, const std::string& key, std::size_t) {
+                d.keyOrder[Joined(object)].push_back(key);
+                return true;
+            });
     });
     const auto it = d.keyOrder.find(Joined(path));
     return it == d.keyOrder.end() ? std::vector<std::string>{} : it->second;
 }
 
-std::string JsonDocument::ErrorText(const std::string& fileName, const std::string& keyPath, const std::string& message,
-                                    int line) {
-    std::string text = "file " + fileName + ": " + (keyPath.empty() ? std::string("the top level") : "key '" + keyPath + "'") +
-                       ": " + message;
+std::string JsonDocument::ErrorText(const std::string& fileName, const std::string& keyPath,
+                                    const std::string& message, int line) {
+    std::string text = "file " + fileName + ": " +
+                       (keyPath.empty() ? std::string("the top level") : "key '" + keyPath + "'") + ": " +
+                       message;
     if (line > 0) text += " (line " + std::to_string(line) + ")";
     return text;
 }

@@ -124,7 +124,8 @@ private:
         Expect(c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }),
                Join(path, key), "must be [r, g, b, a]");
         const Path at = Join(path, key);
-        return {Float(c[0], Join(at, "0")), Float(c[1], Join(at, "1")), Float(c[2], Join(at, "2")), Float(c[3], Join(at, "3"))};
+        return {Float(c[0], Join(at, "0")), Float(c[1], Join(at, "1")), Float(c[2], Join(at, "2")),
+                Float(c[3], Join(at, "3"))};
     }
     static SkeletonCurve ReadCurve(const json& key, const Path& path) {
         SkeletonCurve curve;

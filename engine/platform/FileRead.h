@@ -22,13 +22,14 @@ public:
 
     // The most the game reads of each kind of file. Generous for what we ship (the largest
     // sound is a few MB, the largest data file a few KB) and small enough to refuse a runaway.
-    static constexpr std::size_t SETTINGS_LIMIT = std::size_t{1} << 20;   // settings, remote values, answers
-    static constexpr std::size_t DATA_LIMIT = std::size_t{8} << 20;       // data assets, templates
-    static constexpr std::size_t PICTURE_LIMIT = std::size_t{32} << 20;   // PNG and JPEG files
-    static constexpr std::size_t SOUND_LIMIT = std::size_t{64} << 20;     // WAV and OGG files
+    static constexpr std::size_t SETTINGS_LIMIT = std::size_t{1} << 20;  // settings, remote values, answers
+    static constexpr std::size_t DATA_LIMIT = std::size_t{8} << 20;      // data assets, templates
+    static constexpr std::size_t PICTURE_LIMIT = std::size_t{32} << 20;  // PNG and JPEG files
+    static constexpr std::size_t SOUND_LIMIT = std::size_t{64} << 20;    // WAV and OGG files
 
     static Result Text(const std::filesystem::path& file, std::size_t maxBytes, std::string& out);
-    static Result Bytes(const std::filesystem::path& file, std::size_t maxBytes, std::vector<std::uint8_t>& out);
+    static Result Bytes(const std::filesystem::path& file, std::size_t maxBytes,
+                        std::vector<std::uint8_t>& out);
 };
 
 }  // namespace Engine

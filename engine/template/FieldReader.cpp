@@ -93,9 +93,11 @@ FieldReader::Result FieldReader::Fail(const std::vector<std::string>& jsonPath, 
     return Result::Error;
 }
 
-FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::string>& jsonPath, const FieldType& type,
-                                      const std::string& keyPath, FieldValue& out) {
-    auto wrongType = [&] { return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json)); };
+FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::string>& jsonPath,
+                                      const FieldType& type, const std::string& keyPath, FieldValue& out) {
+    auto wrongType = [&] {
+        return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
+    };
     std::string why;
     auto outOfRange = [&] { return Fail(jsonPath, keyPath, why); };
     float n[4] = {0, 0, 0, 1};
@@ -155,8 +157,9 @@ FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::s
                 }
                 known += (known.empty() ? "" : ", ") + name;
             }
-            return Fail(jsonPath, keyPath,
-                        "unknown " + type.enumNames->typeName + " value '" + text + "' (expected " + known + ")");
+            return Fail(
+                jsonPath, keyPath,
+                "unknown " + type.enumNames->typeName + " value '" + text + "' (expected " + known + ")");
         }
         case FieldKind::Object:
         case FieldKind::Component: return ReadReference(json, jsonPath, type, keyPath, out);
@@ -185,8 +188,8 @@ FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::s
             for (std::size_t i = 0; i < json.size(); ++i) {
                 itemPath.back() = std::to_string(i);
                 // A missing resource inside a list stays in its place, empty.
-                if (Read(json[i], itemPath, *type.element, keyPath + "[" + std::to_string(i) + "]", items[i]) ==
-                    Result::Error)
+                if (Read(json[i], itemPath, *type.element, keyPath + "[" + std::to_string(i) + "]",
+                         items[i]) == Result::Error)
                     return Result::Error;
             }
             out.data = std::move(items);
@@ -197,24 +200,29 @@ FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::s
 }
 
 FieldReader::Result FieldReader::ReadReference(const Json& json, const std::vector<std::string>& jsonPath,
-                                               const FieldType& type, const std::string& keyPath, FieldValue& out) {
+                                               const FieldType& type, const std::string& keyPath,
+                                               FieldValue& out) {
     const bool wantsComponent = type.kind == FieldKind::Component;
     if (json.is_null()) {
         if (wantsComponent) out.data = static_cast<Component*>(nullptr);
         else out.data = static_cast<GameObject*>(nullptr);
         return Result::Ok;
     }
-    if (!json.is_string()) return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
+    if (!json.is_string())
+        return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
     const std::string& path = json.get_ref<const std::string&>();
-    if (path.empty()) return Fail(jsonPath, keyPath, "empty reference path (\".\" is the template's root, null is none)");
+    if (path.empty())
+        return Fail(jsonPath, keyPath, "empty reference path (\".\" is the template's root, null is none)");
     if (check) {
-        if (!check(path)) return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
+        if (!check(path))
+            return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
         if (wantsComponent) out.data = static_cast<Component*>(nullptr);
         else out.data = static_cast<GameObject*>(nullptr);
         return Result::Ok;
     }
     GameObject* target = resolve(path);
-    if (!target) return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
+    if (!target)
+        return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
     if (!wantsComponent) {
         out.data = target;
         return Result::Ok;

@@ -43,7 +43,8 @@ public:
         for (const ComponentDef& c : def.components) {
             Component* component = c.type->Create(*object);
             if (c.enabled) component->SetEnabled(*c.enabled);
-            for (const FieldDef& f : c.fields) pending.push_back({component, &f, templateRoot, &owner.document});
+            for (const FieldDef& f : c.fields)
+                pending.push_back({component, &f, templateRoot, &owner.document});
         }
         for (const NodeDef& child : def.children) Node(child, owner, object->transform(), false, templateRoot);
         return object;
@@ -53,7 +54,8 @@ private:
     void Transforms(const NodeDef& def, GameObject* object, const TemplateDef& owner, GameObject* templateRoot) {
         if (!def.transformType) return;
         Component* transform = def.transformType->Create(*object);
-        for (const FieldDef& f : def.transformFields) pending.push_back({transform, &f, templateRoot, &owner.document});
+        for (const FieldDef& f : def.transformFields)
+            pending.push_back({transform, &f, templateRoot, &owner.document});
     }
 };
 
@@ -69,9 +71,12 @@ GameObject* TemplateBuilder::Build(const TemplateDef& def, Transform* parent, bo
     GameObject* root = builder.Node(def.root, def, parent, true, nullptr);
     for (const PendingField& p : builder.pending) {
         GameObject* base = p.templateRoot;
-        FieldReader reader = FieldReader::Building(*p.document, [base](std::string_view path) -> GameObject* { return path == "." ? base : base->Find(path); });
+        FieldReader reader = FieldReader::Building(*p.document, [base](std::string_view path) -> GameObject* {
+            return path == "." ? base : base->Find(path);
+        });
         FieldValue value;
-        const FieldReader::Result result = reader.Read(*p.field->value, p.field->jsonPath, p.field->spec.type, p.field->keyPath, value);
+        const FieldReader::Result result =
+            reader.Read(*p.field->value, p.field->jsonPath, p.field->spec.type, p.field->keyPath, value);
         if (result == FieldReader::Result::Error) {
             error = reader.error();
             // Never awoken, so this runs no hooks: the half-built tree simply goes.

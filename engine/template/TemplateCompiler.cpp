@@ -37,11 +37,14 @@ const char* KindName(const Json& v) {
 
 class Compiler {
 public:
-    Compiler(const JsonDocument& doc, const TemplateCompiler::NestedLoader& loadNested) : doc(doc), loadNested(loadNested) {}
+    Compiler(const JsonDocument& doc, const TemplateCompiler::NestedLoader& loadNested)
+        : doc(doc), loadNested(loadNested) {}
 
-    bool Node(const Json& json, const Tokens& at, const std::string& keyPath, NodeDef& out, const std::string& defaultName) {
+    bool Node(const Json& json, const Tokens& at, const std::string& keyPath, NodeDef& out,
+              const std::string& defaultName) {
         out.keyPath = keyPath;
-        if (!json.is_object()) return Fail(at, keyPath, std::string("an object must be a JSON object, got ") + KindName(json));
+        if (!json.is_object())
+            return Fail(at, keyPath, std::string("an object must be a JSON object, got ") + KindName(json));
         const bool isInstance = json.contains("template");
         // In the order of the file, so the first fault reported is the first one written.
         for (const std::string& name : doc.KeysInOrder(at)) {
@@ -51,7 +54,8 @@ public:
             if (name == "name") {
                 if (!v.is_string()) return WrongType(v, where, key, "a string");
                 const std::string& text = v.get_ref<const std::string&>();
-                if (text.empty() || text.find('/') != std::string::npos) return Fail(where, key, "a name must be non-empty and hold no '/'");
+                if (text.empty() || text.find('/') != std::string::npos)
+                    return Fail(where, key, "a name must be non-empty and hold no '/'");
                 out.name = text;
             } else if (name == "active") {
                 if (!v.is_boolean()) return WrongType(v, where, key, "a boolean");
@@ -71,24 +75,33 @@ public:
                 if (!v.is_array()) return WrongType(v, where, key, "an array");
                 for (std::size_t i = 0; i < v.size(); ++i) {
                     out.components.emplace_back();
-                    if (!Component(v[i], With(where, std::to_string(i)), Index(keyPath, "components", i), out.components.back()))
+                    if (!Component(v[i], With(where, std::to_string(i)), Index(keyPath, "components", i),
+                                   out.components.back()))
                         return false;
                 }
             } else if (name == "children" && !isInstance) {
                 if (!v.is_array()) return WrongType(v, where, key, "an array");
                 out.children.resize(v.size());
                 for (std::size_t i = 0; i < v.size(); ++i)
-                    if (!Node(v[i], With(where, std::to_string(i)), Index(keyPath, "children", i), out.children[i], "")) return false;
+                    if (!Node(v[i], With(where, std::to_string(i)), Index(keyPath, "children", i),
+                              out.children[i], ""))
+                        return false;
             } else if (name == "template") {
                 if (!v.is_string()) return WrongType(v, where, key, "a template path");
                 const std::string& path = v.get_ref<const std::string&>();
                 std::string nestedError;
                 out.nested = loadNested(path, nestedError);
-                if (!out.nested) return Fail(where, key, "cannot use template '" + path + "': " + nestedError);
+                if (!out.nested)
+                    return Fail(where, key, "cannot use template '" + path + "': " + nestedError);
             } else {
-                return Fail(where, key,
-                            isInstance ? "unknown key '" + name + "' (an instance of another template takes name, active, tag, layer, transform)"
-                                       : "unknown key '" + name + "' (expected name, active, tag, layer, transform, rectTransform, components, children, template)");
+                return Fail(
+                    where, key,
+                    isInstance
+                        ? "unknown key '" + name +
+                              "' (an instance of another template takes name, active, tag, layer, transform)"
+                        : "unknown key '" + name +
+                              "' (expected name, active, tag, layer, transform, rectTransform, components, "
+                              "children, template)");
             }
         }
         if (out.nested && out.name.empty()) out.name = out.nested->root.name;
@@ -99,13 +112,17 @@ public:
 
     // Second pass, once the whole tree exists: every field value and every reference path.
     bool Values(const NodeDef& node, const TemplateDef& def) {
-        FieldReader reader = FieldReader::Checking(doc, [&def](std::string_view path) { return def.Find(path) != nullptr; });
+        FieldReader reader =
+            FieldReader::Checking(doc, [&def](std::string_view path) { return def.Find(path) != nullptr; });
         FieldValue scratch;
         for (const FieldDef& f : node.transformFields)
-            if (reader.Read(*f.value, f.jsonPath, f.spec.type, f.keyPath, scratch) == FieldReader::Result::Error) return Fail(reader.error());
+            if (reader.Read(*f.value, f.jsonPath, f.spec.type, f.keyPath, scratch) ==
+                FieldReader::Result::Error)
+                return Fail(reader.error());
         for (const ComponentDef& c : node.components)
             for (const FieldDef& f : c.fields)
-                if (reader.Read(*f.value, f.jsonPath, f.spec.type, f.keyPath, scratch) == FieldReader::Result::Error)
+                if (reader.Read(*f.value, f.jsonPath, f.spec.type, f.keyPath, scratch) ==
+                    FieldReader::Result::Error)
                     return Fail(reader.error());
         for (const NodeDef& child : node.children)
             if (!Values(child, def)) return false;
@@ -115,9 +132,11 @@ public:
     std::string error;
 
 private:
-    bool Transform(const Json& v, const Tokens& at, const std::string& key, const std::string& which, NodeDef& out) {
+    bool Transform(const Json& v, const Tokens& at, const std::string& key, const std::string& which,
+                   NodeDef& out) {
         if (!v.is_object()) return WrongType(v, at, key, "an object");
-        if (out.transformType) return Fail(at, key, "an object has one transform: give \"transform\" or \"rectTransform\"");
+        if (out.transformType)
+            return Fail(at, key, "an object has one transform: give \"transform\" or \"rectTransform\"");
         const std::string typeName = which == "transform" ? "Transform" : "RectTransform";
         const ComponentType* type = ComponentRegistry::Find(typeName);
         if (!type) return Fail(at, key, "unknown component type '" + typeName + "' (not registered)");
@@ -133,9 +152,11 @@ private:
         if (!type->is_string()) return WrongType(*type, typeAt, Join(keyPath, "type"), "a type name");
         const std::string& typeName = type->get_ref<const std::string&>();
         out.type = ComponentRegistry::Find(typeName);
-        if (!out.type) return Fail(typeAt, Join(keyPath, "type"), "unknown component type '" + typeName + "'");
+        if (!out.type)
+            return Fail(typeAt, Join(keyPath, "type"), "unknown component type '" + typeName + "'");
         if (out.type->isTransform())
-            return Fail(typeAt, Join(keyPath, "type"), "'" + typeName + "' is a transform: set it in \"transform\" or \"rectTransform\"");
+            return Fail(typeAt, Join(keyPath, "type"),
+                        "'" + typeName + "' is a transform: set it in \"transform\" or \"rectTransform\"");
         for (const std::string& name : doc.KeysInOrder(at)) {
             const std::string key = Join(keyPath, name);
             const Tokens where = With(at, name);
@@ -154,7 +175,8 @@ private:
         return true;
     }
 
-    bool Fields(const Json& json, const Tokens& at, const std::string& keyPath, const ComponentType& type, std::vector<FieldDef>& out) {
+    bool Fields(const Json& json, const Tokens& at, const std::string& keyPath, const ComponentType& type,
+                std::vector<FieldDef>& out) {
         for (const std::string& name : doc.KeysInOrder(at)) {
             const std::string key = Join(keyPath, name);
             const FieldSpec* spec = type.FindField(name);
@@ -181,8 +203,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<TemplateDef> TemplateCompiler::Compile(std::string text, const std::string& path, const std::string& file,
-                                                      const NestedLoader& loadNested, std::string& error) {
+std::shared_ptr<TemplateDef> TemplateCompiler::Compile(std::string text, const std::string& path,
+                                                       const std::string& file,
+                                                       const NestedLoader& loadNested, std::string& error) {
     auto def = std::make_shared<TemplateDef>();
     // A key written twice in a template is always a slip: one of the two values would be lost.
     def->document = JsonDocument::Parse(file, std::move(text), true);
@@ -194,7 +217,8 @@ std::shared_ptr<TemplateDef> TemplateCompiler::Compile(std::string text, const s
     def->file = file;
     const std::size_t slash = path.find_last_of('/');
     Compiler compiler(def->document, loadNested);
-    if (!compiler.Node(def->document.Root(), {}, "", def->root, slash == std::string::npos ? path : path.substr(slash + 1)) ||
+    if (!compiler.Node(def->document.Root(), {}, "", def->root,
+                       slash == std::string::npos ? path : path.substr(slash + 1)) ||
         !compiler.Values(def->root, *def)) {
         error = compiler.error;
         return nullptr;

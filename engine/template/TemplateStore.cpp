@@ -42,14 +42,16 @@ std::shared_ptr<const TemplateDef> TemplateStore::Load(std::string_view path, st
     if (loading.count(key)) return fail(file.string() + ": template '" + key + "' contains itself");
     std::string text;
     if (const FileRead::Result read = FileRead::Text(file, FileRead::DATA_LIMIT, text); !read.Ok()) {
-        if (read.status == FileRead::Status::Missing) return fail("template '" + key + "' not found (no " + file.string() + ")");
+        if (read.status == FileRead::Status::Missing)
+            return fail("template '" + key + "' not found (no " + file.string() + ")");
         return fail(read.error);
     }
 
     loading.insert(key);
-    auto def = TemplateCompiler::Compile(std::move(text), key, file.string(),
-                                         [this](const std::string& nested, std::string& nestedError) { return Load(nested, nestedError); },
-                                         error);
+    auto def = TemplateCompiler::Compile(
+        std::move(text), key, file.string(),
+        [this](const std::string& nested, std::string& nestedError) { return Load(nested, nestedError); },
+        error);
     loading.erase(key);
     if (!def) return fail(error);
     cache[key] = def;

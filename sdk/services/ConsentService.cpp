@@ -33,7 +33,8 @@ std::filesystem::path AnswerFile() { return Engine::DataFolder::Path() / "consen
 // The remembered answer: true accepted, false declined, nothing when never answered (or unreadable).
 std::optional<bool> RememberedAnswer() {
     std::string text;
-    const Engine::FileRead::Result read = Engine::FileRead::Text(AnswerFile(), Engine::FileRead::SETTINGS_LIMIT, text);
+    const Engine::FileRead::Result read =
+        Engine::FileRead::Text(AnswerFile(), Engine::FileRead::SETTINGS_LIMIT, text);
     if (read.status == Engine::FileRead::Status::Missing) return std::nullopt;
     if (!read.Ok()) {
         Engine::Log::Warning(read.error + "; consent is asked again");

@@ -125,8 +125,10 @@ void ReportOnce(const std::string& message) {
 std::optional<std::map<std::string, std::string>> ReadValues() {
     const std::filesystem::path file = Engine::DataFolder::Path() / SdkSettings::Current().remoteConfig.file;
     std::string text;
-    const Engine::FileRead::Result read = Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
-    if (read.status == Engine::FileRead::Status::Missing) return std::nullopt;  // as without network: the fetch fails
+    const Engine::FileRead::Result read =
+        Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
+    if (read.status == Engine::FileRead::Status::Missing)
+        return std::nullopt;  // as without network: the fetch fails
     if (!read.Ok()) {
         ReportOnce("remote values " + read.error);
         return std::nullopt;
@@ -138,7 +140,8 @@ std::optional<std::map<std::string, std::string>> ReadValues() {
         return std::nullopt;
     }
     if (!doc.Root().is_object()) {
-        ReportOnce("remote values " + Engine::JsonDocument::ErrorText(name, "", "expected an object of key -> value", 0));
+        ReportOnce("remote values " +
+                   Engine::JsonDocument::ErrorText(name, "", "expected an object of key -> value", 0));
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
@@ -149,7 +152,8 @@ std::optional<std::map<std::string, std::string>> ReadValues() {
         } else if (value.is_boolean()) {
             values[key] = value.get<bool>() ? "true" : "false";
         } else if (value.is_number_integer()) {
-            if (const std::optional<std::int64_t> n = Engine::JsonNumber::Int64(value, why)) values[key] = std::to_string(*n);
+            if (const std::optional<std::int64_t> n = Engine::JsonNumber::Int64(value, why))
+                values[key] = std::to_string(*n);
         } else if (value.is_number()) {
             if (Engine::JsonNumber::Double(value, why)) values[key] = value.dump();
         } else {
@@ -157,7 +161,8 @@ std::optional<std::map<std::string, std::string>> ReadValues() {
         }
         // A value the game cannot use is not delivered: the key keeps its default.
         if (!why.empty())
-            ReportOnce("remote values " + Engine::JsonDocument::ErrorText(name, key, why, doc.LineOf({key})) + "; ignored");
+            ReportOnce("remote values " + Engine::JsonDocument::ErrorText(name, key, why, doc.LineOf({key})) +
+                       "; ignored");
     }
     return values;
 }

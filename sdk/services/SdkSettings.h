@@ -81,7 +81,8 @@ struct SdkSettings {
     // and keeps its fallback), then the overrides of the game's settings files in order (missing keys
     // are fine), already read and parsed by their one reader, which reported any that failed. A
     // defaults file that is absent or broken is one error and changes nothing. The path may be empty.
-    static SdkSettings Load(const std::filesystem::path& defaultsFile, const std::vector<Engine::JsonDocument>& settingsFiles);
+    static SdkSettings Load(const std::filesystem::path& defaultsFile,
+                            const std::vector<Engine::JsonDocument>& settingsFiles);
     // Applies the "sdk" object of `text` onto `base`. With `requireAll`, every key missing from the
     // text is reported. Errors name `fileName`, the key and its line; each is logged, and returned.
     static SdkSettings Apply(const std::string& fileName, const std::string& text, SdkSettings base, bool requireAll,

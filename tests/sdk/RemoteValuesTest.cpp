@@ -14,10 +14,13 @@ protected:
     // One fetch and activation, as the start-up chain runs them; false when no answer came.
     bool FetchAndActivate() {
         bool answered = false;
-        RemoteConfigService::FetchAsync(0, [&] { RemoteConfigService::ActivateAsync([&](bool) { answered = true; }); });
+        RemoteConfigService::FetchAsync(
+            0, [&] { RemoteConfigService::ActivateAsync([&](bool) { answered = true; }); });
         return StepUntil([&] { return answered; }, 5);
     }
-    void WriteText(const std::string& text) { std::ofstream(folder / "remote-config.json", std::ios::binary) << text; }
+    void WriteText(const std::string& text) {
+        std::ofstream(folder / "remote-config.json", std::ios::binary) << text;
+    }
 };
 
 // What stood at remote-config.json once froze the game (a FIFO), or was read as if it were values.
@@ -28,9 +31,12 @@ TEST_F(RemoteValues, AFileThatCannotBeUsedFailsTheFetchWithOneErrorEvenWhenFetch
         std::function<void()> make;
         const char* says;
     } cases[] = {
-        {"FIFO", [&] { ASSERT_EQ(::mkfifo((folder / "remote-config.json").c_str(), 0600), 0); }, "not a regular file"},
-        {"folder", [&] { std::filesystem::create_directories(folder / "remote-config.json"); }, "is a folder"},
-        {"oversized", [&] { WriteText("{\"pad\": \"" + std::string(1 << 20, ' ') + "\"}"); }, "more than the 1 MB allowed"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo((folder / "remote-config.json").c_str(), 0600), 0); },
+         "not a regular file"},
+        {"folder", [&] { std::filesystem::create_directories(folder / "remote-config.json"); },
+         "is a folder"},
+        {"oversized", [&] { WriteText("{\"pad\": \"" + std::string(1 << 20, ' ') + "\"}"); },
+         "more than the 1 MB allowed"},
         {"broken", [&] { WriteText("{\n  \"ads_interval\": \n"); }, "line 3"},
         {"a list", [&] { WriteText("[1, 2]"); }, "the top level: expected an object"},
     };
@@ -54,19 +60,23 @@ TEST_F(RemoteValues, AFileThatCannotBeUsedFailsTheFetchWithOneErrorEvenWhenFetch
 // are named. 2^64 - 1 was once delivered as -1.
 TEST_F(RemoteValues, NumbersOutOfRangeAreRefusedByKeyAndTheRestArrive) {
     RemoteConfigService::SetDefaults({{"ads_interval", "30"}, {"rating_location", "2"}});
-    WriteText("{\n  \"ads_interval\": 18446744073709551615,\n  \"rating_location\": 4,\n  \"big\": 9223372036854775807,\n"
-              "  \"far\": 1e300\n}");
+    WriteText(
+        "{\n  \"ads_interval\": 18446744073709551615,\n  \"rating_location\": 4,\n  \"big\": "
+        "9223372036854775807,\n"
+        "  \"far\": 1e300\n}");
     ASSERT_TRUE(FetchAndActivate());
     ASSERT_TRUE(FetchAndActivate());
-    EXPECT_EQ(RemoteConfigService::GetValue("ads_interval").source, RemoteConfigService::ValueSource::Default);
+    EXPECT_EQ(RemoteConfigService::GetValue("ads_interval").source,
+              RemoteConfigService::ValueSource::Default);
     EXPECT_EQ(RemoteConfigService::GetValue("ads_interval").LongValue(), 30);
     EXPECT_EQ(RemoteConfigService::GetValue("rating_location").LongValue(), 4);
     EXPECT_EQ(RemoteConfigService::GetValue("big").LongValue(), std::numeric_limits<long long>::max());
     EXPECT_EQ(RemoteConfigService::GetValue("far").LongValue(), std::numeric_limits<long long>::max())
         << "a double past the range of long long stops at its end";
     ASSERT_EQ(log.Count("remote values"), 1);
-    EXPECT_NE(log.Find("remote values").find("file remote-config.json: key 'ads_interval': the integer 18446744073709551615 "
-                                             "does not fit in 64 bits (line 2); ignored"),
+    EXPECT_NE(log.Find("remote values")
+                  .find("file remote-config.json: key 'ads_interval': the integer 18446744073709551615 "
+                        "does not fit in 64 bits (line 2); ignored"),
               std::string::npos)
         << log.Find("remote values");
 }

@@ -63,19 +63,25 @@ TEST(SdkSettingsFile, OverridesOutOfRangeMisspeltOrMisshapenAreReportedOnceEach)
     };
     const Case cases[] = {
         {"latency beyond a float", R"({"sdk": {"remoteConfig": {"latencySeconds": 1e300}}})",
-         "file settings.json: key 'sdk.remoteConfig.latencySeconds': the number 1e+300 is out of range for a float (line 1); using 0.5",
+         "file settings.json: key 'sdk.remoteConfig.latencySeconds': the number 1e+300 is out of range for a "
+         "float (line 1); using 0.5",
          Engine::LogLevel::Error},
-        {"revenue beyond 64 bits is still a number", R"({"sdk": {"ads": {"revenuePerImpression": 18446744073709551615}}})", "",
-         Engine::LogLevel::Log},
-        {"negative length", R"({"sdk": {"ads": {"lengthSeconds": -1}}})", "key 'sdk.ads.lengthSeconds': expected a number >= 0",
-         Engine::LogLevel::Error},
-        {"sdk is a list", R"({"sdk": []})", "file settings.json: key 'sdk': expected an object of SDK settings (line 1); the file's SDK overrides are ignored",
+        {"revenue beyond 64 bits is still a number",
+         R"({"sdk": {"ads": {"revenuePerImpression": 18446744073709551615}}})", "", Engine::LogLevel::Log},
+        {"negative length", R"({"sdk": {"ads": {"lengthSeconds": -1}}})",
+         "key 'sdk.ads.lengthSeconds': expected a number >= 0", Engine::LogLevel::Error},
+        {"sdk is a list", R"({"sdk": []})",
+         "file settings.json: key 'sdk': expected an object of SDK settings (line 1); the file's SDK "
+         "overrides are ignored",
          Engine::LogLevel::Warning},
         {"misspelt key", "{\"sdk\": {\"ads\": {\n  \"latncySeconds\": 2}}}",
-         "file settings.json: key 'sdk.ads.latncySeconds': unknown key; ignored (line 2)", Engine::LogLevel::Warning},
-        {"misspelt section", R"({"sdk": {"add": {}}})", "key 'sdk.add': unknown key", Engine::LogLevel::Warning},
+         "file settings.json: key 'sdk.ads.latncySeconds': unknown key; ignored (line 2)",
+         Engine::LogLevel::Warning},
+        {"misspelt section", R"({"sdk": {"add": {}}})", "key 'sdk.add': unknown key",
+         Engine::LogLevel::Warning},
         {"no sdk section at all", R"({"debug": {}})", "", Engine::LogLevel::Log},
-        {"a top level that is no object is the whole file's reader's to report", "[1, 2]", "", Engine::LogLevel::Log},
+        {"a top level that is no object is the whole file's reader's to report", "[1, 2]", "",
+         Engine::LogLevel::Log},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -229,28 +229,34 @@ TEST(FxSkeletonData, BrokenFiguresAreRefusedWithTheFileKeyAndLine) {
     const BrokenCase cases[] = {
         {"syntax error", "{\n  \"bones\": [ {\n  \"name\": }\n]}", "", "line 3"},
         {"no bones", "{ \"slots\": [] }", "missing key 'bones'", ""},
-        {"unknown parent", "{ \"bones\": [\n { \"name\": \"root\" },\n { \"name\": \"arm\", \"parent\": \"leg\" } ] }",
+        {"unknown parent",
+         "{ \"bones\": [\n { \"name\": \"root\" },\n { \"name\": \"arm\", \"parent\": \"leg\" } ] }",
          "bones[1].parent", "line 3"},
         {"slot on an unknown bone",
-         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"slots\": [ { \"name\": \"s\", \"bone\": \"x\" } ] }", "slots[0].bone", "line 2"},
+         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"slots\": [ { \"name\": \"s\", \"bone\": \"x\" } ] }",
+         "slots[0].bone", "line 2"},
         {"skin of an unknown slot",
-         "{ \"bones\": [ { \"name\": \"root\" } ], \"slots\": [],\n \"skins\": { \"default\": { \"ghost\": { \"image\": \"a\" } } } }",
+         "{ \"bones\": [ { \"name\": \"root\" } ], \"slots\": [],\n \"skins\": { \"default\": { \"ghost\": { "
+         "\"image\": \"a\" } } } }",
          "skins.default.ghost", "line 2"},
         {"key without a number",
-         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"animations\": { \"A\": { \"duration\": 1, \"bones\": { \"root\": { \"rotate\": "
+         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"animations\": { \"A\": { \"duration\": 1, \"bones\": "
+         "{ \"root\": { \"rotate\": "
          "[ { \"time\": 0, \"value\": \"up\" } ] } } } } }",
          "animations.A.bones.root.rotate[0].value", ""},
         {"state of an unknown animation",
-         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"states\": { \"Paint\": \"Missing\" } }", "states.Paint", "line 2"},
-        {"number beyond a float",
-         "{ \"bones\": [ { \"name\": \"root\",\n \"x\": 1e300 } ] }", "key 'bones[0].x': the number 1e+300 is out of range for a float",
-         "(line 2)"},
+         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"states\": { \"Paint\": \"Missing\" } }",
+         "states.Paint", "line 2"},
+        {"number beyond a float", "{ \"bones\": [ { \"name\": \"root\",\n \"x\": 1e300 } ] }",
+         "key 'bones[0].x': the number 1e+300 is out of range for a float", "(line 2)"},
         {"curve entry beyond a float",
-         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"animations\": { \"A\": { \"duration\": 1, \"bones\": { \"root\": { \"rotate\": "
+         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"animations\": { \"A\": { \"duration\": 1, \"bones\": "
+         "{ \"root\": { \"rotate\": "
          "[ { \"time\": 0, \"value\": 1, \"curve\": [0, -1e39, 1, 1] } ] } } } } }",
          "animations.A.bones.root.rotate[0].curve[1]", ""},
         {"default state unknown",
-         "{ \"bones\": [ { \"name\": \"root\" } ], \"animations\": { \"A\": {} },\n \"states\": { \"S\": \"A\" }, "
+         "{ \"bones\": [ { \"name\": \"root\" } ], \"animations\": { \"A\": {} },\n \"states\": { \"S\": "
+         "\"A\" }, "
          "\"defaultState\": \"T\" }",
          "defaultState", ""},
     };

@@ -13,50 +13,64 @@ struct BrokenCase {
 
 // Every case puts its fault on a line of its own, so a wrong line number shows.
 const BrokenCase BROKEN[] = {
-    {"malformed JSON", "{\n  \"name\": \"Broken\",\n  \"children\": [\n    {\"name\": \"A\",}\n  ]\n}", 4, "", "syntax error"},
+    {"malformed JSON", "{\n  \"name\": \"Broken\",\n  \"children\": [\n    {\"name\": \"A\",}\n  ]\n}", 4, "",
+     "syntax error"},
     {"unknown component type",
-     "{\n  \"name\": \"X\",\n  \"components\": [\n    {\"type\": \"Sprite\"}\n  ]\n}", 4, "components[0].type",
-     "unknown component type 'Sprite'"},
+     "{\n  \"name\": \"X\",\n  \"components\": [\n    {\"type\": \"Sprite\"}\n  ]\n}", 4,
+     "components[0].type", "unknown component type 'Sprite'"},
     {"unknown field",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"txt\": \"hi\"\n  }}]\n}", 4,
-     "components[0].fields.txt", "unknown field 'txt' of Label"},
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"txt\": \"hi\"\n  "
+     "}}]\n}",
+     4, "components[0].fields.txt", "unknown field 'txt' of Label"},
     {"wrong field type",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"text\": \"hi\",\n    \"size\": \"big\"\n  }}]\n}",
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"text\": \"hi\",\n "
+     "   \"size\": \"big\"\n  }}]\n}",
      5, "components[0].fields.size", "expected int, got a string"},
     {"number where an integer belongs",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n\n    \"size\": 1.5\n  }}]\n}", 5,
-     "components[0].fields.size", "expected int, got a number"},
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n\n    \"size\": 1.5\n  "
+     "}}]\n}",
+     5, "components[0].fields.size", "expected int, got a number"},
     {"short vector",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"offset\": [1]\n  }}]\n}", 4,
-     "components[0].fields.offset", "expected Vec2"},
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"offset\": [1]\n  "
+     "}}]\n}",
+     4, "components[0].fields.offset", "expected Vec2"},
     {"enum name not known",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"align\": \"Middle\"\n  }}]\n}", 4,
-     "components[0].fields.align", "unknown Align value 'Middle' (expected Left, Center, Right)"},
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"align\": "
+     "\"Middle\"\n  }}]\n}",
+     4, "components[0].fields.align", "unknown Align value 'Middle' (expected Left, Center, Right)"},
     {"bad reference path",
-     "{\n  \"name\": \"X\",\n  \"children\": [{\"name\": \"Content\", \"children\": [{\"name\": \"Title\"}]}],\n  \"components\": [{\"type\": \"Panel\", \"fields\": {\n    \"title\": \"Content/Titel\"\n  }}]\n}",
+     "{\n  \"name\": \"X\",\n  \"children\": [{\"name\": \"Content\", \"children\": [{\"name\": "
+     "\"Title\"}]}],\n  \"components\": [{\"type\": \"Panel\", \"fields\": {\n    \"title\": "
+     "\"Content/Titel\"\n  }}]\n}",
      5, "components[0].fields.title", "bad reference: no object at 'Content/Titel'"},
     {"reference to an object without the component",
-     "{\n  \"name\": \"X\",\n  \"children\": [{\"name\": \"Content\"}],\n  \"components\": [{\"type\": \"Panel\", \"fields\": {\"items\": [\n    \"Content\"\n  ]}}]\n}",
+     "{\n  \"name\": \"X\",\n  \"children\": [{\"name\": \"Content\"}],\n  \"components\": [{\"type\": "
+     "\"Panel\", \"fields\": {\"items\": [\n    \"Content\"\n  ]}}]\n}",
      5, "components[0].fields.items[0]", "bad reference: 'Content' has no Label"},
     {"unknown key of an object",
-     "{\n  \"name\": \"X\",\n  \"children\": [\n    {\"name\": \"A\", \"childs\": []}\n  ]\n}", 4, "children[0].childs",
-     "unknown key 'childs'"},
-    {"child without a name", "{\n  \"name\": \"X\",\n  \"children\": [\n    {\"active\": true}\n  ]\n}", 4, "children[0]",
-     "needs a \"name\""},
+     "{\n  \"name\": \"X\",\n  \"children\": [\n    {\"name\": \"A\", \"childs\": []}\n  ]\n}", 4,
+     "children[0].childs", "unknown key 'childs'"},
+    {"child without a name", "{\n  \"name\": \"X\",\n  \"children\": [\n    {\"active\": true}\n  ]\n}", 4,
+     "children[0]", "needs a \"name\""},
     {"duplicate key", "{\n  \"name\": \"X\",\n  \"name\": \"Y\"\n}", 3, "name", "duplicate key 'name'"},
     {"duplicate key deep inside",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\"size\": 1,\n    \"size\": 2}}]\n}", 4,
-     "components[0].fields.size", "duplicate key 'size'"},
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\"size\": 1,\n    "
+     "\"size\": 2}}]\n}",
+     4, "components[0].fields.size", "duplicate key 'size'"},
     {"integer beyond 32 bits",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"size\": 18446744073709551615\n  }}]\n}",
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"size\": "
+     "18446744073709551615\n  }}]\n}",
      4, "components[0].fields.size", "the integer 18446744073709551615 does not fit in 32 bits"},
     {"number beyond a float",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"spacing\": -1e300\n  }}]\n}", 4,
-     "components[0].fields.spacing", "out of range for a float"},
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"spacing\": "
+     "-1e300\n  }}]\n}",
+     4, "components[0].fields.spacing", "out of range for a float"},
     {"vector entry beyond a float",
-     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"offset\": [1, 1e39]\n  }}]\n}", 4,
-     "components[0].fields.offset", "out of range for a float"},
-    {"layer beyond 32 bits", "{\n  \"name\": \"X\",\n  \"layer\": 4294967296\n}", 3, "layer", "does not fit in 32 bits"},
+     "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"offset\": [1, "
+     "1e39]\n  }}]\n}",
+     4, "components[0].fields.offset", "out of range for a float"},
+    {"layer beyond 32 bits", "{\n  \"name\": \"X\",\n  \"layer\": 4294967296\n}", 3, "layer",
+     "does not fit in 32 bits"},
 };
 
 TEST_F(TemplateTest, BrokenTemplatesGiveOneErrorNamingFileKeyAndLineAndNoObject) {
