@@ -1,12 +1,11 @@
 #include "engine/assets/StoreManifest.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/JsonDocument.h"
+#include "engine/platform/FileRead.h"
 
 namespace Engine {
 
@@ -19,12 +18,11 @@ StoreManifest StoreManifest::Read(const std::filesystem::path& root) {
         manifest.missing = true;
         return manifest;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        manifest.error = "file " + name + ": cannot be read";
+    std::string text;
+    if (const FileRead::Result read = FileRead::Text(file, FileRead::DATA_LIMIT, text); !read.Ok()) {
+        manifest.error = read.error;
         return manifest;
     }
-    std::string text(std::istreambuf_iterator<char>(in), {});
     const JsonDocument document = JsonDocument::Parse(name, std::move(text));
     if (!document.Ok()) {
         manifest.error = document.Error();
@@ -33,9 +31,7 @@ StoreManifest StoreManifest::Read(const std::filesystem::path& root) {
     auto fail = [&](const std::vector<std::string>& where, const std::string& message) {
         std::string key;
         for (const std::string& part : where) key += (key.empty() ? "" : ".") + part;
-        const int line = document.LineOf(where);
-        manifest.error = "file " + name + ": key '" + key + "': " + message;
-        if (line > 0) manifest.error += " (line " + std::to_string(line) + ")";
+        manifest.error = JsonDocument::ErrorText(name, key, message, document.LineOf(where));
         manifest.aliases.clear();
         return manifest;
     };

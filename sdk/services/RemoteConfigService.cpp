@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include "engine/assets/JsonDocument.h"
@@ -44,7 +43,7 @@ State& S() {
 // The real service keeps the values it last activated on the device, so a launch without network
 // still holds them. The stand-in keeps them in the data folder, beside the remote file.
 constexpr const char* ACTIVATED_FILE = "remote-config-activated.json";
-constexpr std::uintmax_t ACTIVATED_FILE_LIMIT = 1 << 20;
+constexpr std::size_t ACTIVATED_FILE_LIMIT = Engine::FileRead::SETTINGS_LIMIT;
 
 std::filesystem::path ActivatedFile() { return Engine::DataFolder::Path() / ACTIVATED_FILE; }
 
@@ -54,19 +53,14 @@ void LoadActivated(State& s) {
     if (s.activeLoaded) return;
     s.activeLoaded = true;
     const std::filesystem::path file = ActivatedFile();
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
-    const bool usable = std::filesystem::is_regular_file(file, error) &&
-                        std::filesystem::file_size(file, error) <= ACTIVATED_FILE_LIMIT && !error;
-    if (!usable) {
-        Engine::Log::Error("file " + file.string() +
-                           ": expected a regular file of at most 1 MiB; earlier remote values are not used");
+    std::string text;
+    const Engine::FileRead::Result read = Engine::FileRead::Text(file, ACTIVATED_FILE_LIMIT, text);
+    if (read.status == Engine::FileRead::Status::Missing) return;
+    if (!read.Ok()) {
+        Engine::Log::Error(read.error + "; earlier remote values are not used");
         return;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Engine::JsonDocument doc = Engine::JsonDocument::Parse(file.filename().string(), text.str());
+    const Engine::JsonDocument doc = Engine::JsonDocument::Parse(file.filename().string(), std::move(text));
     if (!doc.Ok()) {
         Engine::Log::Error("activated remote values " + doc.Error() + "; earlier remote values are not used");
         return;
