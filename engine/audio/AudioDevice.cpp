@@ -20,6 +20,11 @@ namespace {
 constexpr int OUTPUT_RATE = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int OUTPUT_CHUNK = 1024;  // ~23 ms: short enough that a tap and its tick feel as one
+// Nobody hears the silent backend, and SDL's close sleeps out two buffers of "drain" on the device
+// thread before it lets go: with the speakers' buffer that was ~70 ms of every headless run's exit,
+// about half of a start-and-quit. A short buffer makes the close nearly free; its thread wakes more
+// often, but it only mixes silence.
+constexpr int SILENT_CHUNK = 128;
 // A stopped loop fades for a moment instead of being cut mid-wave, which would click.
 constexpr int STOP_FADE_MS = 20;
 
@@ -80,7 +85,8 @@ bool AudioDevice::StartMixer(const char* driver, std::string& failure) {
         }
         ownsAudioSystem = true;
     }
-    if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, OUTPUT_CHUNK) != 0) {
+    const int chunk = driver != nullptr ? SILENT_CHUNK : OUTPUT_CHUNK;
+    if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, chunk) != 0) {
         failure = Mix_GetError();
         if (ownsAudioSystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsAudioSystem = false;
