@@ -75,6 +75,10 @@ void LoadingScreenUI::Hide() {
         LoadingScreenUI* screen = self.Get();
         if (!screen) return;
         screen->gameObject()->SetActive(false);
+        // The full-screen background is the largest picture of the start; it must not stay for the
+        // whole session behind a screen nobody sees. Hiding let go of its pictures, and a Show
+        // brings them back from disk.
+        GameController::ReleaseMemory();
         // The banner comes back only once this screen is gone, never over it.
         if (UIManager* ui = UIManager::Instance())
             ui->StartDelayAction(BANNER_RELOAD_FRAMES, [] { BannerHook::ReloadBanner(); });

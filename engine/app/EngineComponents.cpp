@@ -200,7 +200,7 @@ void RegisterInterface() {
         .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
     ComponentRegistry::Register<UIImage>("Image")
-        .Resource("sprite", &UIImage::SetSprite, &SpriteStore::LoadForField)
+        .Resource("sprite", &UIImage::SetSpriteSource, &SpriteStore::SourceForField)
         .Field("color", &UIImage::SetColor)
         .Field("raycastTarget", &UIImage::SetRaycastTarget)
         .Field("type", &UIImage::SetType)

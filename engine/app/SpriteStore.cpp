@@ -52,4 +52,12 @@ std::optional<std::shared_ptr<Sprite>> SpriteStore::LoadForField(const std::stri
     return sprite;
 }
 
+std::optional<SpriteSource> SpriteStore::SourceForField(const std::string& path) {
+    if (!ResourceStore::Resolve(path, ResourceKind::Picture)) {
+        Log::Warning("no picture at resource path '" + path + "'");
+        return std::nullopt;
+    }
+    return SpriteSource{path, [](const std::string& named) { return Load(named); }};
+}
+
 }  // namespace Engine

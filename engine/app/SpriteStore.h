@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/gfx/SpriteSource.h"
+
 namespace Engine {
 
 class Sprite;
@@ -21,6 +23,9 @@ public:
     static std::shared_ptr<AudioClip> LoadClip(std::string_view path);
     // For template fields: the same, as an optional.
     static std::optional<std::shared_ptr<Sprite>> LoadForField(const std::string& path);
+    // For widgets that load what they show when they show it: the picture is looked up now, so a
+    // wrong path is still reported while the template is read, and decoded on first need.
+    static std::optional<SpriteSource> SourceForField(const std::string& path);
 };
 
 }  // namespace Engine

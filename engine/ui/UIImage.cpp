@@ -15,16 +15,38 @@ namespace {
 constexpr float REFERENCE_PIXELS_PER_UNIT = 100.0f;
 }  // namespace
 
+const std::shared_ptr<Sprite>& UIImage::sprite() const {
+    if (!picture && source) picture = source.load(source.path);
+    return picture;
+}
+
+void UIImage::SetSprite(std::shared_ptr<Sprite> value) {
+    picture = std::move(value);
+    source = {};
+}
+
+void UIImage::SetSpriteSource(SpriteSource value) {
+    source = std::move(value);
+    picture.reset();
+    if (isActiveAndEnabled()) sprite();
+}
+
+void UIImage::OnEnable() { sprite(); }
+
+void UIImage::OnDisable() {
+    if (source) picture.reset();
+}
+
 void UIImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!rt || !picture) return;
+    if (!rt || !sprite()) return;
     const float k = REFERENCE_PIXELS_PER_UNIT / picture->pixelsPerUnit();
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({picture->rect().width * k, picture->rect().height * k});
 }
 
 Rect UIImage::DrawRect(const Rect& r) const {
-    if (!keepAspect || !picture || picture->rect().height <= 0 || r.height == 0) return r;
+    if (!keepAspect || !sprite() || picture->rect().height <= 0 || r.height == 0) return r;
     const float spriteAspect = picture->rect().width / picture->rect().height;
     const float rectAspect = r.width / r.height;
     const Vec2 pivot = rectTransform() ? rectTransform()->pivot() : Vec2{0.5f, 0.5f};
@@ -45,7 +67,7 @@ void UIImage::Draw(const GraphicDrawContext& context) {
     const Color color = FinalColor(context);
     if (color.a <= 0) return;
     const Rect r = DrawRect(rt->rect());
-    const Texture* texture = picture ? picture->texture().get() : nullptr;
+    const Texture* texture = sprite() ? picture->texture().get() : nullptr;
     if (picture && !texture) return;
     const DrawOptions options{context.clip, BlendMode::Alpha};
     switch (imageType) {

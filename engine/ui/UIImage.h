@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/gfx/SpriteSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFill.h"
 
@@ -13,12 +14,21 @@ class Sprite;
 //   Simple: stretched (or fitted, keeping the picture's shape, with preserveAspect).
 //   Sliced: nine-sliced by the sprite's border, corners at their pixel size.
 //   Filled: only fillAmount of it, cut horizontally, vertically or as a clock hand sweeping round.
+//
+// A picture named by a source (what templates give) is held only while the image is shown: it is
+// made when the image is first enabled, or when someone asks for the sprite, and let go when the
+// image is disabled. Hidden dialogs then cost no texture, and a screen that goes away leaves its
+// pictures to the texture cache, which frees them at the next memory release. A sprite handed over
+// directly is the caller's and is kept whatever happens.
 class UIImage : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
 
-    const std::shared_ptr<Sprite>& sprite() const { return picture; }
-    void SetSprite(std::shared_ptr<Sprite> value) { picture = std::move(value); }
+    const std::shared_ptr<Sprite>& sprite() const;
+    void SetSprite(std::shared_ptr<Sprite> value);
+    void SetSpriteSource(SpriteSource value);
+    // The source of the picture, when it came from one (for tests and tools).
+    const SpriteSource& spriteSource() const { return source; }
 
     Type type() const { return imageType; }
     void SetType(Type value) { imageType = value; }
@@ -45,11 +55,17 @@ public:
 
     void Draw(const GraphicDrawContext& context) override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Rect DrawRect(const Rect& r) const;
     void DrawFilled(const Rect& r, const GraphicDrawContext& context, Color color) const;
 
-    std::shared_ptr<Sprite> picture;
+    // Filled from `source` on first need, hence mutable: asking for the sprite is still a read.
+    mutable std::shared_ptr<Sprite> picture;
+    SpriteSource source;
     Type imageType = Type::Simple;
     bool keepAspect = false;
     FillMethod method = FillMethod::Radial360;

@@ -6,9 +6,12 @@
 
 #include "core/game/GameFlowHooks.h"
 #include "core/ui/UIManager.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/object/World.h"
+#include "engine/platform/Reachability.h"
 #include "engine/time/Time.h"
 #include "startup/GameBoot.h"
 #include "tests/support/LogCapture.h"
@@ -23,6 +26,12 @@ Engine::AppOptions BootOptions(const std::filesystem::path& data) {
     o.dataDir = data.string();
     o.contentDir = PINAVELI_CONTENT_DIR;
     return o;
+}
+
+// Whether the picture at a resource path is on the GPU right now.
+bool Resident(const std::string& resourcePath) {
+    const auto file = Engine::ResourceStore::Resolve(resourcePath, Engine::ResourceKind::Picture);
+    return file && Engine::TextureCache::Get().Find(file->string()) != nullptr;
 }
 
 std::vector<std::string> Problems(const Testing::LogCapture& log) {
@@ -84,5 +93,48 @@ TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
     lines << events.rdbuf();
     EXPECT_NE(lines.str().find("\"end_day03_customer02\""), std::string::npos) << lines.str();
     EXPECT_NE(lines.str().find("\"end_day03\""), std::string::npos);
+    EXPECT_EQ(Problems(log), std::vector<std::string>{});
+}
+
+TEST(Boot, HoldsThePicturesOfWhatIsShownOnly) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_boot_pictures_test";
+    std::filesystem::remove_all(data);
+    Testing::LogCapture log;
+    Pinaveli::GameBoot boot;
+    Testing::AppHarness harness(BootOptions(data));
+    ASSERT_TRUE(harness.ok());
+    ASSERT_TRUE(boot.Start(harness.app().options()));
+    ASSERT_TRUE(harness.StepUntil([] { return CoreUI::UIManager::Instance() != nullptr; }, 10));
+    harness.Step();
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    ASSERT_TRUE(ui->IsLoading());
+    EXPECT_TRUE(Resident("UI/Loading/Background"));
+    EXPECT_TRUE(Resident("UI/Loading/Logo"));
+    // The two hidden dialogs of the scene (several megabytes of frames) wait until they show.
+    for (const char* hidden : {"UI/PopupFrame", "UI/Icons/Wifi", "UI/Panel"})
+        EXPECT_FALSE(Resident(hidden)) << hidden;
+
+    Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
+    harness.Step();
+    EXPECT_TRUE(harness.Find("Canvas/NoInternet")->activeSelf());
+    EXPECT_TRUE(Resident("UI/PopupFrame")) << "ready in the frame the dialog appears";
+    EXPECT_TRUE(Resident("UI/Icons/Wifi"));
+    Engine::Reachability::Set(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    harness.Step();
+    EXPECT_FALSE(harness.Find("Canvas/NoInternet")->activeSelf());
+
+    const std::size_t whileLoading = Engine::TextureCache::Get().size();
+    ASSERT_TRUE(harness.StepUntil([ui] { return !ui->IsLoading(); }, 10 * 60));
+    harness.StepSeconds(1);
+    ASSERT_FALSE(harness.Find("Canvas/LoadingScreen")->activeSelf());
+    EXPECT_FALSE(Resident("UI/Loading/Background")) << "gone with the loading screen";
+    EXPECT_FALSE(Resident("UI/Loading/Logo"));
+    EXPECT_FALSE(Resident("UI/PopupFrame")) << "the hidden dialog let go of its frame";
+    EXPECT_LT(Engine::TextureCache::Get().size(), whileLoading);
+
+    // Raised again, the loading screen has its pictures back before it is drawn.
+    ui->ShowLoading();
+    harness.Step();
+    EXPECT_TRUE(Resident("UI/Loading/Background"));
     EXPECT_EQ(Problems(log), std::vector<std::string>{});
 }

@@ -29,6 +29,43 @@ protected:
     std::vector<float> reported;
 };
 
+using ImageSourceTest = UiFixture;
+
+// A picture named through a source (as templates name them) exists only while its image is shown;
+// a sprite handed over directly is the caller's and stays.
+TEST_F(ImageSourceTest, ANamedPictureIsMadeWhenFirstNeededAndLetGoWhenHidden) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* dialog = MakeRect("Dialog", canvas->transform(), {0, 0}, {200, 200});
+    dialog->gameObject()->SetActive(false);
+    UIImage* image = MakeImage("Frame", dialog, {0, 0}, {100, 100});
+    std::vector<std::string> loads;
+    image->SetSpriteSource({"UI/Frame", [&loads](const std::string& path) {
+                                loads.push_back(path);
+                                return Sprite::Create(nullptr);
+                            }});
+    EXPECT_TRUE(loads.empty()) << "a hidden image loads nothing";
+
+    dialog->gameObject()->SetActive(true);
+    ASSERT_EQ(loads, std::vector<std::string>{"UI/Frame"}) << "ready when it appears, before any draw";
+    std::weak_ptr<Sprite> shown = image->sprite();
+    dialog->gameObject()->SetActive(false);
+    EXPECT_TRUE(shown.expired()) << "hiding let go of it";
+    EXPECT_EQ(image->spriteSource().path, "UI/Frame") << "and remembers what to load next time";
+
+    // Someone asking for the sprite of a hidden image gets it, as before.
+    EXPECT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(loads.size(), 2u);
+    dialog->gameObject()->SetActive(true);
+    EXPECT_EQ(loads.size(), 2u) << "already made: not made twice";
+
+    const std::shared_ptr<Sprite> own = Sprite::Create(nullptr);
+    image->SetSprite(own);
+    EXPECT_FALSE(image->spriteSource());
+    dialog->gameObject()->SetActive(false);
+    EXPECT_EQ(image->sprite(), own);
+    EXPECT_EQ(loads.size(), 2u);
+}
+
 TEST_F(SliderTest, TheFillCoversTheValuesShareOfTheBar) {
     slider->SetValue(0.25f);
     EXPECT_NEAR(fill->rect().width, 100, 1e-3f);
