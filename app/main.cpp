@@ -4,6 +4,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/base/Log.h"
+#include "startup/ContentRoot.h"
 #include "startup/GameBoot.h"
 
 int main(int argc, char** argv) {
@@ -18,11 +20,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pinaveli: %s\n%s\n", parsed.error.c_str(), Engine::UsageText());
         return 2;
     }
-    if (options.contentDir.empty()) options.contentDir = PINAVELI_CONTENT_DIR;
+    if (options.contentDir.empty()) {
+        const std::string argv0 = argc > 0 ? argv[0] : "";
+        options.contentDir =
+            Pinaveli::ContentRoot::Find(Pinaveli::ContentRoot::ExecutableFolder(argv0), PINAVELI_CONTENT_DIR).string();
+    }
     // Declared first so it outlives the application: the scene's managers use its store to the end.
     Pinaveli::GameBoot boot;
     // A --settings file that cannot be used is a bad command-line value like any other.
     if (!boot.ReadSettings(options)) return 2;
+    // One line that says which content a run plays, installed, built or named by the settings: the
+    // first question whenever a run looks wrong.
+    Engine::Log::Info("content from " + options.contentDir);
     Engine::Application app(options);
     if (!app.Init()) return 1;
     if (!boot.Start(app.options())) return 1;
