@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa libegl-mesa0 libgl1-mesa-dri
+  file
 )
 missing=()
 for p in "${packages[@]}"; do
