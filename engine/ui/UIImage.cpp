@@ -16,7 +16,11 @@ constexpr float REFERENCE_PIXELS_PER_UNIT = 100.0f;
 }  // namespace
 
 const std::shared_ptr<Sprite>& UIImage::sprite() const {
-    if (!picture && source) picture = source.load(source.path);
+    // One attempt per showing: a picture that cannot be made is reported once, not every frame.
+    if (!picture && source && !sourceTried) {
+        sourceTried = true;
+        picture = source.load(source.path);
+    }
     return picture;
 }
 
@@ -28,13 +32,19 @@ void UIImage::SetSprite(std::shared_ptr<Sprite> value) {
 void UIImage::SetSpriteSource(SpriteSource value) {
     source = std::move(value);
     picture.reset();
+    sourceTried = false;
     if (isActiveAndEnabled()) sprite();
 }
 
-void UIImage::OnEnable() { sprite(); }
+void UIImage::OnEnable() {
+    sourceTried = false;
+    sprite();
+}
 
 void UIImage::OnDisable() {
-    if (source) picture.reset();
+    if (!source) return;
+    picture.reset();
+    sourceTried = false;
 }
 
 void UIImage::SetNativeSize() {

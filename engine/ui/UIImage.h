@@ -66,6 +66,7 @@ private:
     // Filled from `source` on first need, hence mutable: asking for the sprite is still a read.
     mutable std::shared_ptr<Sprite> picture;
     SpriteSource source;
+    mutable bool sourceTried = false;
     Type imageType = Type::Simple;
     bool keepAspect = false;
     FillMethod method = FillMethod::Radial360;

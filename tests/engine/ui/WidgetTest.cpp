@@ -58,6 +58,18 @@ TEST_F(ImageSourceTest, ANamedPictureIsMadeWhenFirstNeededAndLetGoWhenHidden) {
     dialog->gameObject()->SetActive(true);
     EXPECT_EQ(loads.size(), 2u) << "already made: not made twice";
 
+    // A picture that cannot be made is tried once per showing, not at every draw.
+    int failures = 0;
+    image->SetSpriteSource({"UI/Missing", [&failures](const std::string&) {
+                                ++failures;
+                                return std::shared_ptr<Sprite>();
+                            }});
+    for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(image->sprite(), nullptr);
+    EXPECT_EQ(failures, 1);
+    dialog->gameObject()->SetActive(false);
+    dialog->gameObject()->SetActive(true);
+    EXPECT_EQ(failures, 2) << "showing it again tries again";
+
     const std::shared_ptr<Sprite> own = Sprite::Create(nullptr);
     image->SetSprite(own);
     EXPECT_FALSE(image->spriteSource());
