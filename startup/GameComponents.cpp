@@ -16,6 +16,8 @@
 #include "startup/LoadingText.h"
 #include "startup/SystemCheck.h"
 #include "stations/fx/EffectComponents.h"
+#include "stations/polish/PolishComponents.h"
+#include "stations/popup/PopupComponents.h"
 
 namespace Pinaveli {
 
@@ -49,6 +51,8 @@ void RegisterStartupComponents() {
 void RegisterGameComponents() {
     RegisterCoreComponents();
     GamePlay::RegisterEffectComponents();
+    GamePlay::RegisterPolishComponents();
+    GamePlay::RegisterPopupComponents();
     CoreUI::RegisterCoreUIComponents();
     RegisterStartupComponents();
 }

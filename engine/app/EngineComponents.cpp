@@ -3,6 +3,7 @@
 #include "engine/app/SpriteStore.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/ScratchRevealMask.h"
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/fx/SkeletonGraphic.h"
 #include "engine/gfx/Camera.h"
@@ -173,6 +174,11 @@ void RegisterEffects() {
         .FieldFn<int>("sortingOrder", [](SkeletonAnimation& s, int v) { s.SetSortingOrder(v); })
         .Field("timeScale", &SkeletonAnimation::SetTimeScale)
         .Field("color", &SkeletonAnimation::SetColor);
+    ComponentRegistry::Register<ScratchRevealMask>("ScratchRevealMask")
+        .Field("scratchEnabled", &ScratchRevealMask::SetScratchEnabled)
+        .FieldFn<int>("scratchMode", [](ScratchRevealMask& m, int v) { m.SetScratchMode(v); })
+        .Field("brushScale", &ScratchRevealMask::SetBrushScale)
+        .Resource("brush", &ScratchRevealMask::SetBrushSprite, &SpriteStore::LoadForField);
     ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic")
         .FieldFn<std::string>("skeletonData", [](SkeletonGraphic& s, std::string path) { s.SetSkeletonDataPath(std::move(path)); })
         .FieldFn<std::string>("skin", [](SkeletonGraphic& s, std::string name) { s.SetSkin(name); })
