@@ -184,20 +184,31 @@ void ScratchRevealMask::ApplyBrushAt(Vec2 centre, SpritePixels::PixelBox& dirty)
     box.x1 = std::min(surface.width() - 1, static_cast<int>(std::ceil(centre.x + halfW)));
     box.y1 = std::min(surface.height() - 1, static_cast<int>(std::ceil(centre.y + halfH)));
     if (box.empty()) return;
+    // Which brush column each surface column of the box reads, worked out once per stamp rather
+    // than once per pixel: a fast stroke stamps a few dozen thousand pixels a frame.
+    columns.resize(static_cast<std::size_t>(box.x1 - box.x0 + 1));
+    for (int x = box.x0; x <= box.x1; ++x) {
+        const int bx = static_cast<int>(std::floor((x + 0.5f - centre.x) / brushScaleFactor.x + brushWidth * 0.5f));
+        columns[static_cast<std::size_t>(x - box.x0)] = bx >= 0 && bx < brushWidth ? bx : -1;
+    }
+    const bool erase = mode == ScratchMode::Erase;
     for (int y = box.y0; y <= box.y1; ++y) {
         const int by =
             static_cast<int>(std::floor((y + 0.5f - centre.y) / brushScaleFactor.y + brushHeight * 0.5f));
         if (by < 0 || by >= brushHeight) continue;
+        const std::uint8_t* brushRow = brush.data() + static_cast<std::size_t>(by) * brushWidth;
+        const std::size_t rowStart = static_cast<std::size_t>(y) * surface.width();
         for (int x = box.x0; x <= box.x1; ++x) {
-            const int bx =
-                static_cast<int>(std::floor((x + 0.5f - centre.x) / brushScaleFactor.x + brushWidth * 0.5f));
-            if (bx < 0 || bx >= brushWidth) continue;
-            const int strength = brush[by * brushWidth + bx];
+            const int bx = columns[static_cast<std::size_t>(x - box.x0)];
+            if (bx < 0) continue;
+            const int strength = brushRow[bx];
             if (strength == 0) continue;
-            const std::size_t i = static_cast<std::size_t>(y) * surface.width() + x;
+            const std::size_t i = rowStart + x;
             const int before = mask[i];
-            const int after = mode == ScratchMode::Erase ? before * (255 - strength) / 255
-                                                         : before + (255 - before) * strength / 255;
+            // Nothing left to rub away (or to bring back): the common case under a stroke that
+            // passes over pixels it has already cleared.
+            if (erase ? before == 0 : before == 255) continue;
+            const int after = erase ? before * (255 - strength) / 255 : before + (255 - before) * strength / 255;
             mask[i] = static_cast<std::uint8_t>(after);
             if (counted[i]) {
                 if (before >= HALF && after < HALF) ++erasedCount;

@@ -100,6 +100,7 @@ private:
 
     // Brush alpha, brushWidth x brushHeight, top row first.
     std::vector<std::uint8_t> brush;
+    std::vector<int> columns;  // scratch space of ApplyBrushAt
     int brushWidth = 0;
     int brushHeight = 0;
     std::shared_ptr<Sprite> brushSprite;
