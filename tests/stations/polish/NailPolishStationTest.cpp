@@ -4,6 +4,8 @@
 
 #include "PolishTestSupport.h"
 #include "engine/fx/ScratchRevealMask.h"
+#include "engine/fx/Skeleton.h"
+#include "engine/fx/SkeletonAnimation.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -156,6 +158,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, PolishRounding,
                                          std::make_tuple(0, 100, false, 0.5f),    // one mask alone is half
                                          std::make_tuple(100, 80, true, 1.0f)));  // 90 % exactly
 
+struct ColourCase {
+    const char* name;
+    GamePlay::ColorFamily family;
+    int id;
+    const char* skin;
+    const char* nails;  // the shape part's uncut picture
+};
+
+class ConfirmedColour : public PolishStation, public testing::WithParamInterface<ColourCase> {};
+
+// Shape 1 has the normal fallback part 1 and one glow part per glow powder.
+TEST_P(ConfirmedColour, TheBrushAndTheNailsTakeTheColoursFamilyAndId) {
+    const ColourCase& c = GetParam();
+    const auto colour = GamePlay::DataAssets::LoadColorDataSO(c.family, c.id);
+    ASSERT_TRUE(colour);
+    world.sequencer->ChooseColorNailPolish(colour);
+    world.sequencer->ConfirmNailPolishColor();
+    world.harness.Step(4);
+    auto* figure = station->brush->GetComponent<Engine::SkeletonAnimation>();
+    ASSERT_TRUE(figure && figure->skeleton());
+    EXPECT_EQ(figure->skeleton()->skinName(), c.skin);
+    const Engine::SpriteRenderer* nails = station->nailResult.Get();
+    ASSERT_TRUE(nails->sprite());
+    EXPECT_EQ(nails->sprite()->name(), c.nails);
+    EXPECT_TRUE(nails->gameObject()->activeSelf());
+    EXPECT_EQ(nails->color().r, colour->color.r);
+    EXPECT_EQ(nails->color().g, colour->color.g);
+    EXPECT_EQ(nails->color().b, colour->color.b);
+}
+
+std::string ColourName(const testing::TestParamInfo<ColourCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ConfirmedColour,
+    testing::Values(ColourCase{"Normal3", GamePlay::ColorFamily::PowderNormal, 3, "Normal_3", "Nails/1/Normal/Uncut"},
+                    ColourCase{"Glow3", GamePlay::ColorFamily::PowderGlow, 3, "Glow_3", "Nails/1/Glow/Uncut"},
+                    ColourCase{"Glow10", GamePlay::ColorFamily::PowderGlow, 10, "Glow_10", "Nails/1/Glow/Uncut"}),
+    ColourName);
+
 TEST_F(PolishStation, TheBrushSoundPlaysWhileMovingAndNeverOutlivesTheBrush) {
     FollowingMouse* brush = station->brush.Get();
     auto playing = [&] { return world.sound->CheckPlayingSound(FollowingMouse::PAINT_SOUND); };
@@ -182,6 +223,29 @@ TEST_F(PolishStation, TheBrushSoundPlaysWhileMovingAndNeverOutlivesTheBrush) {
     Engine::GameObject::Destroy(brush->gameObject());
     world.harness.Step();
     EXPECT_FALSE(playing()) << "destroyed with the finger down";
+}
+
+TEST(PolishTutorial, TheTutorialStationFetchesItsOwnBareNailsAndWaitsForTheBrushEntrance) {
+    PolishWorld world;
+    world.db->SetTutIndex(1);
+    NailPolishController* station = world.SpawnStation();
+    ASSERT_NE(station, nullptr);
+    station->Init();
+    EXPECT_FALSE(station->gameObject()->activeSelf()) << "shown once the bare nails are in";
+    ASSERT_TRUE(world.harness.StepUntil([&] { return station->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(station->baseNail->sprite());
+    EXPECT_EQ(station->cardB->surfaceSprite(), station->baseNail->sprite());
+
+    station->MoveForm();
+    world.sequencer->SetDataNailPolish(1);
+    world.sequencer->ChooseColorNailPolish(GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderNormal, 1));
+    world.harness.StepSeconds(0.6f);
+    FollowingMouse* brush = station->brush.Get();
+    EXPECT_TRUE(brush->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(brush->transform()->localPosition().x, 12.0f) << "the tutorial brings the brush in later";
+    station->InitBrushOnTut();
+    world.harness.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(brush->transform()->localPosition().x, 1.2f);
 }
 
 TEST(FollowingMouseClamp, StandardizedVectorKeepsThePointInTheBox) {
