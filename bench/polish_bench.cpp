@@ -125,7 +125,7 @@ public:
     GamePlay::NailFullData nailData;
     void SetDataNailPolish(int id) override {
         nailData.nailSO = GamePlay::DataAssets::LoadNailDataSO(id);
-        if (station && nailData.nailSO) station->SetData(*nailData.nailSO, 1);
+        if (station && nailData.nailSO) station->SetData(nailData.nailSO, 1);
     }
     void ChooseColorNailPolish(std::shared_ptr<const GamePlay::ColorDataSO> so) override {
         nailData.colorSO = std::move(so);

@@ -149,18 +149,19 @@ void NailPolishController::MoveForm() {
     });
 }
 
-void NailPolishController::SetData(const NailDataSO& data, int formId) {
-    myData = DataAssets::LoadNailPolishDataSO(data.id);
-    formData = NailParts::GetFormPartData(data, formId);
+void NailPolishController::SetData(std::shared_ptr<const NailDataSO> data, int formId) {
+    if (!data) return;
+    myData = DataAssets::LoadNailPolishDataSO(data->id);
+    formData = NailParts::GetFormPartData(*data, formId);
     if (Engine::SpriteRenderer* border = borderForm.Get()) border->SetSprite(Picture(formData.borderForm));
-    if (Engine::SpriteRenderer* shine = highlight.Get()) shine->SetSprite(Picture(data.highlight));
+    if (Engine::SpriteRenderer* shine = highlight.Get()) shine->SetSprite(Picture(data->highlight));
     const auto surface = Picture(formData.surfaceForm);
     if (Engine::SpriteRenderer* a = surfaceA.Get()) a->SetSprite(surface);
     if (Engine::ScratchRevealMask* mask = cardA.Get()) {
         mask->SetSurfaceSprite(surface);
         Show(mask, true);
     }
-    if (Engine::SpriteRenderer* outline = borderNail.Get()) outline->SetSprite(Picture(data.borderNail));
+    if (Engine::SpriteRenderer* outline = borderNail.Get()) outline->SetSprite(Picture(data->borderNail));
 }
 
 void NailPolishController::SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2) {

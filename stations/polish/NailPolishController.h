@@ -54,7 +54,7 @@ public:
 
     void Init();
     void MoveForm();
-    void SetData(const NailDataSO& data, int formId);
+    void SetData(std::shared_ptr<const NailDataSO> data, int formId);
     void SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2);
     void ChooseColor();
     void ConfirmNailColor();

@@ -46,7 +46,7 @@ public:
     void SetDataNailPolish(int id) override {
         nailData.nailSO = GamePlay::DataAssets::LoadNailDataSO(id);
         const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-        if (auto* s = station.Get(); s && nailData.nailSO) s->SetData(*nailData.nailSO, db ? db->GetCurrentFormId() : 1);
+        if (auto* s = station.Get(); s && nailData.nailSO) s->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
     }
     void ChooseColorNailPolish(std::shared_ptr<const GamePlay::ColorDataSO> so) override {
         nailData.colorSO = std::move(so);
