@@ -58,11 +58,11 @@ void NailFile(Canvas& c, int id) {
 }
 
 // One paper form around a fingertip: a tongue past the tip with wings along the sides.
-std::vector<Vec2> FormTongue(int finger) {
+std::vector<Vec2> FormTongue(int finger, float widthFactor, float pastTip) {
     const Nail n = NailOf(finger);
-    const float w = n.halfWidth * 2.3f;
+    const float w = n.halfWidth * widthFactor;
     const float start = n.bedLength - 0.15f;
-    const float len = NailLength(finger, Cut::Uncut) - start + 0.5f;
+    const float len = NailLength(finger, Cut::Uncut) - start + pastTip;
     std::vector<Vec2> pts;
     for (int k = 0; k <= 20; ++k) {
         const float a = Engine::PI * k / 20;
@@ -72,6 +72,27 @@ std::vector<Vec2> FormTongue(int finger) {
     pts.push_back(n.At(-w * 0.55f, start + 0.12f));
     pts.push_back(n.At(w * 0.55f, start + 0.12f));
     pts.push_back(n.At(w, start - 0.05f));
+    return pts;
+}
+
+// The form's tongue under one nail, as wide and long as it can be while it stays inside the nail
+// frame with room for its outline and shadow: the leaning thumb's tongue would otherwise be cut
+// straight off by the picture's edge. Narrower and shorter together, never shorter than the uncut
+// nail, which the form's surface must lie under.
+std::vector<Vec2> FormTongue(int finger) {
+    constexpr float MARGIN = 0.25f;
+    const float halfW = NAIL_FRAME_W / (2 * static_cast<float>(PPU)) - MARGIN;
+    const float halfH = NAIL_FRAME_H / (2 * static_cast<float>(PPU)) - MARGIN;
+    auto fits = [&](const std::vector<Vec2>& pts) {
+        for (const Vec2& p : pts)
+            if (std::abs(p.x) > halfW || std::abs(p.y) > halfH) return false;
+        return true;
+    };
+    std::vector<Vec2> pts;
+    for (float t = 1; t >= 0; t -= 0.05f) {
+        pts = FormTongue(finger, 1.5f + 0.8f * t, 0.1f + 0.4f * t);
+        if (fits(pts)) break;
+    }
     return pts;
 }
 
