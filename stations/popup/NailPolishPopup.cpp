@@ -153,9 +153,11 @@ void NailPolishPopup::SetPowderItemsData() {
 
 void NailPolishPopup::SetTabs() {
     if (Engine::Button* normal = normalBtn.Get())
-        if (auto* image = normal->GetComponent<Engine::UIImage>()) image->SetSprite(isGlow ? inactiveNormal : activeNormal);
+        if (auto* image = normal->GetComponent<Engine::UIImage>())
+            image->SetSprite(isGlow ? inactiveNormal : activeNormal);
     if (Engine::Button* glow = glowBtn.Get())
-        if (auto* image = glow->GetComponent<Engine::UIImage>()) image->SetSprite(isGlow ? activeGlow : inactiveGlow);
+        if (auto* image = glow->GetComponent<Engine::UIImage>())
+            image->SetSprite(isGlow ? activeGlow : inactiveGlow);
 }
 
 void NailPolishPopup::ShowDoneButton() {

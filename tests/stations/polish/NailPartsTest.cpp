@@ -57,12 +57,9 @@ TEST(NailParts, ShapePartMatchesKindAndIdAndFallsBackToNormalOne) {
         const char* expected;
     } cases[] = {
         {5, false, "Normal/5"},  // same id in both kinds: the kind decides
-        {5, true, "Glow/5"},
-        {2, true, "Glow/2"},
-        {2, false, "Normal/1"},  // no normal part 2
+        {5, true, "Glow/5"},    {2, true, "Glow/2"},   {2, false, "Normal/1"},  // no normal part 2
         {4, true, "Normal/1"},  // no glow part 4: the normal part 1, not another glow part
-        {9, false, "Normal/1"},
-        {1, true, "Normal/1"},
+        {9, false, "Normal/1"}, {1, true, "Normal/1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.colourId) + (c.glow ? " glow" : " normal"));
@@ -89,14 +86,12 @@ TEST(NailParts, RubbedPercentRoundsTheAverageHalvesToEven) {
         float a, b;
         int expected;
     } cases[] = {
-        {0.90f, 0.89f, 90},  // 89.5: a half, to the even 90
-        {0.88f, 0.89f, 88},  // 88.5: to the even 88
+        {0.90f, 0.89f, 90},    // 89.5: a half, to the even 90
+        {0.88f, 0.89f, 88},    // 88.5: to the even 88
         {0.905f, 0.905f, 90},  // 90.5: to the even 90
         {0.915f, 0.915f, 92},  // 91.5: to the even 92
-        {1.0f, 0.0f, 50},  // one mask done, the other untouched: the masks weigh the same
-        {0.0f, 0.0f, 0},
-        {1.0f, 1.0f, 100},
-        {0.8949f, 0.8949f, 89},  // just under a half stays under
+        {1.0f, 0.0f, 50},      // one mask done, the other untouched: the masks weigh the same
+        {0.0f, 0.0f, 0},        {1.0f, 1.0f, 100}, {0.8949f, 0.8949f, 89},  // just under a half stays under
         {0.8951f, 0.8951f, 90},
     };
     for (const Case& c : cases) {

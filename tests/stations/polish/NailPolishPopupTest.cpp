@@ -8,11 +8,11 @@
 #include "PolishTestSupport.h"
 #include "core/data/Config.h"
 #include "engine/platform/AppEvents.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UIImage.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/HX_Data.h"
 #include "sdk/SDKHost.h"
@@ -41,13 +41,16 @@ protected:
         world = std::make_unique<PolishWorld>(gameDay, customerId);
         HalcyraSDK::HX_Data::SetPreferenceStore(prefs.get());
         prefs->SetInt("IS_NEW_USER", 0);
-        std::ofstream(temp.path / "remote-config.json") << R"({"show_collapsible_banner": false, "show_open_ads": false})";
+        std::ofstream(temp.path / "remote-config.json")
+            << R"({"show_collapsible_banner": false, "show_open_ads": false})";
         HalcyraSDK::SDKHost::SetLoadingQuery([] { return false; });
         HalcyraSDK::SDKHost::SetNoAdsNotice([this] { ++noAdsNotices; });
         HalcyraSDK::SDKSetup::Install(settings, prefs.get());
-        ASSERT_TRUE(world->harness.StepUntil([] { return HalcyraSDK::FirebaseManager::Instance()->launchDecisionTaken(); }));
+        ASSERT_TRUE(world->harness.StepUntil(
+            [] { return HalcyraSDK::FirebaseManager::Instance()->launchDecisionTaken(); }));
         if (settings.ads.fillRewarded) {
-            ASSERT_TRUE(world->harness.StepUntil([] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
+            ASSERT_TRUE(world->harness.StepUntil(
+                [] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
         }
 
         station = world->SpawnStation();
@@ -85,7 +88,8 @@ protected:
     // Every shown item has its data and its icon.
     bool Loaded() const {
         auto done = [](auto* item) {
-            return !item->gameObject()->activeSelf() || (item->myData && item->icon->gameObject()->activeSelf());
+            return !item->gameObject()->activeSelf() ||
+                   (item->myData && item->icon->gameObject()->activeSelf());
         };
         for (auto& item : popup->shapeItems)
             if (item->gameObject()->activeInHierarchy() && !done(item.Get())) return false;
@@ -200,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(Ads, LockedShape,
                          testing::Values(AdCase{"Rewarded", Settings::AutoFinish::Watched, true, true},
                                          AdCase{"Skipped", Settings::AutoFinish::Skipped, true, false},
                                          AdCase{"NoFill", Settings::AutoFinish::Watched, false, false}),
-                         [](const testing::TestParamInfo<AdCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<AdCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(PolishPopup, ChoosingAColourConfirmsItOnceAndTheSameColourAgainDoesNothing) {
     Start(20, PLAIN_CUSTOMER);
