@@ -1,13 +1,11 @@
 #include "stations/polish/NailPolishController.h"
 
-#include <exception>
-
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
 #include "core/ui/UIManager.h"
+#include "core/util/Swallow.h"
 #include "engine/app/SpriteStore.h"
-#include "engine/base/Log.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
@@ -43,18 +41,6 @@ void Show(Engine::Component* component, bool shown) {
 
 std::shared_ptr<Engine::Sprite> Picture(const std::string& path) {
     return path.empty() ? nullptr : Engine::SpriteStore::Load(path);
-}
-
-// What the station must swallow (a popup or an effect that cannot come up) is still worth a line.
-template <class Fn>
-void Swallowing(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("NailPolishController: ") + what + " failed: " + e.what());
-    } catch (...) {
-        Engine::Log::Warning(std::string("NailPolishController: ") + what + " failed");
-    }
 }
 
 }  // namespace
@@ -139,7 +125,7 @@ void NailPolishController::ShowBaseNailOnMaskB() {
 }
 
 void NailPolishController::MoveForm() {
-    Swallowing("MoveForm", [this] {
+    Swallow::Run("NailPolishController.MoveForm", [this] {
         if (Engine::SpriteRenderer* form = fullForm.Get()) {
             Engine::Tween::Kill(form->transform());
             Engine::Tween::LocalMove(form->transform(), {0, 0, 0}, FORM_IN_SECONDS);
@@ -187,7 +173,7 @@ void NailPolishController::ChooseColor() {
 }
 
 void NailPolishController::InitBrushOnTut() {
-    Swallowing("InitBrushOnTut", [this] {
+    Swallow::Run("NailPolishController.InitBrushOnTut", [this] {
         FollowingMouse* follower = brush.Get();
         if (!follower) return;
         if (auto* skin = follower->GetComponent<SkeletonAnimatorController>()) skin->SetNormalColorSkin(1);
@@ -257,7 +243,7 @@ void NailPolishController::OnComplete() {
     Engine::ScratchRevealMask* a = cardA.Get();
     Engine::ScratchRevealMask* b = cardB.Get();
     if (!a || !b || (!a->scratchEnabled() && !b->scratchEnabled())) return;
-    Swallowing("OnComplete", [&] {
+    Swallow::Run("NailPolishController.OnComplete", [&] {
         a->SetScratchEnabled(false);
         b->SetScratchEnabled(false);
         a->FillInstantly();
@@ -314,7 +300,7 @@ void NailPolishController::RemoveForm() {
 }
 
 void NailPolishController::DestroyThis() {
-    Swallowing("DestroyThis", [this] {
+    Swallow::Run("NailPolishController.DestroyThis", [this] {
         ReleaseTimeScale();
         GameController::ReleaseMemory();
         Engine::GameObject::Destroy(gameObject());

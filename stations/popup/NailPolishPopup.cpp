@@ -1,7 +1,6 @@
 #include "stations/popup/NailPolishPopup.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "core/data/Config.h"
@@ -9,7 +8,7 @@
 #include "core/game/GameController.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIManager.h"
-#include "engine/base/Log.h"
+#include "core/util/Swallow.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -136,7 +135,8 @@ void NailPolishPopup::ShowPowderColor() {
 
 void NailPolishPopup::SetPowderItemsData() {
     const int count = isGlow ? CONFIG::AMOUNT_GLOW_POWDER_COLOR : CONFIG::AMOUNT_NORMAL_POWDER_COLOR;
-    try {
+    // A failure while filling stops the loop; the items already filled stay.
+    Swallow::Run("NailPolishPopup.SetPowderItemsData", [&] {
         for (std::size_t i = 0; i < powderItems.size(); ++i) {
             PowderColorUIItem* item = powderItems[i].Get();
             if (!item) continue;
@@ -145,9 +145,7 @@ void NailPolishPopup::SetPowderItemsData() {
             else
                 item->gameObject()->SetActive(false);
         }
-    } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("NailPolishPopup: filling the powders stopped: ") + e.what());
-    }
+    });
     ScrollToStart(powderColorScroll.Get());
 }
 
