@@ -22,20 +22,56 @@ std::vector<SDL_Vertex>& Scratch() {
     return vertices;
 }
 
+// The rectangle (SDL's top-left space) when the geometry is one axis-aligned quad in the order Quad
+// writes it; anything else cannot cover a fill or be held as one.
+bool AxisAlignedQuad(const SDL_Vertex* v, int count, const int* indices, int indexCount, float& x0, float& y0,
+                     float& x1, float& y1) {
+    if (count != 4 || indexCount != 6 || !indices) return false;
+    const bool horizontalFirst = v[0].position.y == v[1].position.y && v[1].position.x == v[2].position.x &&
+                                 v[2].position.y == v[3].position.y && v[3].position.x == v[0].position.x;
+    const bool verticalFirst = v[0].position.x == v[1].position.x && v[1].position.y == v[2].position.y &&
+                               v[2].position.x == v[3].position.x && v[3].position.y == v[0].position.y;
+    if (!horizontalFirst && !verticalFirst) return false;
+    x0 = std::min(v[0].position.x, v[2].position.x);
+    x1 = std::max(v[0].position.x, v[2].position.x);
+    y0 = std::min(v[0].position.y, v[2].position.y);
+    y1 = std::max(v[0].position.y, v[2].position.y);
+    return true;
+}
+
+bool AllOpaque(const SDL_Vertex* vertices, int count) {
+    for (int i = 0; i < count; ++i)
+        if (vertices[i].color.a != 255) return false;
+    return true;
+}
+
 void Submit(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
             const DrawOptions& options) {
     SDL_Renderer* renderer = Device::Renderer();
-    if (!renderer || count == 0) return;
+    if (!renderer || count == 0 || Device::Discarding()) return;
     SDL_Texture* native = Device::Native(texture);
     if (texture && !native) return;  // stale texture of a closed renderer: draw nothing rather than white
-    const SDL_BlendMode blend = Device::ToSdl(options.blend);
+    SDL_BlendMode blend = Device::ToSdl(options.blend);
+    // An opaque source over anything is a copy: the same pixels, alpha included, without the blend.
+    const bool opaqueSource = (!texture || texture->isOpaque()) && AllOpaque(vertices, count);
+    const bool covers = opaqueSource && (options.blend == BlendMode::Alpha || options.blend == BlendMode::Opaque ||
+                                         options.blend == BlendMode::Premultiplied);
+    if (covers) blend = SDL_BLENDMODE_NONE;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const bool rect = AxisAlignedQuad(vertices, count, indices, indexCount, x0, y0, x1, y1);
+    if (rect && covers) Device::DropHeldFillIfCovered(x0, y0, x1, y1, options.clip);
+    if (rect && !native) {
+        Device::HoldFill(vertices, blend, options.clip, x0, y0, x1, y1);
+        return;
+    }
+    Device::EmitHeldFill();
     if (native)
         SDL_SetTextureBlendMode(native, blend);
     else
         SDL_SetRenderDrawBlendMode(renderer, blend);
     Device::ApplyClip(options.clip);
     SDL_RenderGeometry(renderer, native, vertices, count, indices, indexCount);
-    Device::CountCall();
+    Device::CountCall(native, vertices, count, indices, indexCount);
 }
 
 }  // namespace

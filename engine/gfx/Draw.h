@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -78,9 +79,16 @@ void Triangles(const Texture* texture, std::span<const DrawVertex> vertices, std
 int TargetWidth();
 int TargetHeight();
 
-// Number of draw calls issued since the counter was last reset (frame statistics, benchmarks).
-int CallCount();
-void ResetCallCount();
+// What reached the GPU since the counters were last reset (frame statistics, benchmarks): batches
+// (clears included), changes of texture between consecutive batches, and pixels covered (inside the
+// clip and the target; a pixel drawn twice counts twice).
+struct DrawCounters {
+    int drawCalls = 0;
+    int textureSwitches = 0;
+    std::int64_t pixelsFilled = 0;
+};
+DrawCounters Counters();
+void ResetCounters();
 
 }  // namespace Draw
 }  // namespace Engine

@@ -35,6 +35,12 @@ struct GraphicsState {
     int nextOverlay = 1;
     Color clearColor = Color::Black();
     WorldRenderer::Stats stats;
+    bool drawOnDemand = false;
+    bool frameRequested = false;
+    bool finishEveryFrame = false;
+    bool lastFrameDrawn = false;
+    bool frameStale = false;  // the last frame was skipped: the frame buffer holds an older one
+    int framesInFlight = 0;
 };
 
 GraphicsState& State() {
@@ -59,11 +65,12 @@ bool MakeFrameTarget(int width, int height) {
     return true;
 }
 
-void ClearTarget(Color c) {
-    const Rgba8 b = Rgba8::FromColor(c);
-    SDL_SetRenderDrawColor(State().renderer, b.r, b.g, b.b, 255);
-    SDL_RenderClear(State().renderer);
-}
+// How many drawn frames a headless run lets the GL driver queue before it waits for them. Nothing
+// presents offscreen, so without a wait llvmpipe keeps every frame's commands and memory grows by
+// about 0.12 MB a frame. Measured at 1080 x 1920: waiting every 8 frames keeps the peak as low as
+// waiting every frame (149 MB) for less than half the wall time; a flush without the wait, or a wait
+// every 16 frames, still lets memory climb.
+constexpr int HEADLESS_FRAMES_IN_FLIGHT = 8;
 
 }  // namespace
 
@@ -161,9 +168,28 @@ void Graphics::OnResize(int width, int height) {
 void Graphics::RenderFrame() {
     auto& s = State();
     if (!s.renderer || !s.frame) return;
+    const bool draw = !s.drawOnDemand || s.frameRequested;
+    s.frameRequested = false;
+    s.lastFrameDrawn = draw;
+    // A skipped frame still walks the scene and builds every batch, so whatever drawing computes on
+    // the CPU (layouts, text, particle meshes) happens exactly as in a drawn frame.
+    Device::SetDiscard(!draw);
+    DrawScene();
+    Device::SetDiscard(false);
+    if (!draw) {
+        s.frameStale = true;
+        return;
+    }
+    s.frameStale = false;
+    Present();
+}
+
+void Graphics::DrawScene() {
+    auto& s = State();
     Device::SetBaseTarget(Device::Native(s.frame->texture().get()), s.frame->width(), s.frame->height());
     Camera* camera = Camera::main();
-    ClearTarget(camera ? camera->backgroundColor() : s.clearColor);
+    // Held back: a full-screen opaque picture drawn first makes the clear needless.
+    if (!Device::Discarding()) Device::HoldClear(camera ? camera->backgroundColor() : s.clearColor);
     if (camera)
         WorldRenderer::Draw(*camera, s.stats);
     else
@@ -172,8 +198,18 @@ void Graphics::RenderFrame() {
     auto overlays = s.overlays;
     for (const Overlay& o : overlays)
         if (o.draw) o.draw();
+    Device::EmitHeldFill();
+}
+
+void Graphics::Present() {
+    auto& s = State();
     if (s.headless) {
-        SDL_RenderFlush(s.renderer);
+        if (s.finishEveryFrame || ++s.framesInFlight >= HEADLESS_FRAMES_IN_FLIGHT) {
+            Device::FinishGpuWork();
+            s.framesInFlight = 0;
+        } else {
+            SDL_RenderFlush(s.renderer);
+        }
         return;
     }
     // The game chooses vertical sync through Time (it turns it off and caps the rate at 60 itself).
@@ -191,7 +227,14 @@ void Graphics::RenderFrame() {
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
     SDL_RenderPresent(s.renderer);
     Device::SetBaseTarget(frame, s.frame->width(), s.frame->height());
+    if (s.finishEveryFrame) Device::FinishGpuWork();
 }
+
+void Graphics::SetDrawOnDemand(bool onDemand) { State().drawOnDemand = onDemand; }
+bool Graphics::drawOnDemand() { return State().drawOnDemand; }
+void Graphics::RequestFrame() { State().frameRequested = true; }
+bool Graphics::lastFrameDrawn() { return State().lastFrameDrawn; }
+void Graphics::SetFinishEveryFrame(bool finish) { State().finishEveryFrame = finish; }
 
 int Graphics::AddOverlayDrawer(int order, std::function<void()> draw) {
     auto& s = State();
@@ -208,23 +251,19 @@ void Graphics::RemoveOverlayDrawer(int handle) {
                list.end());
 }
 
-void Graphics::WaitForGpu() {
-    auto& s = State();
-    SDL_Texture* frame = s.frame ? Device::Native(s.frame->texture().get()) : nullptr;
-    if (!frame) return;
-    // Reading a pixel back cannot finish before the drawing it depends on.
-    std::uint8_t pixel[4];
-    const SDL_Rect one{0, 0, 1, 1};
-    Device::PushTarget(frame, s.frame->width(), s.frame->height());
-    SDL_RenderReadPixels(s.renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-    Device::PopTarget();
-}
+void Graphics::WaitForGpu() { Device::FinishGpuWork(); }
 
 bool Graphics::CaptureScreen(Image& out) {
     auto& s = State();
     if (!s.frame) {
         Log::Error("Graphics: CaptureScreen while graphics is closed");
         return false;
+    }
+    // Nobody asked for this frame in advance (RequestFrame), so it was not drawn: draw the scene as it
+    // stands now. It is the frame's scene unless something changed it after the Render phase.
+    if (s.frameStale) {
+        DrawScene();
+        s.frameStale = false;
     }
     return s.frame->ReadPixels(out);
 }

@@ -48,6 +48,18 @@ public:
     static int AddOverlayDrawer(int order, std::function<void()> draw);
     static void RemoveOverlayDrawer(int handle);
 
+    // Headless runs draw only the frames something reads: with on demand set, RenderFrame draws a
+    // frame only when RequestFrame was called before it (a capture, a photograph, a screenshot) and
+    // otherwise runs the CPU side of drawing without touching the GPU. CaptureScreen after a skipped
+    // frame draws the scene as it stands. Off by default: everything is drawn.
+    static void SetDrawOnDemand(bool onDemand);
+    static bool drawOnDemand();
+    static void RequestFrame();
+    static bool lastFrameDrawn();
+    // Waits for the GPU at the end of every drawn frame, so a measured frame includes its drawing
+    // (frame statistics). Otherwise a headless run waits every few frames, which keeps memory flat.
+    static void SetFinishEveryFrame(bool finish);
+
     // Blocks until every queued draw has reached the frame buffer (benchmarks: a frame is only done
     // when its pixels are).
     static void WaitForGpu();
@@ -60,6 +72,10 @@ public:
     // Frame statistics: renderers drawn and masked layers composed in the last frame.
     static int lastSpritesDrawn();
     static int lastMaskLayers();
+
+private:
+    static void DrawScene();
+    static void Present();
 };
 
 }  // namespace Engine

@@ -1,9 +1,13 @@
 #include "engine/gfx/RenderDevice.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
 
 namespace Engine {
@@ -16,6 +20,15 @@ struct TargetEntry {
     int height = 0;
 };
 
+struct HeldFill {
+    enum class Kind { None, Clear, Rect } kind = Kind::None;
+    Color color;
+    SDL_Vertex vertices[4]{};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::optional<Rect> clip;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what it covers, SDL's top-left space, clip included
+};
+
 struct DeviceState {
     SDL_Renderer* renderer = nullptr;
     std::uint32_t generation = 0;
@@ -24,7 +37,13 @@ struct DeviceState {
     std::vector<TargetEntry> stack;
     bool clipOn = false;
     SDL_Rect clipRect{};
-    int calls = 0;
+    Draw::DrawCounters counters;
+    SDL_Texture* lastTexture = nullptr;
+    bool anyCall = false;
+    bool discard = false;
+    HeldFill held;
+    void (*glFinish)() = nullptr;
+    std::uint32_t glFinishGeneration = 0;
 };
 
 DeviceState& State() {
@@ -35,6 +54,50 @@ DeviceState& State() {
 const TargetEntry& Current() {
     auto& s = State();
     return s.stack.empty() ? s.base : s.stack.back();
+}
+
+// A clip rectangle in target pixels (bottom-left origin) as SDL's pixel rectangle (top-left origin),
+// rounded outwards.
+SDL_Rect ToSdlClip(const Rect& clip) {
+    const int x0 = static_cast<int>(std::floor(clip.x));
+    const int y0 = static_cast<int>(std::floor(clip.y));
+    const int x1 = static_cast<int>(std::ceil(clip.x + clip.width));
+    const int y1 = static_cast<int>(std::ceil(clip.y + clip.height));
+    return SDL_Rect{x0, Current().height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The clipped area one triangle covers: the triangle cut by the rectangle, one edge at a time.
+double ClippedArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, float x0, float y0, float x1,
+                   float y1) {
+    std::array<SDL_FPoint, 8> poly{a, b, c}, next{};
+    int n = 3;
+    auto cut = [&](auto inside, auto cross) {
+        int m = 0;
+        for (int i = 0; i < n && m < 7; ++i) {
+            const SDL_FPoint p = poly[i], q = poly[(i + 1) % n];
+            const bool pin = inside(p), qin = inside(q);
+            if (pin) next[m++] = p;
+            if (pin != qin) next[m++] = cross(p, q);
+        }
+        poly = next;
+        n = m;
+    };
+    auto atX = [](float x) {
+        return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+    };
+    auto atY = [](float y) {
+        return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+    };
+    cut([x0](SDL_FPoint p) { return p.x >= x0; }, atX(x0));
+    cut([x1](SDL_FPoint p) { return p.x <= x1; }, atX(x1));
+    cut([y0](SDL_FPoint p) { return p.y >= y0; }, atY(y0));
+    cut([y1](SDL_FPoint p) { return p.y <= y1; }, atY(y1));
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const SDL_FPoint p = poly[i], q = poly[(i + 1) % n];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::fabs(twice) / 2;
 }
 
 void Bind(const TargetEntry& entry) {
@@ -71,6 +134,7 @@ void Attach(SDL_Renderer* renderer, bool customBlend) {
     s.base = {};
     s.stack.clear();
     s.clipOn = false;
+    s.held = {};
 }
 
 void Detach() {
@@ -79,6 +143,8 @@ void Detach() {
     ++s.generation;  // every texture of the closed renderer is stale now
     s.base = {};
     s.stack.clear();
+    s.held = {};
+    s.glFinish = nullptr;
 }
 
 bool SupportsCustomBlend() { return State().customBlend; }
@@ -107,12 +173,14 @@ SDL_BlendMode MaskBlend(bool inside) {
 
 void SetBaseTarget(SDL_Texture* texture, int width, int height) {
     auto& s = State();
+    EmitHeldFill();
     s.base = {texture, width, height};
     if (s.stack.empty()) Bind(s.base);
 }
 
 void PushTarget(SDL_Texture* texture, int width, int height) {
     auto& s = State();
+    EmitHeldFill();
     s.stack.push_back({texture, width, height});
     Bind(s.stack.back());
 }
@@ -123,6 +191,7 @@ void PopTarget() {
         Log::Warning("Graphics: render target End() without a matching Begin()");
         return;
     }
+    EmitHeldFill();
     s.stack.pop_back();
     Bind(Current());
 }
@@ -140,12 +209,7 @@ void ApplyClip(const std::optional<Rect>& clip) {
         }
         return;
     }
-    // Pixel edges: round outwards from the float rectangle, then flip y to SDL's top-left origin.
-    const int x0 = static_cast<int>(std::floor(clip->x));
-    const int y0 = static_cast<int>(std::floor(clip->y));
-    const int x1 = static_cast<int>(std::ceil(clip->x + clip->width));
-    const int y1 = static_cast<int>(std::ceil(clip->y + clip->height));
-    SDL_Rect r{x0, Current().height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect r = ToSdlClip(*clip);
     if (s.clipOn && r.x == s.clipRect.x && r.y == s.clipRect.y && r.w == s.clipRect.w && r.h == s.clipRect.h) return;
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // SDL reads an empty rect as "no clip"; clip everything
     SDL_RenderSetClipRect(s.renderer, &r);
@@ -153,13 +217,130 @@ void ApplyClip(const std::optional<Rect>& clip) {
     s.clipRect = r;
 }
 
-void CountCall() { ++State().calls; }
+void CountCall(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
+    auto& s = State();
+    ++s.counters.drawCalls;
+    if (s.anyCall && texture != s.lastTexture) ++s.counters.textureSwitches;
+    s.anyCall = true;
+    s.lastTexture = texture;
+    if (!vertices || count == 0) return;
+    float x0 = 0, y0 = 0, x1 = static_cast<float>(Current().width), y1 = static_cast<float>(Current().height);
+    if (s.clipOn) {
+        x0 = std::max(x0, static_cast<float>(s.clipRect.x));
+        y0 = std::max(y0, static_cast<float>(s.clipRect.y));
+        x1 = std::min(x1, static_cast<float>(s.clipRect.x + s.clipRect.w));
+        y1 = std::min(y1, static_cast<float>(s.clipRect.y + s.clipRect.h));
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    const int corners = indices ? indexCount : count;
+    double area = 0;
+    for (int i = 0; i + 2 < corners; i += 3) {
+        const int a = indices ? indices[i] : i, b = indices ? indices[i + 1] : i + 1, c = indices ? indices[i + 2] : i + 2;
+        area += ClippedArea(vertices[a].position, vertices[b].position, vertices[c].position, x0, y0, x1, y1);
+    }
+    s.counters.pixelsFilled += static_cast<std::int64_t>(std::llround(area));
+}
+
+void CountClear() {
+    auto& s = State();
+    ++s.counters.drawCalls;
+    s.counters.pixelsFilled += static_cast<std::int64_t>(Current().width) * Current().height;
+}
+
+void SetDiscard(bool discard) { State().discard = discard; }
+bool Discarding() { return State().discard; }
+
+void HoldClear(Color color) {
+    auto& s = State();
+    EmitHeldFill();
+    s.held = {};
+    s.held.kind = HeldFill::Kind::Clear;
+    s.held.color = color;
+    s.held.x1 = static_cast<float>(Current().width);
+    s.held.y1 = static_cast<float>(Current().height);
+}
+
+void HoldFill(const SDL_Vertex* vertices, SDL_BlendMode blend, const std::optional<Rect>& clip, float x0, float y0,
+              float x1, float y1) {
+    auto& s = State();
+    EmitHeldFill();
+    s.held = {};
+    s.held.kind = HeldFill::Kind::Rect;
+    std::copy(vertices, vertices + 4, s.held.vertices);
+    s.held.blend = blend;
+    s.held.clip = clip;
+    if (clip) {
+        const SDL_Rect c = ToSdlClip(*clip);
+        x0 = std::max(x0, static_cast<float>(c.x));
+        y0 = std::max(y0, static_cast<float>(c.y));
+        x1 = std::min(x1, static_cast<float>(c.x + c.w));
+        y1 = std::min(y1, static_cast<float>(c.y + c.h));
+    }
+    s.held.x0 = x0;
+    s.held.y0 = y0;
+    s.held.x1 = x1;
+    s.held.y1 = y1;
+}
+
+void DropHeldFillIfCovered(float x0, float y0, float x1, float y1, const std::optional<Rect>& clip) {
+    auto& s = State();
+    if (s.held.kind == HeldFill::Kind::None) return;
+    if (clip) {
+        const SDL_Rect c = ToSdlClip(*clip);
+        x0 = std::max(x0, static_cast<float>(c.x));
+        y0 = std::max(y0, static_cast<float>(c.y));
+        x1 = std::min(x1, static_cast<float>(c.x + c.w));
+        y1 = std::min(y1, static_cast<float>(c.y + c.h));
+    }
+    // Only pixels inside the target exist; a cover may overhang the target, the fill may not matter there.
+    const float w = static_cast<float>(Current().width), h = static_cast<float>(Current().height);
+    const HeldFill& f = s.held;
+    if (x0 <= std::max(0.0f, f.x0) && y0 <= std::max(0.0f, f.y0) && x1 >= std::min(w, f.x1) && y1 >= std::min(h, f.y1))
+        s.held = {};
+}
+
+void EmitHeldFill() {
+    auto& s = State();
+    if (s.held.kind == HeldFill::Kind::None || !s.renderer) return;
+    const HeldFill f = s.held;
+    s.held = {};
+    if (f.kind == HeldFill::Kind::Clear) {
+        const Rgba8 b = Rgba8::FromColor(f.color);
+        SDL_SetRenderDrawColor(s.renderer, b.r, b.g, b.b, 255);
+        SDL_RenderClear(s.renderer);
+        CountClear();
+        return;
+    }
+    static constexpr int INDICES[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetRenderDrawBlendMode(s.renderer, f.blend);
+    ApplyClip(f.clip);
+    SDL_RenderGeometry(s.renderer, nullptr, f.vertices, 4, INDICES, 6);
+    CountCall(nullptr, f.vertices, 4, INDICES, 6);
+}
+
+void FinishGpuWork() {
+    auto& s = State();
+    if (!s.renderer) return;
+    EmitHeldFill();
+    SDL_RenderFlush(s.renderer);
+    if (s.glFinishGeneration != s.generation) {
+        s.glFinishGeneration = s.generation;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(s.renderer, &info);
+        const bool gl = info.name && std::string_view(info.name).starts_with("opengl");
+        s.glFinish = gl ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+    }
+    if (s.glFinish) s.glFinish();
+}
 
 }  // namespace Device
 
 namespace Draw {
-int CallCount() { return State().calls; }
-void ResetCallCount() { State().calls = 0; }
+DrawCounters Counters() { return State().counters; }
+void ResetCounters() {
+    State().counters = {};
+    State().anyCall = false;
+}
 }  // namespace Draw
 
 }  // namespace Engine

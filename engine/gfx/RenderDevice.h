@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/gfx/Draw.h"
 
@@ -37,7 +38,33 @@ int TargetHeight();
 // Applies the clip rectangle (target pixels, bottom-left origin) only when it changed.
 void ApplyClip(const std::optional<Rect>& clip);
 
-void CountCall();
+// Counts one submitted batch for the frame statistics: a texture switch when `texture` differs from
+// the previous batch's, and the pixels it covers inside `clip` and the target (SDL's top-left space).
+// The clip is the one last applied.
+void CountCall(SDL_Texture* texture = nullptr, const SDL_Vertex* vertices = nullptr, int count = 0,
+               const int* indices = nullptr, int indexCount = 0);
+// A clear covers the whole target.
+void CountClear();
+
+// While set, draws are dropped before they reach SDL: a headless frame nobody reads still runs every
+// CPU-side step of drawing (layout, text, geometry) but costs the GPU nothing.
+void SetDiscard(bool discard);
+bool Discarding();
+
+// A solid fill (a clear, or a plain rectangle) is held back until the next draw: when that draw is an
+// opaque picture covering the whole fill, the fill is dropped. Anything that reads pixels, switches
+// targets or draws through SDL directly calls EmitHeldFill first.
+void HoldClear(Color color);
+// `vertices` are four corners of an axis-aligned rectangle spanning (x0, y0)-(x1, y1) in SDL's
+// top-left space.
+void HoldFill(const SDL_Vertex* vertices, SDL_BlendMode blend, const std::optional<Rect>& clip, float x0, float y0,
+              float x1, float y1);
+// Drops the held fill when the rectangle (SDL's top-left space), cut by `clip`, covers it.
+void DropHeldFillIfCovered(float x0, float y0, float x1, float y1, const std::optional<Rect>& clip);
+void EmitHeldFill();
+
+// Blocks until every GL command issued so far has run (glFinish); a no-op without GL.
+void FinishGpuWork();
 
 }  // namespace Device
 }  // namespace Engine

@@ -8,6 +8,24 @@
 
 namespace Engine {
 
+namespace {
+int residentCount = 0;
+std::int64_t residentBytes = 0;
+
+bool RectIsOpaque(const Image& image, int x0, int y0, int x1, int y1) {
+    const std::uint8_t* pixels = image.data();
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* p = pixels + (static_cast<std::size_t>(y) * image.width() + x0) * 4 + 3;
+        for (int x = x0; x < x1; ++x, p += 4)
+            if (*p != 255) return false;
+    }
+    return true;
+}
+}  // namespace
+
+int Texture::ResidentCount() { return residentCount; }
+std::int64_t Texture::ResidentBytes() { return residentBytes; }
+
 std::shared_ptr<Texture> Texture::Make(int width, int height, bool target, std::string name) {
     SDL_Renderer* renderer = Device::Renderer();
     if (!renderer) {
@@ -35,6 +53,8 @@ std::shared_ptr<Texture> Texture::Make(int width, int height, bool target, std::
     texture->h = height;
     texture->renderTarget = target;
     texture->textureName = std::move(name);
+    ++residentCount;
+    residentBytes += static_cast<std::int64_t>(width) * height * 4;
     return texture;
 }
 
@@ -50,7 +70,11 @@ std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, std::string
     return texture;
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (!nativeHandle) return;
+    --residentCount;
+    residentBytes -= static_cast<std::int64_t>(w) * h * 4;
+}
 
 bool Texture::UpdatePixels(const Image& image) { return UpdatePixels(image, 0, 0, w, h); }
 
@@ -72,6 +96,14 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
         Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
         return false;
     }
+    // A whole new picture decides afresh; a patch can only keep an opaque picture opaque, since the
+    // rest of a picture that was not opaque is not scanned again.
+    if (renderTarget)
+        opaque = false;
+    else if (x0 == 0 && y0 == 0 && x1 == w && y1 == h)
+        opaque = RectIsOpaque(image, 0, 0, w, h);
+    else if (opaque)
+        opaque = RectIsOpaque(image, x0, y0, x1, y1);
     ++pixelVersion;
     return true;
 }

@@ -39,6 +39,15 @@ public:
     // Reads the texture back into an image (slow: a GPU round trip; captures and tests).
     bool ReadPixels(Image& out) const;
 
+    // Every pixel fully opaque (a render target never counts as opaque: its pixels are not known).
+    // An opaque picture hides what is under it, so it draws without blending and a fill it covers
+    // is skipped.
+    bool isOpaque() const { return opaque; }
+
+    // Textures alive on the renderer now, and their pixel bytes (4 per pixel).
+    static int ResidentCount();
+    static std::int64_t ResidentBytes();
+
     void SetFilterMode(FilterMode mode);
     FilterMode filterMode() const { return filter; }
 
@@ -55,6 +64,7 @@ private:
     int h = 0;
     std::string textureName;
     bool renderTarget = false;
+    bool opaque = false;
     std::uint32_t pixelVersion = 0;
     FilterMode filter = FilterMode::Bilinear;
 };

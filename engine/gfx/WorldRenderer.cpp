@@ -227,6 +227,9 @@ void Draw(const Camera& camera, Stats& stats) {
             // No mask covers anything: inside-only renderers vanish, outside-only ones show whole.
             if (!inside)
                 for (std::size_t k = i; k < end; ++k) DrawItem(items[k], view, std::nullopt);
+        } else if (Device::Discarding()) {
+            // A frame nobody reads needs no layers; the renderers still build their batches.
+            for (std::size_t k = i; k < end; ++k) DrawItem(items[k], view, std::nullopt);
         } else {
             DrawMaskedRun(items, i, end, view, runMasks, inside, stats);
         }
