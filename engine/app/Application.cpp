@@ -34,6 +34,9 @@ namespace Engine {
 namespace {
 Application* current = nullptr;
 
+// Three frames at 60 per second: the frame --quit-after ends on is always among them.
+constexpr double CAPTURE_LEAD_SECONDS = 0.05;
+
 // SDL's window coordinates (top-left origin, in points) to engine pointer pixels (bottom-left, y up).
 Vec2 WindowToPointer(float x, float y) {
     int w = 0, h = 0;
@@ -116,7 +119,12 @@ bool Application::Init() {
     audioDevice->Open(opts.headless);
 
     frameLoop = std::make_unique<FrameLoop>(opts.headless ? Clock::Virtual() : Clock::Real());
+    // Nobody looks at most headless frames: draw only those something reads, unless the run measures
+    // drawing. A measured frame waits for its drawing, so its time is what the frame really cost.
+    Graphics::SetDrawOnDemand(opts.headless && opts.statsPath.empty());
+    Graphics::SetFinishEveryFrame(!opts.statsPath.empty());
     // Where each hook runs inside its phase is fixed by FRAME_STEPS, not by the order of these lines.
+    frameLoop->AddHook(FrameStep::StatisticsBegin, [this] { stats.BeginFrame(); });
     frameLoop->AddHook(FrameStep::WindowEvents, [this] { PumpEvents(); });
     frameLoop->AddHook(FrameStep::StreamedFiles, [] { StreamingAssets::Poll(); });
     frameLoop->AddHook(FrameStep::TemplateInstances, [] { TemplateStore::Poll(); });
@@ -126,6 +134,8 @@ bool Application::Init() {
     frameLoop->AddHook(FrameStep::PhysicsCallbacks, [] { Physics2D::DeliverEvents(); });
     frameLoop->AddHook(FrameStep::Audio, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
     frameLoop->AddHook(FrameStep::Render, [] { Graphics::RenderFrame(); });
+    frameLoop->AddHook(FrameStep::StatisticsEnd,
+                       [this] { stats.EndFrame(Graphics::lastFrameDrawn(), Time::realtimeSinceStartup()); });
     Time::SetTargetFrameRate(opts.headless ? -1 : 60);
     return true;
 }
@@ -205,6 +215,10 @@ int Application::Run() {
     if (!initialised) return 1;
     while (!quitRequested) {
         if (opts.quitAfterSeconds >= 0 && Time::unscaledTime() + 1e-9 >= opts.quitAfterSeconds && Time::frameCount() > 0) break;
+        // --capture reads the last frame: draw the last few in full, so it is that frame exactly.
+        if (!opts.capturePath.empty() && opts.quitAfterSeconds >= 0 &&
+            Time::unscaledTime() + CAPTURE_LEAD_SECONDS >= opts.quitAfterSeconds)
+            Graphics::RequestFrame();
         RunFrame();
     }
     if (!failure.empty()) {
@@ -214,8 +228,10 @@ int Application::Run() {
             Log::Warning(std::string("the error could not be shown: ") + SDL_GetError());
         return 1;
     }
-    if (!opts.capturePath.empty() && !CaptureTo(opts.capturePath)) return 1;
-    return 0;
+    int status = 0;
+    if (!opts.capturePath.empty() && !CaptureTo(opts.capturePath)) status = 1;
+    if (!opts.statsPath.empty() && !stats.WriteJson(opts.statsPath)) status = 1;
+    return status;
 }
 
 }  // namespace Engine

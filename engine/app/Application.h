@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/FrameStats.h"
 #include "engine/time/FrameLoop.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ public:
     bool Init();
     void RunFrame();
     // Runs frames until the window closes, RequestQuit, or --quit-after elapses (virtual seconds
-    // when headless); then writes --capture. Returns the process exit status.
+    // when headless); then writes --capture and --stats. Returns the process exit status.
     int Run();
     void RequestQuit() { quitRequested = true; }
     bool quitting() const { return quitRequested; }
@@ -37,6 +38,7 @@ public:
     const AppOptions& options() const { return opts; }
     FrameLoop& loop() { return *frameLoop; }
     AudioDevice& audio() { return *audioDevice; }
+    const FrameStats& frameStats() const { return stats; }
     // Writes the frame last drawn as a PNG; false with a logged cause on failure.
     bool CaptureTo(const std::string& path);
 
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<EngineContext> context;
     std::unique_ptr<FrameLoop> frameLoop;
     std::unique_ptr<AudioDevice> audioDevice;
+    FrameStats stats;
     bool quitRequested = false;
     bool initialised = false;
     std::string failure;

@@ -25,7 +25,7 @@ bool ParseInteger(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage: pinaveli [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--quit-after SECONDS]\n"
-           "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR]";
+           "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR] [--stats FILE]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -55,6 +55,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             if (!value(out.capturePath)) return fail("--capture needs a file name");
         } else if (flag == "--screenshot-dir") {
             if (!value(out.screenshotDir)) return fail("--screenshot-dir needs a folder");
+        } else if (flag == "--stats") {
+            if (!value(out.statsPath)) return fail("--stats needs a file name");
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v) || !ParseInteger(v, seed)) return fail("--seed needs a whole number >= 0");

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string capturePath;       // the last frame as PNG
     int autoplayDays = -1;         // < 0: no autoplayer
     std::string screenshotDir;
+    std::string statsPath;  // frame statistics as JSON at exit; every frame is then drawn
     // Root of the content stores (Resources/ and StreamingAssets/); the build tree's by default.
     std::string contentDir;
     int windowWidth = 540;

@@ -292,10 +292,13 @@ void DropHeldFillIfCovered(float x0, float y0, float x1, float y1, const std::op
         x1 = std::min(x1, static_cast<float>(c.x + c.w));
         y1 = std::min(y1, static_cast<float>(c.y + c.h));
     }
-    // Only pixels inside the target exist; a cover may overhang the target, the fill may not matter there.
+    // Only pixels inside the target exist, and a pixel is drawn when its centre is covered: a cover a
+    // rounding error short of an edge still covers every pixel centre of the fill.
+    constexpr float SLACK = 0.25f;
     const float w = static_cast<float>(Current().width), h = static_cast<float>(Current().height);
     const HeldFill& f = s.held;
-    if (x0 <= std::max(0.0f, f.x0) && y0 <= std::max(0.0f, f.y0) && x1 >= std::min(w, f.x1) && y1 >= std::min(h, f.y1))
+    if (x0 <= std::max(0.0f, f.x0) + SLACK && y0 <= std::max(0.0f, f.y0) + SLACK &&
+        x1 >= std::min(w, f.x1) - SLACK && y1 >= std::min(h, f.y1) - SLACK)
         s.held = {};
 }
 

@@ -20,6 +20,7 @@ enum class FramePhase { Events, FixedStep, Update, Tasks, Tweens, LateUpdate, Re
 // The pieces of the phases, in the order they run. A module hooks into its piece, so the order inside
 // a phase is this table's and not the order in which modules happened to be wired.
 enum class FrameStep {
+    StatisticsBegin,    // the frame statistics start the clock: everything below is the frame
     WindowEvents,       // the window's events become queued input and focus changes
     StreamedFiles,      // finished streaming-asset reads arrive
     TemplateInstances,  // instances and scenes asked for earlier arrive
@@ -36,6 +37,7 @@ enum class FrameStep {
     Render,
     EndOfFrameTasks,
     Destroys,
+    StatisticsEnd,  // ...and stop it
     Count
 };
 
@@ -45,6 +47,7 @@ struct FrameStepEntry {
 };
 
 inline constexpr std::array<FrameStepEntry, static_cast<std::size_t>(FrameStep::Count)> FRAME_STEPS{{
+    {FrameStep::StatisticsBegin, FramePhase::Events},
     {FrameStep::WindowEvents, FramePhase::Events},
     {FrameStep::StreamedFiles, FramePhase::Events},
     {FrameStep::TemplateInstances, FramePhase::Events},
@@ -61,6 +64,7 @@ inline constexpr std::array<FrameStepEntry, static_cast<std::size_t>(FrameStep::
     {FrameStep::Render, FramePhase::Render},
     {FrameStep::EndOfFrameTasks, FramePhase::EndOfFrame},
     {FrameStep::Destroys, FramePhase::Destroy},
+    {FrameStep::StatisticsEnd, FramePhase::Destroy},
 }};
 
 class FrameLoop {

@@ -7,7 +7,7 @@ using namespace Engine;
 TEST(CommandLine, AcceptsEveryFlag) {
     AppOptions o;
     auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--settings", "s.json", "--seed", "42", "--quit-after",
-                               "1.5", "--capture", "out.png"},
+                               "1.5", "--capture", "out.png", "--stats", "stats.json"},
                               o);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(o.headless);
@@ -16,6 +16,7 @@ TEST(CommandLine, AcceptsEveryFlag) {
     EXPECT_EQ(o.seed.value(), 42u);
     EXPECT_DOUBLE_EQ(o.quitAfterSeconds, 1.5);
     EXPECT_EQ(o.capturePath, "out.png");
+    EXPECT_EQ(o.statsPath, "stats.json");
 }
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
@@ -24,6 +25,7 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--quit-after", "-2"}, {"--quit-after", "nan"}, {"--autoplay", "1.5"}, {"--data-dir"},    {"--capture", ""},
         // Well formed, but the autoplayer they drive does not exist yet.
         {"--autoplay", "3"}, {"--screenshot-dir", "shots"}, {"--headless", "--autoplay", "0"},
+        {"--stats"},
     };
     for (const auto& args : bad) {
         AppOptions o;

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// Figures over a stretch of frames. Times are milliseconds; the per-frame counts are over the frames
+// that were drawn (a headless run skips the frames nobody reads).
+struct FrameFigures {
+    long long frames = 0;
+    long long framesDrawn = 0;
+    double fps = 0;  // frames per real second (the virtual clock's seconds in a headless run)
+    double wallMedianMs = 0, wallP95Ms = 0;
+    double cpuMedianMs = 0, cpuP95Ms = 0;  // the main thread's CPU time
+    double drawCallsPerFrame = 0;
+    double textureSwitchesPerFrame = 0;
+    double pixelsFilledPerFrame = 0;
+    int maxDrawCalls = 0;
+    int texturesResident = 0;
+    std::int64_t textureBytes = 0;
+    std::int64_t peakTextureBytes = 0;
+    std::int64_t peakRssBytes = -1;  // -1: the system does not say
+};
+
+// Peak memory as it stood at a point of the run.
+struct MemorySample {
+    double seconds = 0;  // real time since the first frame
+    std::int64_t peakRssBytes = -1;
+    std::int64_t rssBytes = -1;
+    std::int64_t textureBytes = 0;
+};
+
+// The game's own frame statistics: what every benchmark and the FPS overlay read. A frame is timed
+// from the start of its Events phase to the end of its Destroy phase (the wait for the frame cap is
+// not part of it); with the GPU wait inside the Render phase (Graphics::SetFinishEveryFrame) the
+// time includes the drawing. Memory stays flat however long the run: times go into fixed histograms.
+class FrameStats {
+public:
+    // Peak memory is sampled this often (real seconds), so a run shows how it grew.
+    static constexpr double MEMORY_SAMPLE_SECONDS = 10.0;
+
+    FrameStats();
+    void BeginFrame();
+    // `drawn`: whether the frame reached the GPU; `realSeconds`: real time since start-up.
+    void EndFrame(bool drawn, double realSeconds);
+
+    // The whole run so far.
+    FrameFigures Summary() const;
+    // The last completed second; refreshed once a second.
+    const FrameFigures& Live() const { return live; }
+    const std::vector<MemorySample>& memory() const { return samples; }
+
+    // The summary as JSON (format in docs/architecture.md); false with one logged line naming the file.
+    bool WriteJson(const std::string& path) const;
+    std::string ToJson() const;
+
+private:
+    struct Histogram {
+        std::vector<std::uint32_t> bins;
+        long long count = 0;
+        void Add(double ms);
+        double Percentile(double p) const;
+    };
+    struct Totals {
+        long long frames = 0, framesDrawn = 0;
+        long long drawCalls = 0, textureSwitches = 0;
+        double pixelsFilled = 0;
+        int maxDrawCalls = 0;
+        double firstSeconds = -1, lastSeconds = 0;
+        Histogram wall, cpu;
+    };
+    void Fill(const Totals& totals, FrameFigures& out) const;
+
+    Totals run;
+    Totals second;
+    FrameFigures live;
+    std::vector<MemorySample> samples;
+    double nextSample = MEMORY_SAMPLE_SECONDS;
+    double wallStart = 0, cpuStart = 0;
+    std::int64_t peakTextureBytes = 0;
+};
+
+}  // namespace Engine

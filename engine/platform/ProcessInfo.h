@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+namespace Engine {
+
+// What the running process costs, read from the operating system (frame statistics, benchmarks).
+class ProcessInfo {
+public:
+    // Peak resident memory of the process so far, in bytes; -1 where the system does not say.
+    static std::int64_t PeakResidentBytes();
+    // Resident memory now, in bytes; -1 where the system does not say.
+    static std::int64_t ResidentBytes();
+    // CPU time the calling thread has used, in seconds (user and system).
+    static double ThreadCpuSeconds();
+};
+
+}  // namespace Engine
