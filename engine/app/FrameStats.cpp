@@ -65,6 +65,11 @@ void FrameStats::EndFrame(bool drawn, double realSeconds) {
     const double cpuMs = (ProcessInfo::ThreadCpuSeconds() - cpuStart) * 1000.0;
     const Draw::DrawCounters counters = Draw::Counters();
     peakTextureBytes = std::max(peakTextureBytes, Texture::ResidentBytes());
+    if (drawn && counters.pictureCalls > 0 && firstPictureFrame == 0) {
+        firstPictureFrame = run.frames + 1;
+        firstPictureAt =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
     for (Totals* t : {&run, &second}) {
         if (t->firstSeconds < 0) t->firstSeconds = realSeconds;
         t->lastSeconds = realSeconds;
@@ -114,6 +119,8 @@ void FrameStats::Fill(const Totals& t, FrameFigures& out) const {
     out.textureBytes = Texture::ResidentBytes();
     out.peakTextureBytes = peakTextureBytes;
     out.peakRssBytes = ProcessInfo::PeakResidentBytes();
+    out.firstPictureFrame = firstPictureFrame;
+    out.firstPictureAtUnixSeconds = firstPictureAt;
 }
 
 FrameFigures FrameStats::Summary() const {
@@ -138,6 +145,10 @@ std::string FrameStats::ToJson() const {
             ", \"bytes\": " + std::to_string(f.textureBytes) +
             ", \"peakBytes\": " + std::to_string(f.peakTextureBytes) + "},\n";
     json += "  \"peakRssBytes\": " + std::to_string(f.peakRssBytes) + ",\n";
+    char firstPicture[96];
+    std::snprintf(firstPicture, sizeof firstPicture, "{\"frame\": %lld, \"atUnixSeconds\": %.6f}",
+                  f.firstPictureFrame, f.firstPictureAtUnixSeconds);
+    json += std::string("  \"firstPicture\": ") + firstPicture + ",\n";
     json += "  \"memory\": [";
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const MemorySample& m = samples[i];

@@ -21,6 +21,10 @@ struct FrameFigures {
     std::int64_t textureBytes = 0;
     std::int64_t peakTextureBytes = 0;
     std::int64_t peakRssBytes = -1;  // -1: the system does not say
+    // The first frame that drew a picture: its number (from 1) and the wall-clock time it ended, to
+    // hold against the launch time. 0 while none has.
+    long long firstPictureFrame = 0;
+    double firstPictureAtUnixSeconds = 0;
 };
 
 // Peak memory as it stood at a point of the run.
@@ -79,6 +83,8 @@ private:
     double nextSample = MEMORY_SAMPLE_SECONDS;
     double wallStart = 0, cpuStart = 0;
     std::int64_t peakTextureBytes = 0;
+    long long firstPictureFrame = 0;
+    double firstPictureAt = 0;
 };
 
 }  // namespace Engine

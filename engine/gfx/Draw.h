@@ -84,6 +84,7 @@ int TargetHeight();
 // clip and the target; a pixel drawn twice counts twice).
 struct DrawCounters {
     int drawCalls = 0;
+    int pictureCalls = 0;  // the batches that sampled a texture
     int textureSwitches = 0;
     std::int64_t pixelsFilled = 0;
 };

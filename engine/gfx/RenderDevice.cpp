@@ -220,6 +220,7 @@ void ApplyClip(const std::optional<Rect>& clip) {
 void CountCall(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount) {
     auto& s = State();
     ++s.counters.drawCalls;
+    if (texture) ++s.counters.pictureCalls;
     if (s.anyCall && texture != s.lastTexture) ++s.counters.textureSwitches;
     s.anyCall = true;
     s.lastTexture = texture;
