@@ -39,6 +39,26 @@ bool AxisAlignedQuad(const SDL_Vertex* v, int count, const int* indices, int ind
     return true;
 }
 
+Savings& SavingsInForce() {
+    static Savings savings;
+    return savings;
+}
+
+bool Whole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// A picture drawn at its own size on whole pixels samples texel centres only: point sampling gives
+// the same pixels as filtering, for less work.
+bool OneToOne(const Texture& texture, const SDL_Vertex* v, float x0, float y0, float x1, float y1) {
+    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    const float u0 = v[0].tex_coord.x * tw, u2 = v[2].tex_coord.x * tw;
+    const float v0 = v[0].tex_coord.y * th, v2 = v[2].tex_coord.y * th;
+    // The quad's corners pair position and texture coordinates one way; a quarter turn would swap axes.
+    const bool straight = v[0].position.y == v[1].position.y;
+    const float du = std::fabs(u2 - u0), dv = std::fabs(v2 - v0);
+    return straight && std::fabs((x1 - x0) - du) < 1e-3f && std::fabs((y1 - y0) - dv) < 1e-3f && Whole(x0) &&
+           Whole(y0) && Whole(u0) && Whole(v0);
+}
+
 bool AllOpaque(const SDL_Vertex* vertices, int count) {
     for (int i = 0; i < count; ++i)
         if (vertices[i].color.a != 255) return false;
@@ -51,20 +71,27 @@ void Submit(const Texture* texture, const SDL_Vertex* vertices, int count, const
     if (!renderer || count == 0 || Device::Discarding()) return;
     SDL_Texture* native = Device::Native(texture);
     if (texture && !native) return;  // stale texture of a closed renderer: draw nothing rather than white
+    const Savings& savings = SavingsInForce();
     SDL_BlendMode blend = Device::ToSdl(options.blend);
     // An opaque source over anything is a copy: the same pixels, alpha included, without the blend.
     const bool opaqueSource = (!texture || texture->isOpaque()) && AllOpaque(vertices, count);
     const bool covers = opaqueSource && (options.blend == BlendMode::Alpha || options.blend == BlendMode::Opaque ||
                                          options.blend == BlendMode::Premultiplied);
-    if (covers) blend = SDL_BLENDMODE_NONE;
+    if (covers && savings.opaqueWithoutBlending) blend = SDL_BLENDMODE_NONE;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     const bool rect = AxisAlignedQuad(vertices, count, indices, indexCount, x0, y0, x1, y1);
-    if (rect && covers) Device::DropHeldFillIfCovered(x0, y0, x1, y1, options.clip);
-    if (rect && !native) {
-        Device::HoldFill(vertices, blend, options.clip, x0, y0, x1, y1);
-        return;
+    if (savings.skipCoveredFills) {
+        if (rect && covers) Device::DropHeldFillIfCovered(x0, y0, x1, y1, options.clip);
+        if (rect && !native) {
+            Device::HoldFill(vertices, blend, options.clip, x0, y0, x1, y1);
+            return;
+        }
     }
     Device::EmitHeldFill();
+    if (native && texture->filterMode() == FilterMode::Bilinear) {
+        const bool point = savings.pointSampleOneToOne && rect && OneToOne(*texture, vertices, x0, y0, x1, y1);
+        Device::UseSampling(texture->handle(), point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     if (native)
         SDL_SetTextureBlendMode(native, blend);
     else
@@ -75,6 +102,9 @@ void Submit(const Texture* texture, const SDL_Vertex* vertices, int count, const
 }
 
 }  // namespace
+
+void SetSavings(const Savings& savings) { SavingsInForce() = savings; }
+const Savings& CurrentSavings() { return SavingsInForce(); }
 
 void Triangles(const Texture* texture, std::span<const DrawVertex> vertices, std::span<const int> indices,
                const DrawOptions& options) {

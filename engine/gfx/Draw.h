@@ -91,5 +91,14 @@ struct DrawCounters {
 DrawCounters Counters();
 void ResetCounters();
 
+// The ways drawing avoids work without changing a pixel; all on unless a benchmark measures one off.
+struct Savings {
+    bool skipCoveredFills = true;       // a clear or plain fill under an opaque picture is not drawn
+    bool opaqueWithoutBlending = true;  // an opaque picture is copied, not blended
+    bool pointSampleOneToOne = true;    // a picture drawn 1:1 on whole pixels is not filtered
+};
+void SetSavings(const Savings& savings);
+const Savings& CurrentSavings();
+
 }  // namespace Draw
 }  // namespace Engine

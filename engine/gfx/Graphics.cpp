@@ -189,7 +189,10 @@ void Graphics::DrawScene() {
     Device::SetBaseTarget(Device::Native(s.frame->texture().get()), s.frame->width(), s.frame->height());
     Camera* camera = Camera::main();
     // Held back: a full-screen opaque picture drawn first makes the clear needless.
-    if (!Device::Discarding()) Device::HoldClear(camera ? camera->backgroundColor() : s.clearColor);
+    if (!Device::Discarding()) {
+        Device::HoldClear(camera ? camera->backgroundColor() : s.clearColor);
+        if (!Draw::CurrentSavings().skipCoveredFills) Device::EmitHeldFill();
+    }
     if (camera)
         WorldRenderer::Draw(*camera, s.stats);
     else

@@ -322,6 +322,15 @@ void EmitHeldFill() {
     CountCall(nullptr, f.vertices, 4, INDICES, 6);
 }
 
+void UseSampling(TextureHandle* handle, SDL_ScaleMode mode) {
+    auto& s = State();
+    if (!handle || handle->sampling == mode || !s.renderer) return;
+    // SDL sets the filter on the texture at once, so batches still queued would sample with it too.
+    SDL_RenderFlush(s.renderer);
+    SDL_SetTextureScaleMode(handle->texture, mode);
+    handle->sampling = mode;
+}
+
 void FinishGpuWork() {
     auto& s = State();
     if (!s.renderer) return;

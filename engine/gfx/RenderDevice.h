@@ -11,6 +11,7 @@ namespace Engine {
 
 struct TextureHandle {
     SDL_Texture* texture = nullptr;
+    SDL_ScaleMode sampling = SDL_ScaleModeLinear;  // what the texture is set to now
     std::uint32_t generation = 0;  // the renderer that made it; a closed renderer's textures are gone
     ~TextureHandle();
 };
@@ -62,6 +63,9 @@ void HoldFill(const SDL_Vertex* vertices, SDL_BlendMode blend, const std::option
 // Drops the held fill when the rectangle (SDL's top-left space), cut by `clip`, covers it.
 void DropHeldFillIfCovered(float x0, float y0, float x1, float y1, const std::optional<Rect>& clip);
 void EmitHeldFill();
+
+// Sets how the texture is sampled by the draws that follow; the draws already queued keep theirs.
+void UseSampling(TextureHandle* handle, SDL_ScaleMode mode);
 
 // Blocks until every GL command issued so far has run (glFinish); a no-op without GL.
 void FinishGpuWork();

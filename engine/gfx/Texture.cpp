@@ -135,8 +135,8 @@ bool Texture::ReadPixels(Image& out) const {
 
 void Texture::SetFilterMode(FilterMode mode) {
     filter = mode;
-    if (SDL_Texture* native = Device::Native(this))
-        SDL_SetTextureScaleMode(native, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (Device::Native(this))
+        Device::UseSampling(nativeHandle.get(), mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
 }
 
 }  // namespace Engine
