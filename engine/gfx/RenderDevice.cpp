@@ -325,7 +325,8 @@ void EmitHeldFill() {
 void UseSampling(TextureHandle* handle, SDL_ScaleMode mode) {
     auto& s = State();
     if (!handle || handle->sampling == mode || !s.renderer) return;
-    // SDL sets the filter on the texture at once, so batches still queued would sample with it too.
+    // Whether SDL's back end applies a filter change to batches still queued is its own affair; a
+    // flush first keeps them sampled as they were drawn.
     SDL_RenderFlush(s.renderer);
     SDL_SetTextureScaleMode(handle->texture, mode);
     handle->sampling = mode;

@@ -96,6 +96,31 @@ TEST_P(DrawCost, OpacityFollowsEveryUpload) {
     EXPECT_FALSE(RenderTarget::Create(8, 8)->texture()->isOpaque());
 }
 
+TEST_P(DrawCost, OnlyAPictureAtItsOwnSizeOnWholePixelsSkipsFiltering) {
+    // SDL's software renderer never filters, and its triangles do not land a small picture texel for
+    // texel (with or without point sampling): there is nothing to compare.
+    if (Graphics::isSoftware()) GTEST_SKIP();
+    // Black and white columns: filtering shows as grey, point sampling never does.
+    Image stripes(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) stripes.SetPixel(x, y, x % 2 ? Rgba8{255, 255, 255, 255} : BLACK);
+    auto texture = Texture::FromImage(stripes, "stripes");
+    auto draw = [&](float x, float width) { Draw::Quad(texture.get(), {x, 100, width, 4}, Affine2D{}, Color::White()); };
+    draw(300, 8);    // magnified, queued before the 1:1 draw: it must keep its filtering
+    draw(100, 4);    // 1:1 on whole pixels
+    draw(200.5f, 4);  // 1:1 but between pixels
+    Image frame;
+    ASSERT_TRUE(Graphics::CaptureScreen(frame));
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(At(frame, 100 + x, 101), stripes.GetPixel(x, 1)) << "column " << x;
+    auto anyGrey = [&](int from, int to) {
+        for (int x = from; x < to; ++x)
+            if (const int v = At(frame, x, 101).r; v > 20 && v < 235) return true;
+        return false;
+    };
+    EXPECT_TRUE(anyGrey(300, 308)) << "the magnified picture lost its filtering";
+    EXPECT_TRUE(anyGrey(200, 205)) << "a picture between pixels lost its filtering";
+}
+
 TEST_P(DrawCost, ASkippedFrameTouchesNoGpuAndACaptureStillSeesTheScene) {
     auto* block = AddSprite("Block", SolidSprite(100, 100, RED), {});
     Graphics::SetDrawOnDemand(true);
