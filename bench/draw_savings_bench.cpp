@@ -1,7 +1,8 @@
 // What each drawing saving is worth on the loading screen at the reference size, headless: the
 // screen's own pictures (a tint fill under an opaque full-screen background, the logo) and a row of
 // coins drawn at their own size on whole pixels. Every variant draws the same pixels; a frame ends
-// when the GPU has finished it.
+// when the GPU has finished it. The CPU column is the whole process's, llvmpipe's threads included:
+// on a loaded machine it is the steadier figure of the work a frame costs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -104,11 +105,11 @@ void BM_WithoutPointSampling(benchmark::State& state) { RunFrames(state, {true, 
 
 }  // namespace
 
-BENCHMARK(BM_AllSavings)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_NoSavings)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WithoutSkippingCoveredFills)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WithoutOpaqueCopies)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WithoutPointSampling)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AllSavings)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NoSavings)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WithoutSkippingCoveredFills)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WithoutOpaqueCopies)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WithoutPointSampling)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
