@@ -1,7 +1,9 @@
 #include "startup/SystemCheck.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "engine/app/Application.h"
 #include "engine/base/Screen.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Reachability.h"
@@ -16,6 +18,23 @@
 namespace {
 // Over every other canvas, the SDK's full-screen advertisement included.
 constexpr int OVERLAY_SORTING_ORDER = 32000;
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string Megabytes(std::int64_t bytes) { return bytes < 0 ? "?" : Fixed(static_cast<double>(bytes) / 1048576.0, 1); }
+
+// The same figures --stats writes, for the last second.
+std::string Describe(const Engine::FrameFigures& f) {
+    return "wall " + Fixed(f.wallMedianMs, 2) + " ms (p95 " + Fixed(f.wallP95Ms, 2) + ")  cpu " +
+           Fixed(f.cpuMedianMs, 2) + " ms (p95 " + Fixed(f.cpuP95Ms, 2) + ")\n" + Fixed(f.drawCallsPerFrame, 1) +
+           " draws  " + Fixed(f.textureSwitchesPerFrame, 1) + " switches  " +
+           Fixed(f.pixelsFilledPerFrame / 1e6, 2) + " Mpx\n" + std::to_string(f.texturesResident) + " textures " +
+           Megabytes(f.textureBytes) + " MB  peak RSS " + Megabytes(f.peakRssBytes) + " MB";
+}
 }  // namespace
 
 void SystemCheck::Awake() {
@@ -47,6 +66,7 @@ void SystemCheck::LateUpdate() {
         label->SetText(_fps);
         PlaceOverlay();
     }
+    if (Engine::Text* figures = figuresLabel.Get()) figures->SetText(_frameFigures);
 }
 
 void SystemCheck::InternetChecking() {
@@ -65,6 +85,7 @@ Engine::Task SystemCheck::FPS() {
         const double elapsed = now - since;
         if (elapsed > 0)
             _fps = "FPS: " + std::to_string(static_cast<long long>(std::lround(static_cast<double>(count - frames) / elapsed)));
+        if (const Engine::Application* app = Engine::Application::Current()) _frameFigures = Describe(app->frameStats().Live());
         frames = count;
         since = now;
     }
@@ -86,8 +107,20 @@ void SystemCheck::BuildOverlay() {
     label->SetWrap(false);
     label->SetRaycastTarget(false);
     label->SetText(_fps);
+
+    Engine::GameObject* figuresObject = Engine::GameObject::Create("Figures", root->transform());
+    auto* figuresRect = figuresObject->ReplaceTransform<Engine::RectTransform>();
+    figuresRect->SetAnchorMin({0, 1});
+    figuresRect->SetAnchorMax({0, 1});
+    figuresRect->SetPivot({0, 1});
+    figuresRect->SetSizeDelta({740, 120});
+    auto* figures = figuresObject->AddComponent<Engine::Text>();
+    figures->SetFontSize(FIGURES_FONT_SIZE);
+    figures->SetWrap(false);
+    figures->SetRaycastTarget(false);
     overlayRoot = root;
     overlayLabel = label;
+    figuresLabel = figures;
     PlaceOverlay();
 }
 
@@ -97,4 +130,8 @@ void SystemCheck::PlaceOverlay() {
     // 250 pixels in from the right edge and 10 down from the top.
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(label->transform()))
         rect->SetAnchoredPosition({static_cast<float>(Engine::Screen::width) - 250.0f, -10.0f});
+    // The statistics under it, right-aligned with the screen's edge.
+    if (Engine::Text* figures = figuresLabel.Get())
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(figures->transform()))
+            rect->SetAnchoredPosition({static_cast<float>(Engine::Screen::width) - 750.0f, -70.0f});
 }

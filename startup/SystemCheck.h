@@ -17,6 +17,7 @@ class Text;
 class SystemCheck : public Engine::Behaviour {
 public:
     static constexpr int FPS_FONT_SIZE = 50;
+    static constexpr int FIGURES_FONT_SIZE = 30;
 
     // The last one created.
     static inline Engine::Ref<SystemCheck> instance;
@@ -24,6 +25,8 @@ public:
     Engine::RuntimePlatform platformDevice = Engine::RuntimePlatform::Other;
     float _frequency = 1.0f;
     std::string _fps;
+    // The frame statistics of the last second under the rate: frame times, draws, textures, memory.
+    std::string _frameFigures;
     bool _showFPS = false;
     Engine::Ref<Engine::GameObject> _internetDailog;
     bool _isShowInternetDailog = false;
@@ -33,7 +36,8 @@ public:
     bool IsMobileDevice();
     void GoToWifiSetting();
     void InternetChecking();
-    // Measures the frame rate over every _frequency seconds of real time into _fps.
+    // Measures the frame rate over every _frequency seconds of real time into _fps, and copies the
+    // application's live frame statistics into _frameFigures.
     Engine::Task FPS();
 
 protected:
@@ -49,4 +53,5 @@ private:
     bool _isConnectInternet = true;
     Engine::Ref<Engine::GameObject> overlayRoot;
     Engine::Ref<Engine::Text> overlayLabel;
+    Engine::Ref<Engine::Text> figuresLabel;
 };

@@ -51,8 +51,8 @@ public:
 
     // The whole run so far.
     FrameFigures Summary() const;
-    // The last completed second; refreshed once a second.
-    const FrameFigures& Live() const { return live; }
+    // The last completed second, refreshed once a second; the run so far until a second is complete.
+    FrameFigures Live() const { return live.frames ? live : Summary(); }
     const std::vector<MemorySample>& memory() const { return samples; }
 
     // The summary as JSON (format in docs/architecture.md); false with one logged line naming the file.

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -67,6 +68,8 @@ TEST(SystemCheck, TheOverlayMeasuresTheFrameRateOnceASecond) {
     harness.StepSeconds(1.1f);
     EXPECT_EQ(check->_fps, "FPS: 60") << "the virtual clock runs at 60";
     ASSERT_NE(harness.Find("FPSOverlay"), nullptr);
+    // The live frame statistics come along; the frame buffer at least is a resident texture.
+    EXPECT_THAT(check->_frameFigures, testing::ContainsRegex("\n[1-9][0-9]* textures"));
 }
 
 TEST(SystemCheck, DesktopIsNoMobileDeviceAndHasNoWifiSettings) {
