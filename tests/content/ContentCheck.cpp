@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,12 +110,31 @@ TEST(ContentStores, EveryResourceTheGameNamesExists) {
     for (int i = 1; i <= FORMS; ++i) pictures.push_back("SmallForms/" + N(i));
     for (const std::string& p : pictures) EXPECT_TRUE(Picture(p)) << p;
 
-    for (const char* clip : {"BGM", "UI", "Close_UI", "Unlock", "Water_drop", "Star", "Result", "Photo", "Gem", "Filing",
-                             "Dry_nail", "Drill", "Done_step", "Coin_fly", "Powder_paint", "Stencil_paint"})
-        EXPECT_TRUE(fs::is_regular_file(RESOURCES / "Sounds" / (std::string(clip) + ".wav"))) << clip;
     for (const char* font : {"Fonts/Comfortaa-Regular.ttf", "Fonts/Comfortaa-Bold.ttf", "Fonts/OFL.txt"})
         EXPECT_TRUE(fs::is_regular_file(RESOURCES / font)) << font;
     EXPECT_TRUE(fs::is_regular_file(ROOT / "settings.json"));
+}
+
+// Each clip is one file, Vorbis or WAV (a WAV beside an Ogg would shadow it), that the game's audio
+// layer decodes; the music keeps its exact loop length, so the encoder's padding never reaches the seam.
+TEST(ContentStores, EverySoundDecodesInTheGameAndTheMusicLoopsAtItsExactLength) {
+    AudioTest::UseDummyDriver();
+    Engine::AudioDevice device;
+    device.Open(false);
+    for (const char* clip : {"BGM", "UI", "Close_UI", "Unlock", "Water_drop", "Star", "Result", "Photo", "Gem", "Filing",
+                             "Dry_nail", "Drill", "Done_step", "Coin_fly", "Powder_paint", "Stencil_paint"}) {
+        SCOPED_TRACE(clip);
+        const fs::path ogg = RESOURCES / "Sounds" / (std::string(clip) + ".ogg");
+        const fs::path wav = RESOURCES / "Sounds" / (std::string(clip) + ".wav");
+        ASSERT_NE(fs::is_regular_file(ogg), fs::is_regular_file(wav));
+        const auto loaded = device.LoadClip(fs::is_regular_file(ogg) ? ogg : wav);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_GT(loaded->length, 0.0f);
+        // 16 bars of 4 beats at 120 a minute.
+        if (std::string(clip) == "BGM") {
+            EXPECT_NEAR(loaded->length * 44100.0, 32.0 * 44100.0, 0.5);
+        }
+    }
 }
 
 TEST(ContentStores, EveryDataAssetParses) {

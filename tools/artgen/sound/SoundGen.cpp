@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <fstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "tools/artgen/VorbisEncoder.h"
 #include "tools/artgen/sound/Effects.h"
 #include "tools/artgen/sound/Music.h"
 
@@ -40,22 +42,22 @@ constexpr ClipRecipe RECIPES[] = {
     {"Stencil_paint", Sound::MakeStencilPaintLoop},
 };
 
-void PutU16(std::vector<char>& out, std::uint16_t v) {
-    out.push_back(static_cast<char>(v & 0xFF));
-    out.push_back(static_cast<char>(v >> 8));
+void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-void PutU32(std::vector<char>& out, std::uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>((v >> shift) & 0xFF));
 }
 
-void PutTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 // A canonical 44-byte-header PCM WAV, mono, little-endian whatever the host.
-std::vector<char> EncodeWav(const Samples& samples) {
+std::vector<std::uint8_t> EncodeWav(const Samples& samples) {
     constexpr std::uint16_t CHANNELS = 1, BITS = 16;
     const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * CHANNELS * BITS / 8);
-    std::vector<char> out;
+    std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
     PutU32(out, 36 + dataBytes);
@@ -88,10 +90,19 @@ bool GenerateSounds(const std::filesystem::path& resourcesRoot, std::string& err
         return false;
     }
     for (const ClipRecipe& recipe : RECIPES) {
-        const std::filesystem::path file = folder / (std::string(recipe.name) + ".wav");
-        const std::vector<char> bytes = EncodeWav(recipe.make());
+        const Samples samples = recipe.make();
+        // Vorbis pays from a few tenths of a second on; its headers alone outweigh the shortest blips,
+        // so every clip is written in whichever form is smaller.
+        std::vector<std::uint8_t> bytes = EncodeVorbis(samples, Sound::SAMPLE_RATE);
+        std::vector<std::uint8_t> wav = EncodeWav(samples);
+        const bool ogg = !bytes.empty() && bytes.size() < wav.size();
+        if (!ogg) bytes = std::move(wav);
+        const std::string name = recipe.name;
+        const std::filesystem::path file = folder / (name + (ogg ? ".ogg" : ".wav"));
+        // The store looks for the WAV first, so one left from an earlier run would shadow the new clip.
+        std::filesystem::remove(folder / (name + (ogg ? ".wav" : ".ogg")), ec);
         std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         stream.close();
         if (!stream) {
             error = "cannot write the sound clip " + file.string();
