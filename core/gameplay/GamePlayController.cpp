@@ -1,0 +1,212 @@
+#include "core/gameplay/GamePlayController.h"
+
+#include "core/data/ColorDataSO.h"
+#include "core/data/CustomerDataSO.h"
+#include "core/data/CustomerRequestType.h"
+#include "core/data/DataAssets.h"
+#include "core/database/DataBaseManager.h"
+#include "core/game/GameController.h"
+#include "core/gameplay/ShapeLookup.h"
+#include "core/ui/UIManager.h"
+#include "engine/base/Log.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/object/GameObject.h"
+#include "screens/hud/GameScreenUIController.h"
+#include "sdk/FirebaseManager.h"
+#include "sdk/MediationManager.h"
+
+namespace GamePlay {
+
+namespace {
+CoreUI::GameScreenUIController* GameScreen() {
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    return ui ? ui->gameScrUI.Get() : nullptr;
+}
+
+template <class T>
+void Deactivate(const Engine::Ref<T>& station) {
+    if (T* present = station.Get()) present->gameObject()->SetActive(false);
+}
+}  // namespace
+
+FormPartData GamePlayController::GetFormPartData(const NailDataSO& data, int formId) { return FindFormPart(data, formId); }
+
+ShapePartData GamePlayController::GetShapePartData(const NailDataSO& data, const ColorDataSO& color) {
+    return FindShapePart(data, color);
+}
+
+void GamePlayController::Init() {
+    HideAllGameplay();
+    transform()->SetLocalPosition(ROOT_POSITION);
+    nailData = {};
+    stencilData = {};
+    accessoryData = {};
+    marbleData = {};
+    currentState = GamePlayState::LoadingHand;
+    isHandReady = false;
+
+    GameController* game = GameController::Instance();
+    Engine::GameObject* handObject = hand.Get();
+    if (!game || !handObject || handObject->transform()->childCount() == 0 || !game->customerData.so) {
+        Engine::Log::Warning("GamePlayController: no hand or no customer; the customer does not start");
+        return;
+    }
+    auto* finger = handObject->transform()->GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>();
+    const std::string path = "Hand/" + std::to_string(game->customerData.so->bodyId) + "/Finger.png";
+    Engine::Ref<GamePlayController> self(this);
+    game->LoadImageStreamingAssets(finger, path, [self] {
+        if (GamePlayController* controller = self.Get()) controller->OnHandLoaded();
+    });
+}
+
+void GamePlayController::OnHandLoaded() {
+    isHandReady = true;
+    // The marble station takes the finger image once it is built; nothing else waits on it here.
+    const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    const int tutIndex = db ? db->GetTutIndex() : 0;
+    if (tutIndex > 1) {
+        ShowHandAndRoot();
+        currentState = GamePlayState::Cleaning;
+        if (NailCleanStation* station = nailClean.Get()) {
+            station->Init();
+        } else {
+            // Without a drill station the customer goes straight on to the polish.
+            InitNailPolish();
+        }
+        return;
+    }
+    const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (isTutorialWanted || !ui || !ui->IsLoading()) InitTutorial();
+}
+
+void GamePlayController::ShowHandAndRoot() {
+    if (Engine::GameObject* handObject = hand.Get()) handObject->SetActive(true);
+    gameObject()->SetActive(true);
+}
+
+void GamePlayController::InitTutorial() {
+    if (isTutorialStarted) return;
+    if (!isHandReady) {
+        isTutorialWanted = true;
+        return;
+    }
+    isTutorialStarted = true;
+    isTutorialWanted = false;
+    ShowHandAndRoot();
+    currentState = GamePlayState::Polishing;
+    if (NailPolishStation* station = nailPolish.Get()) station->Init();
+    SetDataNailPolish(TUTORIAL_SHAPE_ID);
+    if (NailPolishStation* station = nailPolish.Get()) station->MoveForm();
+    nailData.colorSO = DataAssets::LoadColorDataSO(ColorFamily::PowderNormal, TUTORIAL_COLOR_ID);
+    if (NailPolishStation* station = nailPolish.Get()) station->ChooseColor();
+    ConfirmNailPolishColor();
+
+    if (HalcyraSDK::FirebaseManager* firebase = HalcyraSDK::FirebaseManager::Instance()) {
+        firebase->LogStartDayEvent(0);
+        firebase->LogCustomerStartEvent(1, 0);
+    }
+    const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (!ui || !ui->IsLoading()) InitBrushOnTut();
+}
+
+void GamePlayController::InitBrushOnTut() {
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (!ui) return;
+    Engine::Ref<GamePlayController> self(this);
+    try {
+        ui->StartDelayAction(TUTORIAL_BRUSH_DELAY_SECONDS, [self] {
+            GamePlayController* controller = self.Get();
+            if (NailPolishStation* station = controller ? controller->nailPolish.Get() : nullptr) station->InitBrushOnTut();
+        });
+    } catch (...) {
+        // The tutorial's brush hint is a nicety: the customer goes on without it.
+    }
+}
+
+void GamePlayController::HideAllGameplay() {
+    Deactivate(nailClean);
+    Deactivate(nailPolish);
+    Deactivate(nailFile);
+    Deactivate(stencil);
+    Deactivate(accessory);
+    Deactivate(marble);
+    Deactivate(nailPainting);
+    Deactivate(handResult);
+}
+
+void GamePlayController::NailCleanCount() {
+    if (NailCleanStation* station = nailClean.Get()) station->Count();
+}
+
+void GamePlayController::SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2) {
+    if (NailPolishStation* station = nailPolish.Get()) station->SetBaseNailSprite(std::move(sp2));
+}
+
+void GamePlayController::InitNailPolish() {
+    currentState = GamePlayState::Polishing;
+    NailPolishStation* station = nailPolish.Get();
+    if (!station) return;
+    station->Init();
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (!ui) return;
+    Engine::Ref<GamePlayController> self(this);
+    ui->StartDelayAction(FORM_DELAY_SECONDS, [self] {
+        GamePlayController* controller = self.Get();
+        if (NailPolishStation* polish = controller ? controller->nailPolish.Get() : nullptr) polish->MoveForm();
+    });
+}
+
+void GamePlayController::SetDataNailPolish(int id) {
+    nailData.nailSO = DataAssets::LoadNailDataSO(id);
+    const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    if (NailPolishStation* station = nailPolish.Get()) station->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
+}
+
+void GamePlayController::ChooseColorNailPolish(std::shared_ptr<const ColorDataSO> so) {
+    nailData.colorSO = std::move(so);
+    if (NailPolishStation* station = nailPolish.Get()) station->ChooseColor();
+}
+
+void GamePlayController::ConfirmNailPolishColor() {
+    if (NailPolishStation* station = nailPolish.Get()) station->ConfirmNailColor();
+    CoreUI::GameScreenUIController* screen = GameScreen();
+    if (!screen) return;
+    const GameController* game = GameController::Instance();
+    if (game && game->customerData.request.type == CustomerRequestType::Color) screen->HideRequestBubble();
+    screen->ShowInfinityDrag();
+}
+
+void GamePlayController::OnCompleteNailPolish() {
+    if (NailPolishStation* station = nailPolish.Get()) station->OnComplete();
+}
+
+void GamePlayController::StartFilingNail() {
+    currentState = GamePlayState::Filing;
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+}
+
+void GamePlayController::GameplayCompleted() {
+    if (currentState == GamePlayState::Finished) return;
+    currentState = GamePlayState::Finished;
+    SaveData();
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    Engine::Ref<GamePlayController> self(this);
+    auto covered = [self] {
+        GamePlayController* controller = self.Get();
+        if (!controller) return;
+        controller->HideAllGameplay();
+        if (Engine::GameObject* handObject = controller->hand.Get()) handObject->SetActive(false);
+        if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
+            mediation->ShowInterstitials(false, nullptr);
+    };
+    if (ui)
+        ui->StartTransition(END_TRANSITION_SECONDS, covered);
+    else
+        covered();
+}
+
+void GamePlayController::SaveData() {
+    if (GameController* game = GameController::Instance()) game->SaveData();
+}
+
+}  // namespace GamePlay

@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+
+#include "core/data/AccessoryData.h"
+#include "core/data/MarbleData.h"
+#include "core/data/NailFullData.h"
+#include "core/data/StencilData.h"
+#include "core/gameplay/NailCleanStation.h"
+#include "core/gameplay/NailPolishStation.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Object.h"
+
+namespace Engine {
+class GameObject;
+class Sprite;
+}  // namespace Engine
+
+namespace GamePlay {
+
+struct ColorDataSO;
+struct FormPartData;
+struct NailDataSO;
+struct ShapePartData;
+
+// Where a customer's work stands.
+enum class GamePlayState { LoadingHand, Cleaning, Polishing, Filing, Finished };
+
+// The root behaviour of one customer's gameplay objects: it starts each station, records each choice
+// of the player in the design records and ends the customer. Stations call back into it at their
+// hand-over points; it never polls them. A station that has been destroyed counts as absent and is
+// skipped, so the order still holds while a station is missing from the template.
+class GamePlayController : public Engine::Behaviour {
+public:
+    static constexpr Engine::Vec3 ROOT_POSITION{0.1f, 1.1f, 0};
+    static constexpr float FORM_DELAY_SECONDS = 1.0f;
+    static constexpr float TUTORIAL_BRUSH_DELAY_SECONDS = 0.6f;
+    static constexpr float END_TRANSITION_SECONDS = 0.5f;
+    static constexpr int TUTORIAL_SHAPE_ID = 1;
+    static constexpr int TUTORIAL_COLOR_ID = 1;
+
+    Engine::Ref<NailCleanStation> nailClean;
+    Engine::Ref<NailPolishStation> nailPolish;
+    // The stations after the polish and the hand result, by their objects until they are built.
+    Engine::Ref<Engine::Behaviour> nailPainting;
+    Engine::Ref<Engine::Behaviour> nailFile;
+    Engine::Ref<Engine::Behaviour> stencil;
+    Engine::Ref<Engine::Behaviour> accessory;
+    Engine::Ref<Engine::Behaviour> marble;
+    Engine::Ref<Engine::Behaviour> handResult;
+    Engine::Ref<Engine::GameObject> hand;
+    NailFullData nailData;
+    StencilData stencilData;
+    AccessoryData accessoryData;
+    MarbleData marbleData;
+
+    void Init();
+    // Starts the tutorial customer once per gameplay. Asked for before the hand has loaded (the
+    // loading screen hiding in that gap), it starts as soon as the hand is ready.
+    void InitTutorial();
+    void InitBrushOnTut();
+    void HideAllGameplay();
+
+    void NailCleanCount();
+    void SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2);
+    void InitNailPolish();
+    void SetDataNailPolish(int id);
+    void ChooseColorNailPolish(std::shared_ptr<const ColorDataSO> so);
+    void ConfirmNailPolishColor();
+    void OnCompleteNailPolish();
+    void StartFilingNail();
+
+    void GameplayCompleted();
+    void SaveData();
+
+    static FormPartData GetFormPartData(const NailDataSO& data, int formId);
+    static ShapePartData GetShapePartData(const NailDataSO& data, const ColorDataSO& color);
+
+    GamePlayState state() const { return currentState; }
+    bool tutorialStarted() const { return isTutorialStarted; }
+
+private:
+    void OnHandLoaded();
+    void ShowHandAndRoot();
+
+    GamePlayState currentState = GamePlayState::LoadingHand;
+    bool isHandReady = false;
+    bool isTutorialWanted = false;
+    bool isTutorialStarted = false;
+};
+
+}  // namespace GamePlay
