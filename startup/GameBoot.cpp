@@ -20,6 +20,7 @@ bool GameBoot::ReadSettings(Engine::AppOptions& options) {
 
 bool GameBoot::Start(const Engine::AppOptions& options) {
     RegisterGameComponents();
+    BindGameSlots();
 
     if (!settings.read()) {
         Engine::AppOptions unchanged = options;

@@ -1,13 +1,14 @@
 #include "startup/GameComponents.h"
 
-
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
+#include "core/gameplay/GamePlayComponents.h"
 #include "core/sound/PlayingSound.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/CoreUIComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/audio/AudioSource.h"
+#include "screens/hud/HudComponents.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "startup/LoadingScreenUI.h"
 #include "startup/LoadingText.h"
 #include "startup/SystemCheck.h"
+#include "stations/drill/DrillComponents.h"
 #include "stations/fx/EffectComponents.h"
 #include "stations/polish/PolishComponents.h"
 #include "stations/popup/PopupComponents.h"
@@ -48,12 +50,20 @@ void RegisterStartupComponents() {
         .Field("_internetDailog", &SystemCheck::_internetDailog);
 }
 
+void BindGameSlots() {
+    GamePlay::BindGamePlaySlot();
+    CoreUI::BindGameScreenSlot();
+}
+
 void RegisterGameComponents() {
     RegisterCoreComponents();
     GamePlay::RegisterEffectComponents();
     GamePlay::RegisterPolishComponents();
     GamePlay::RegisterPopupComponents();
     CoreUI::RegisterCoreUIComponents();
+    GamePlay::RegisterGamePlayComponents();
+    GamePlay::RegisterDrillComponents();
+    CoreUI::RegisterHudComponents();
     RegisterStartupComponents();
 }
 

@@ -11,6 +11,10 @@ void RegisterGameComponents();
 // players), until the core folder registers them itself.
 void RegisterCoreComponents();
 
+// Binds the spawn slots of the folders built so far to their behaviours (the gameplay objects, the
+// gameplay screen). Tests that stand stubs in for the screens leave this out.
+void BindGameSlots();
+
 // Start-up's behaviours: LoadingScene, LoadingScreenUI, LoadingText, SystemCheck.
 void RegisterStartupComponents();
 
