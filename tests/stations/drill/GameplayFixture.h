@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/database/DataBaseManager.h"
+#include "core/game/GameController.h"
+#include "core/gameplay/GamePlayController.h"
+#include "core/ui/UIManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+#include "startup/GameBoot.h"
+#include "tests/support/AppHarness.h"
+
+namespace GameplayTest {
+
+// The whole game, booted headless on a fresh data folder, with the player past the tutorial and
+// start-up finished: the state in which the home screen hands a customer to Play.
+class BootedGame {
+public:
+    explicit BootedGame(int tutIndex = 2) : data(std::filesystem::temp_directory_path() / DataName()) {
+        std::filesystem::remove_all(data);
+        Engine::AppOptions o;
+        o.headless = true;
+        o.seed = 7;
+        o.dataDir = data.string();
+        o.contentDir = PINAVELI_CONTENT_DIR;
+        harness = std::make_unique<Testing::AppHarness>(o);
+        ok = harness->ok() && boot.Start(harness->app().options()) &&
+             harness->StepUntil([] { return DataCore::DataBaseManager::Instance() != nullptr; }, 20);
+        if (!ok) return;
+        // Before the start-up routing two frames in reads it.
+        DataCore::DataBaseManager::Instance()->SetTutIndex(tutIndex);
+        ok = harness->StepUntil([] {
+            const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+            return ui && !ui->IsLoading();
+        }, 12 * 60);
+        // The loading screen fades out over the game and takes the pointer until it has gone.
+        ok = ok && harness->StepUntil([this] {
+            const Engine::GameObject* loading = harness->Find("Canvas/LoadingScreen");
+            return loading && !loading->activeSelf();
+        }, 3 * 60);
+    }
+    ~BootedGame() {
+        harness.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(data, ignored);
+    }
+
+    Testing::AppHarness& h() { return *harness; }
+    static GamePlay::GamePlayController* Sequencer() {
+        GameController* game = GameController::Instance();
+        return game ? game->gamePlayController.Get() : nullptr;
+    }
+    static CoreUI::UIManager* UI() { return CoreUI::UIManager::Instance(); }
+
+    bool ok = false;
+
+private:
+    static std::string DataName() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::string("pinaveli_gameplay_") + (info ? info->name() : "test");
+    }
+    std::filesystem::path data;
+    Pinaveli::GameBoot boot;
+    std::unique_ptr<Testing::AppHarness> harness;
+};
+
+}  // namespace GameplayTest
