@@ -2,7 +2,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "stations/drill/Dragger.h"
-#include "tests/stations/drill/GameplayFixture.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 

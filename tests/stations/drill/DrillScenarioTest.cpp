@@ -13,7 +13,7 @@
 #include "screens/hud/ProgressBarUIController.h"
 #include "screens/hud/StepsUIController.h"
 #include "stations/drill/NailCleanController.h"
-#include "tests/stations/drill/GameplayFixture.h"
+#include "tests/support/BootedGame.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 namespace GameplayTest {
 
-// The whole game, booted headless on a fresh data folder, with the player past the tutorial and
+// The whole game (link startup), booted headless on a fresh data folder, with the player past the tutorial and
 // start-up finished: the state in which the home screen hands a customer to Play.
 class BootedGame {
 public:
@@ -60,7 +60,10 @@ public:
 private:
     static std::string DataName() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return std::string("pinaveli_gameplay_") + (info ? info->name() : "test");
+        std::string name = std::string("pinaveli_gameplay_") + (info ? info->name() : "test");
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
     }
     std::filesystem::path data;
     Pinaveli::GameBoot boot;
