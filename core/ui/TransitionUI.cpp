@@ -25,6 +25,9 @@ void TransitionUI::SetOpacity(float alpha) {
 }
 
 void TransitionUI::StartTransition(float duration, CallBack act) {
+    // While the cover is shown it takes every pointer event, whatever its picture was authored with,
+    // so a second tap on the button that started it (or on anything else under it) goes nowhere.
+    if (myImg) myImg->SetRaycastTarget(true);
     SetOpacity(0);
     gameObject()->SetActive(true);
     StopAllTasks();

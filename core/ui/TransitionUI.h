@@ -14,6 +14,7 @@ namespace CoreUI {
 // The full-screen white cover between screens. It fades in TOTAL_FRAME steps of 1/TOTAL_FRAME
 // opacity, each waiting duration / TOTAL_FRAME seconds of game time, so a paused game holds the
 // cover where it is. The behaviour sits on the cover object itself: shown means its object is active.
+// A shown cover takes every pointer event, so nothing under it can be tapped, even while transparent.
 class TransitionUI : public Engine::Behaviour {
 public:
     using CallBack = std::function<void()>;
