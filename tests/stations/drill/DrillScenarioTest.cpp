@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/data/DataAssets.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/ui/Slider.h"
@@ -38,6 +42,14 @@ Engine::Vec2 FingerFor(const NailCleanController& station, Engine::Vec3 world) {
     const Engine::Transform* burr = station.drillTrans->Find("Spin");
     const Engine::Vec3 offset = burr->position() - station.drillTrans->position();
     return {world.x - offset.x, world.y - offset.y};
+}
+
+// With PINAVELI_SCREENS_DIR set, the scenario leaves pictures of the station for the documentation.
+void Shoot(const char* name) {
+    const char* dir = std::getenv("PINAVELI_SCREENS_DIR");
+    if (!dir) return;
+    Engine::Image frame;
+    if (Engine::Graphics::CaptureScreen(frame)) frame.SavePng(std::string(dir) + "/" + name + ".png");
 }
 
 // A customer from Play to the drill at rest by her hand, with the cover gone.
@@ -84,6 +96,17 @@ TEST_F(DrillScenario, DrillingEveryFlakeCompletesCleaningAndHandsOverToThePolish
     for (Engine::Transform* flake : Flakes(*station)) points.push_back(flake->position());
     ASSERT_GE(points.size(), 5u);
     const int flakes = static_cast<int>(points.size());
+    Shoot("drill-station");
+    // Half the flakes drilled, the finger still down.
+    NailCleanController* drilling = Station();
+    game.h().PressWorld(FingerFor(*drilling, points.front()));
+    for (std::size_t i = 0; i < points.size() / 2; ++i) {
+        game.h().MoveToWorld(FingerFor(*drilling, points[i]));
+        game.h().Step(2);
+    }
+    game.h().Step(6);
+    Shoot("drill-station-cleaning");
+    game.h().Release();
     DrillOver(points);
 
     EXPECT_FALSE(screen->infinityDrag->activeSelf());
