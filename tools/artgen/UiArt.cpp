@@ -249,8 +249,12 @@ void AddUi(Output& out) {
         Queue(out, hand, 220, 260, [hand](Canvas& c) {
             cairo_t* cr = c.Cr();
             const Color skin = Skin(1);
+            // Leaning, the palm, cuff and fingertip would run past the edges: the hand sits a little left and
+            // a little smaller.
+            cairo_translate(cr, -20, -4);
+            cairo_scale(cr, 0.9, 0.9);
             cairo_rotate(cr, std::string(hand) == "SwipeHand" ? 0.35 : 0.2);
-            // A pointing hand: the fingertip is the picture's top centre.
+            // A pointing hand: the fingertip is near the picture's top centre.
             c.Object([&] {
                 c.RoundRectCentred({0, 50}, 52, 190, 26);
                 c.RoundRectCentred({20, -50}, 150, 140, 60);
