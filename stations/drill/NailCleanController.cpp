@@ -1,5 +1,7 @@
 #include "stations/drill/NailCleanController.h"
 
+#include <cmath>
+
 #include "core/data/CustomerDataSO.h"
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
@@ -108,6 +110,12 @@ void NailCleanController::Init() {
 }
 
 void NailCleanController::Update() {
+    // The burr spins for as long as the drill runs, and stops with the game clock.
+    if (drillSpinC) {
+        Engine::Transform* burr = drillSpinC->transform();
+        const Engine::Vec3 angles = burr->localEulerAngles();
+        burr->SetLocalEulerAngles({angles.x, angles.y, std::fmod(angles.z + BURR_DEGREES_PER_SECOND * Engine::Time::deltaTime(), 360.0f)});
+    }
     if (isComplete) return;
     // A touch that lands on the interface (the transition cover among it) is not a touch of the hand.
     if (Engine::Input::GetMouseButtonDown() && !Engine::EventSystem::IsPointerOverUI()) {

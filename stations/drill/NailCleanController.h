@@ -23,6 +23,7 @@ public:
     static constexpr float DRILL_EXIT_X = 9;
     static constexpr float DRILL_EXIT_SECONDS = 1;
     static constexpr float EXIT_DELAY_SECONDS = 0.5f;
+    static constexpr float BURR_DEGREES_PER_SECOND = -900;
 
     Engine::SpriteRenderer* baseNail = nullptr;
     Engine::Transform* drillTrans = nullptr;

@@ -110,6 +110,8 @@ TEST_F(DrillScenario, DrillingEveryFlakeCompletesCleaningAndHandsOverToThePolish
     DrillOver(points);
 
     EXPECT_FALSE(screen->infinityDrag->activeSelf());
+    game.h().StepSeconds(0.6f);
+    Shoot("drill-station-done");
     ASSERT_TRUE(game.h().StepUntil([] { return Station() == nullptr; }, 4 * 60)) << "the station ends itself";
     GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
     EXPECT_EQ(sequencer->state(), GamePlay::GamePlayState::Polishing);
