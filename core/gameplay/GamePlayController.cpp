@@ -29,7 +29,9 @@ void Deactivate(const Engine::Ref<T>& station) {
 }
 }  // namespace
 
-FormPartData GamePlayController::GetFormPartData(const NailDataSO& data, int formId) { return FindFormPart(data, formId); }
+FormPartData GamePlayController::GetFormPartData(const NailDataSO& data, int formId) {
+    return FindFormPart(data, formId);
+}
 
 ShapePartData GamePlayController::GetShapePartData(const NailDataSO& data, const ColorDataSO& color) {
     return FindShapePart(data, color);
@@ -116,7 +118,8 @@ void GamePlayController::InitBrushOnTut() {
     try {
         ui->StartDelayAction(TUTORIAL_BRUSH_DELAY_SECONDS, [self] {
             GamePlayController* controller = self.Get();
-            if (NailPolishStation* station = controller ? controller->nailPolish.Get() : nullptr) station->InitBrushOnTut();
+            NailPolishStation* station = controller ? controller->nailPolish.Get() : nullptr;
+            if (station) station->InitBrushOnTut();
         });
     } catch (...) {
         // The tutorial's brush hint is a nicety: the customer goes on without it.
@@ -152,14 +155,16 @@ void GamePlayController::InitNailPolish() {
     Engine::Ref<GamePlayController> self(this);
     ui->StartDelayAction(FORM_DELAY_SECONDS, [self] {
         GamePlayController* controller = self.Get();
-        if (NailPolishStation* polish = controller ? controller->nailPolish.Get() : nullptr) polish->MoveForm();
+        NailPolishStation* polish = controller ? controller->nailPolish.Get() : nullptr;
+        if (polish) polish->MoveForm();
     });
 }
 
 void GamePlayController::SetDataNailPolish(int id) {
     nailData.nailSO = DataAssets::LoadNailDataSO(id);
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    if (NailPolishStation* station = nailPolish.Get()) station->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
+    NailPolishStation* station = nailPolish.Get();
+    if (station) station->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
 }
 
 void GamePlayController::ChooseColorNailPolish(std::shared_ptr<const ColorDataSO> so) {

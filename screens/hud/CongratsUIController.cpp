@@ -15,7 +15,8 @@ void CongratsUIController::Show() {
     Engine::Tween::Kill(rect);
     Engine::Tween::Kill(myImg);
     Engine::Tween::Kill(gameObject());
-    if (!congrats.empty()) myImg->SetSprite(congrats[Engine::Random::Range(0, static_cast<int>(congrats.size()))]);
+    if (!congrats.empty())
+        myImg->SetSprite(congrats[Engine::Random::Range(0, static_cast<int>(congrats.size()))]);
     myImg->SetColor(Engine::Color{1, 1, 1, 0});
     rect->SetLocalScale({0, 0, 1});
 

@@ -22,13 +22,15 @@ void DryNailModel::Falling() {
     if (collider && collider->enabled()) {
         collider->SetEnabled(false);
         GameController* game = GameController::Instance();
-        if (GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr) sequencer->NailCleanCount();
+        if (GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr)
+            sequencer->NailCleanCount();
     }
     Fly();
 }
 
 void DryNailModel::Fly() {
-    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play("Dry_nail", false, 1, -1);
+    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
+        sound->Play("Dry_nail", false, 1, -1);
     if (auto* body = GetComponent<Engine::Rigidbody2D>()) {
         body->SetGravityScale(FLY_GRAVITY);
         const float side = Engine::Random::Value() > 0.5f ? FLY_IMPULSE : -FLY_IMPULSE;

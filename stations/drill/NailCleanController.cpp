@@ -94,7 +94,8 @@ void NailCleanController::Init() {
         game->LoadImageStreamingAssets(baseNail, path, [self] {
             NailCleanController* station = self.Get();
             GamePlayController* sequencer = Sequencer();
-            if (station && station->baseNail && sequencer) sequencer->SetBaseNailSprite(station->baseNail->sprite());
+            if (station && station->baseNail && sequencer)
+                sequencer->SetBaseNailSprite(station->baseNail->sprite());
         });
     }
 
@@ -104,9 +105,11 @@ void NailCleanController::Init() {
     if (CoreSound::SoundManager* sound = Sound()) sound->Play(DRILL_SOUND, true, 1, -1);
 
     if (drillTrans)
-        Engine::Tween::LocalMoveY(drillTrans, DRILL_REST_Y, DRILL_ENTER_SECONDS).SetEase(Engine::Ease::OutQuad).OnComplete([] {
-            if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowInfinityDrag();
-        });
+        Engine::Tween::LocalMoveY(drillTrans, DRILL_REST_Y, DRILL_ENTER_SECONDS)
+            .SetEase(Engine::Ease::OutQuad)
+            .OnComplete([] {
+                if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowInfinityDrag();
+            });
 }
 
 void NailCleanController::Update() {
@@ -114,7 +117,9 @@ void NailCleanController::Update() {
     if (drillSpinC) {
         Engine::Transform* burr = drillSpinC->transform();
         const Engine::Vec3 angles = burr->localEulerAngles();
-        burr->SetLocalEulerAngles({angles.x, angles.y, std::fmod(angles.z + BURR_DEGREES_PER_SECOND * Engine::Time::deltaTime(), 360.0f)});
+        burr->SetLocalEulerAngles(
+            {angles.x, angles.y,
+             std::fmod(angles.z + BURR_DEGREES_PER_SECOND * Engine::Time::deltaTime(), 360.0f)});
     }
     if (isComplete) return;
     // A touch that lands on the interface (the transition cover among it) is not a touch of the hand.
@@ -179,7 +184,8 @@ void NailCleanController::HandOver() {
     if (CoreSound::SoundManager* sound = Sound()) sound->StopSound(DRILL_SOUND);
     gameObject()->SetActive(false);
     if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
-        if (HalcyraSDK::Interstitials* interstitial = mediation->interstitials()) interstitial->ShowInterstitial(false, nullptr);
+        if (HalcyraSDK::Interstitials* interstitial = mediation->interstitials())
+            interstitial->ShowInterstitial(false, nullptr);
     if (GamePlayController* sequencer = Sequencer()) sequencer->InitNailPolish();
     if (CoreUI::GameScreenUIController* screen = GameScreen()) {
         screen->HideCongratsUI();

@@ -15,8 +15,8 @@
 
 namespace GameplayTest {
 
-// The whole game (link startup), booted headless on a fresh data folder, with the player past the tutorial and
-// start-up finished: the state in which the home screen hands a customer to Play.
+// The whole game (link startup), booted headless on a fresh data folder, with the player past the tutorial
+// and start-up finished: the state in which the home screen hands a customer to Play.
 class BootedGame {
 public:
     explicit BootedGame(int tutIndex = 2) : data(std::filesystem::temp_directory_path() / DataName()) {
@@ -32,15 +32,19 @@ public:
         if (!ok) return;
         // Before the start-up routing two frames in reads it.
         DataCore::DataBaseManager::Instance()->SetTutIndex(tutIndex);
-        ok = harness->StepUntil([] {
-            const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-            return ui && !ui->IsLoading();
-        }, 12 * 60);
+        ok = harness->StepUntil(
+            [] {
+                const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+                return ui && !ui->IsLoading();
+            },
+            12 * 60);
         // The loading screen fades out over the game and takes the pointer until it has gone.
-        ok = ok && harness->StepUntil([this] {
-            const Engine::GameObject* loading = harness->Find("Canvas/LoadingScreen");
-            return loading && !loading->activeSelf();
-        }, 3 * 60);
+        ok = ok && harness->StepUntil(
+                       [this] {
+                           const Engine::GameObject* loading = harness->Find("Canvas/LoadingScreen");
+                           return loading && !loading->activeSelf();
+                       },
+                       3 * 60);
     }
     ~BootedGame() {
         harness.reset();

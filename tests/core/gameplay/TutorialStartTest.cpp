@@ -18,7 +18,9 @@ int EventCount(const std::string& name) {
     text << in.rdbuf();
     const std::string needle = R"({"service":"analytics","name":")" + name + "\"";
     int found = 0;
-    for (std::size_t at = text.str().find(needle); at != std::string::npos; at = text.str().find(needle, at + 1)) ++found;
+    for (std::size_t at = text.str().find(needle); at != std::string::npos;
+         at = text.str().find(needle, at + 1))
+        ++found;
     return found;
 }
 
@@ -40,10 +42,12 @@ TEST(TutorialCustomer, StartsOnceWhenTheLoadingScreenHidesWhileTheHandIsLoading)
     Engine::GameObject::Destroy(first->gameObject());
     game.h().Step();
     BootedGame::UI()->SpawnGamePlay();
-    ASSERT_TRUE(game.h().StepUntil([firstId] {
-        GamePlay::GamePlayController* now = BootedGame::Sequencer();
-        return now && now->id() != firstId;
-    }, 60));
+    ASSERT_TRUE(game.h().StepUntil(
+        [firstId] {
+            GamePlay::GamePlayController* now = BootedGame::Sequencer();
+            return now && now->id() != firstId;
+        },
+        60));
     GamePlay::GamePlayController* second = BootedGame::Sequencer();
     ASSERT_EQ(second->state(), GamePlay::GamePlayState::LoadingHand);
     second->InitTutorial();

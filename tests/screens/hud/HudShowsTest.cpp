@@ -18,13 +18,16 @@
 
 namespace {
 
-Engine::RectTransform* RectOn(Engine::GameObject* object) { return object->ReplaceTransform<Engine::RectTransform>(); }
+Engine::RectTransform* RectOn(Engine::GameObject* object) {
+    return object->ReplaceTransform<Engine::RectTransform>();
+}
 
 // The managers the widgets read: the interface size, the current customer, the player's data.
 struct HudFixture {
     HudFixture() {
         Engine::GameObject* managers = Engine::GameObject::Create("Managers");
-        managers->AddComponent<DataCore::DataBaseManager>(*store)->SetTutIndex(DataCore::DataBaseManager::TUT_INDEX_FINISHED);
+        managers->AddComponent<DataCore::DataBaseManager>(*store)->SetTutIndex(
+            DataCore::DataBaseManager::TUT_INDEX_FINISHED);
         ui = managers->AddComponent<CoreUI::UIManager>();
         game = managers->AddComponent<GameController>();
     }
@@ -94,11 +97,12 @@ TEST_P(RequestBubble, NoBubbleForARequestWithoutAShapeOrColour) {
     EXPECT_FALSE(bubble->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RequestBubble,
-                         ::testing::Values(RequestCase{"ShapeIdZero", GamePlay::CustomerRequestType::Shape, 0},
-                                           RequestCase{"ColourNone", GamePlay::CustomerRequestType::Color, -1},
-                                           RequestCase{"Stencil", GamePlay::CustomerRequestType::Stencil, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequestBubble,
+    ::testing::Values(RequestCase{"ShapeIdZero", GamePlay::CustomerRequestType::Shape, 0},
+                      RequestCase{"ColourNone", GamePlay::CustomerRequestType::Color, -1},
+                      RequestCase{"Stencil", GamePlay::CustomerRequestType::Stencil, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TutorialPointer, CancelHidesTheGuideAndLeavesItsTargetUnderIt) {
     Testing::AppHarness harness;

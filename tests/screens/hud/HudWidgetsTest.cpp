@@ -35,7 +35,8 @@ TEST_P(ProgressBarSliding, TakesTheBarsTimeInProportionToTheDistance) {
     EXPECT_FLOAT_EQ(progress->SlideSeconds(c.from, c.to, c.fixedDuration), c.seconds);
 
     bool done = false;
-    progress->SetProgress(c.to, true, [&done] { done = true; }, c.fixedDuration);
+    progress->SetProgress(
+        c.to, true, [&done] { done = true; }, c.fixedDuration);
     int frames = 0;
     while (!done && frames < 600) {
         harness.Step();
@@ -53,7 +54,8 @@ TEST_P(ProgressBarSliding, TakesTheBarsTimeInProportionToTheDistance) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressBarSliding,
                          ::testing::Values(SlideCase{"QuarterToThreeQuarters", 0.25f, 0.75f, -1, 0.5f},
-                                           SlideCase{"QuarterToThreeQuartersFixed", 0.25f, 0.75f, 1.5f, 0.75f},
+                                           SlideCase{"QuarterToThreeQuartersFixed", 0.25f, 0.75f, 1.5f,
+                                                     0.75f},
                                            SlideCase{"WholeBarDown", 1, 0, -1, 1},
                                            SlideCase{"OneFlakeOfSeven", 0, 1.0f / 7, -1, 1.0f / 7}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -93,7 +95,8 @@ TEST_P(StepsBar, MarkersFollowTheCustomersSteps) {
     steps->inprogress = Engine::Sprite::Create(nullptr);
     steps->inactive = Engine::Sprite::Create(nullptr);
     for (int k = 0; k < 4; ++k)
-        steps->steps.push_back(Engine::GameObject::Create("Step", root->transform())->AddComponent<Engine::UIImage>());
+        steps->steps.push_back(
+            Engine::GameObject::Create("Step", root->transform())->AddComponent<Engine::UIImage>());
     steps->Init(c.amount);
     for (int i = 0; i < c.nextSteps; ++i) steps->NextStep();
     // Out-of-range completions change nothing.
@@ -103,8 +106,8 @@ TEST_P(StepsBar, MarkersFollowTheCustomersSteps) {
     for (Engine::UIImage* marker : steps->steps) {
         const auto& sprite = marker->sprite();
         seen += !marker->gameObject()->activeSelf() ? '-'
-                : sprite == steps->completed       ? 'c'
-                : sprite == steps->inprogress      ? 'p'
+                : sprite == steps->completed        ? 'c'
+                : sprite == steps->inprogress       ? 'p'
                                                     : 'i';
     }
     EXPECT_EQ(seen, c.markers);

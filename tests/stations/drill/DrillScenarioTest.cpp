@@ -21,8 +21,8 @@
 
 namespace {
 
-using GameplayTest::BootedGame;
 using GamePlay::NailCleanController;
+using GameplayTest::BootedGame;
 
 GamePlay::NailCleanController* Station() {
     GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
@@ -59,15 +59,19 @@ protected:
         ASSERT_TRUE(game.ok);
         // What the home screen does as the player accepts her customer.
         GameController* controller = GameController::Instance();
-        controller->customerData = {GamePlay::DataAssets::LoadCustomerDataSO(DataCore::DataBaseManager::Instance()->GetCustomerIDToday()),
+        controller->customerData = {GamePlay::DataAssets::LoadCustomerDataSO(
+                                        DataCore::DataBaseManager::Instance()->GetCustomerIDToday()),
                                     {GamePlay::CustomerRequestType::None, -1}};
         controller->Play();
     }
     bool ReachCleaning() {
-        return game.h().StepUntil([] {
-            const NailCleanController* s = Station();
-            return s && s->gameObject()->activeInHierarchy() && !BootedGame::UI()->IsTransition();
-        }, 5 * 60) && (game.h().StepSeconds(1), true);
+        return game.h().StepUntil(
+                   [] {
+                       const NailCleanController* s = Station();
+                       return s && s->gameObject()->activeInHierarchy() && !BootedGame::UI()->IsTransition();
+                   },
+                   5 * 60) &&
+               (game.h().StepSeconds(1), true);
     }
     // Runs the burr over each point in turn, finger held down throughout.
     void DrillOver(const std::vector<Engine::Vec3>& points) {
@@ -161,12 +165,15 @@ TEST_F(DrillScenario, ALayoutWithNoFlakesCompletesInTheFirstFrame) {
     NailCleanController* station = Station();
     for (int i = 0; i < station->parts->childCount(); ++i) {
         Engine::Transform* layout = station->parts->GetChild(i);
-        while (layout->childCount() > 0) Engine::GameObject::DestroyImmediate(layout->GetChild(0)->gameObject());
+        while (layout->childCount() > 0)
+            Engine::GameObject::DestroyImmediate(layout->GetChild(0)->gameObject());
     }
-    ASSERT_TRUE(game.h().StepUntil([] {
-        const NailCleanController* s = Station();
-        return s && s->gameObject()->activeSelf();
-    }, 3 * 60));
+    ASSERT_TRUE(game.h().StepUntil(
+        [] {
+            const NailCleanController* s = Station();
+            return s && s->gameObject()->activeSelf();
+        },
+        3 * 60));
     EXPECT_FALSE(station->isComplete) << "Init itself does not complete";
     game.h().Step();
     EXPECT_TRUE(station->isComplete);
@@ -177,10 +184,12 @@ TEST_F(DrillScenario, ALayoutWithNoFlakesCompletesInTheFirstFrame) {
 }
 
 TEST_F(DrillScenario, TouchingTheHandWhileTheCoverIsStillUpDoesNothing) {
-    ASSERT_TRUE(game.h().StepUntil([] {
-        const NailCleanController* s = Station();
-        return s && s->gameObject()->activeSelf();
-    }, 3 * 60));
+    ASSERT_TRUE(game.h().StepUntil(
+        [] {
+            const NailCleanController* s = Station();
+            return s && s->gameObject()->activeSelf();
+        },
+        3 * 60));
     NailCleanController* station = Station();
     ASSERT_TRUE(BootedGame::UI()->IsTransition()) << "the cover is still lifting as the drill comes in";
     std::vector<Engine::Vec3> points;
