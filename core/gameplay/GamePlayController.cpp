@@ -8,6 +8,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/ShapeLookup.h"
 #include "core/ui/UIManager.h"
+#include "core/util/Swallow.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
@@ -115,15 +116,14 @@ void GamePlayController::InitBrushOnTut() {
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (!ui) return;
     Engine::Ref<GamePlayController> self(this);
-    try {
+    // The tutorial's brush hint is a nicety: the customer goes on without it.
+    Swallow::Run("GamePlayController: arranging the tutorial's brush", [ui, self] {
         ui->StartDelayAction(TUTORIAL_BRUSH_DELAY_SECONDS, [self] {
             GamePlayController* controller = self.Get();
             NailPolishStation* station = controller ? controller->nailPolish.Get() : nullptr;
             if (station) station->InitBrushOnTut();
         });
-    } catch (...) {
-        // The tutorial's brush hint is a nicety: the customer goes on without it.
-    }
+    });
 }
 
 void GamePlayController::HideAllGameplay() {

@@ -8,6 +8,7 @@
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIManager.h"
+#include "core/util/Swallow.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -200,14 +201,13 @@ void NailCleanController::OnDestroy() {
 }
 
 void NailCleanController::DestroyThis() {
-    try {
-        // A station that ends must never leave the game frozen behind it.
-        if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
+    // A station that ends must never leave the game frozen behind it.
+    if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
+    // The customer goes on whether or not the station's memory was released.
+    Swallow::Run("NailCleanController: releasing the station", [this] {
         GameController::ReleaseMemory();
         Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // The customer goes on whether or not the station's memory was released.
-    }
+    });
 }
 
 }  // namespace GamePlay
