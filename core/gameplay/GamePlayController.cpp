@@ -1,5 +1,7 @@
 #include "core/gameplay/GamePlayController.h"
 
+#include <functional>
+
 #include "core/data/ColorDataSO.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/data/CustomerRequestType.h"
@@ -12,7 +14,10 @@
 #include "engine/base/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
+#include "engine/task/Wait.h"
 #include "screens/hud/GameScreenUIController.h"
+#include "stations/polish/NailPolishController.h"
+#include "stations/popup/NailPolishPopup.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/MediationManager.h"
 
@@ -39,6 +44,8 @@ ShapePartData GamePlayController::GetShapePartData(const NailDataSO& data, const
 }
 
 void GamePlayController::Init() {
+    // The polish station and its popup call back into the sequencer of the customer being served.
+    SetCurrent(this);
     HideAllGameplay();
     transform()->SetLocalPosition(ROOT_POSITION);
     nailData = {};
@@ -60,6 +67,10 @@ void GamePlayController::Init() {
     game->LoadImageStreamingAssets(finger, path, [self] {
         if (GamePlayController* controller = self.Get()) controller->OnHandLoaded();
     });
+}
+
+void GamePlayController::OnDestroy() {
+    if (Current() == this) SetCurrent(nullptr);
 }
 
 void GamePlayController::OnHandLoaded() {
@@ -95,19 +106,31 @@ void GamePlayController::InitTutorial() {
     }
     isTutorialStarted = true;
     isTutorialWanted = false;
+    // She skips the drill: its station leaves the stage at once and takes its pictures with it.
+    if (NailCleanStation* drill = nailClean.Get()) Engine::GameObject::Destroy(drill->gameObject());
     ShowHandAndRoot();
     currentState = GamePlayState::Polishing;
-    if (NailPolishStation* station = nailPolish.Get()) station->Init();
+    if (NailPolishController* station = nailPolish.Get()) station->Init();
     SetDataNailPolish(TUTORIAL_SHAPE_ID);
-    if (NailPolishStation* station = nailPolish.Get()) station->MoveForm();
-    nailData.colorSO = DataAssets::LoadColorDataSO(ColorFamily::PowderNormal, TUTORIAL_COLOR_ID);
-    if (NailPolishStation* station = nailPolish.Get()) station->ChooseColor();
-    ConfirmNailPolishColor();
-
+    if (NailPolishController* station = nailPolish.Get()) station->MoveForm();
     if (HalcyraSDK::FirebaseManager* firebase = HalcyraSDK::FirebaseManager::Instance()) {
         firebase->LogStartDayEvent(0);
         firebase->LogCustomerStartEvent(1, 0);
     }
+    StartTask(ConfirmTutorialColour());
+}
+
+Engine::Task GamePlayController::ConfirmTutorialColour() {
+    // The tutorial's polish station shows itself once it has fetched her bare nails (nobody drilled
+    // them); her colour is confirmed on the shown station, whose rubbing runs on that object.
+    const std::function<bool()> stationShown = [this] {
+        const NailPolishController* station = nailPolish.Get();
+        return !station || station->gameObject()->activeSelf();
+    };
+    co_await Engine::Wait::Until(stationShown);
+    nailData.colorSO = DataAssets::LoadColorDataSO(ColorFamily::PowderNormal, TUTORIAL_COLOR_ID);
+    if (NailPolishController* station = nailPolish.Get()) station->ChooseColor();
+    ConfirmNailPolishColor();
     const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (!ui || !ui->IsLoading()) InitBrushOnTut();
 }
@@ -120,7 +143,7 @@ void GamePlayController::InitBrushOnTut() {
     Swallow::Run("GamePlayController: arranging the tutorial's brush", [ui, self] {
         ui->StartDelayAction(TUTORIAL_BRUSH_DELAY_SECONDS, [self] {
             GamePlayController* controller = self.Get();
-            NailPolishStation* station = controller ? controller->nailPolish.Get() : nullptr;
+            NailPolishController* station = controller ? controller->nailPolish.Get() : nullptr;
             if (station) station->InitBrushOnTut();
         });
     });
@@ -142,12 +165,12 @@ void GamePlayController::NailCleanCount() {
 }
 
 void GamePlayController::SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2) {
-    if (NailPolishStation* station = nailPolish.Get()) station->SetBaseNailSprite(std::move(sp2));
+    if (NailPolishController* station = nailPolish.Get()) station->SetBaseNailSprite(std::move(sp2));
 }
 
 void GamePlayController::InitNailPolish() {
     currentState = GamePlayState::Polishing;
-    NailPolishStation* station = nailPolish.Get();
+    NailPolishController* station = nailPolish.Get();
     if (!station) return;
     station->Init();
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
@@ -155,7 +178,7 @@ void GamePlayController::InitNailPolish() {
     Engine::Ref<GamePlayController> self(this);
     ui->StartDelayAction(FORM_DELAY_SECONDS, [self] {
         GamePlayController* controller = self.Get();
-        NailPolishStation* polish = controller ? controller->nailPolish.Get() : nullptr;
+        NailPolishController* polish = controller ? controller->nailPolish.Get() : nullptr;
         if (polish) polish->MoveForm();
     });
 }
@@ -163,26 +186,32 @@ void GamePlayController::InitNailPolish() {
 void GamePlayController::SetDataNailPolish(int id) {
     nailData.nailSO = DataAssets::LoadNailDataSO(id);
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    NailPolishStation* station = nailPolish.Get();
-    if (station) station->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
+    NailPolishController* station = nailPolish.Get();
+    if (station && nailData.nailSO) station->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
 }
 
 void GamePlayController::ChooseColorNailPolish(std::shared_ptr<const ColorDataSO> so) {
     nailData.colorSO = std::move(so);
-    if (NailPolishStation* station = nailPolish.Get()) station->ChooseColor();
+    if (NailPolishController* station = nailPolish.Get()) station->ChooseColor();
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (NailPolishPopup* popup = ui ? ui->nailPolishPop.Get() : nullptr) popup->OnClickDoneButton();
 }
 
 void GamePlayController::ConfirmNailPolishColor() {
-    if (NailPolishStation* station = nailPolish.Get()) station->ConfirmNailColor();
+    if (NailPolishController* station = nailPolish.Get()) station->ConfirmNailColor();
     CoreUI::GameScreenUIController* screen = GameScreen();
     if (!screen) return;
     const GameController* game = GameController::Instance();
     if (game && game->customerData.request.type == CustomerRequestType::Color) screen->HideRequestBubble();
+    if (const ColorDataSO* colour = nailData.colorSO.get()) {
+        const std::string family = colour->isGlowColor ? "Glow/" : "Normal/";
+        screen->ShowPowderUI("ColorIcons/Powders/" + family + std::to_string(colour->id) + "/Powder.png");
+    }
     screen->ShowInfinityDrag();
 }
 
 void GamePlayController::OnCompleteNailPolish() {
-    if (NailPolishStation* station = nailPolish.Get()) station->OnComplete();
+    if (NailPolishController* station = nailPolish.Get()) station->OnComplete();
 }
 
 void GamePlayController::StartFilingNail() {

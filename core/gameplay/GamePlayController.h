@@ -6,9 +6,10 @@
 #include "core/data/NailFullData.h"
 #include "core/data/StencilData.h"
 #include "core/gameplay/NailCleanStation.h"
-#include "core/gameplay/NailPolishStation.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
+#include "engine/task/Task.h"
+#include "stations/polish/NailPolishSequencer.h"
 
 namespace Engine {
 class GameObject;
@@ -17,6 +18,7 @@ class Sprite;
 
 namespace GamePlay {
 
+class NailPolishController;
 struct ColorDataSO;
 struct FormPartData;
 struct NailDataSO;
@@ -29,7 +31,7 @@ enum class GamePlayState { LoadingHand, Cleaning, Polishing, Filing, Finished };
 // of the player in the design records and ends the customer. Stations call back into it at their
 // hand-over points; it never polls them. A station that has been destroyed counts as absent and is
 // skipped, so the order still holds while a station is missing from the template.
-class GamePlayController : public Engine::Behaviour {
+class GamePlayController : public Engine::Behaviour, public NailPolishSequencer {
 public:
     static constexpr Engine::Vec3 ROOT_POSITION{0.1f, 1.1f, 0};
     static constexpr float FORM_DELAY_SECONDS = 1.0f;
@@ -39,7 +41,7 @@ public:
     static constexpr int TUTORIAL_COLOR_ID = 1;
 
     Engine::Ref<NailCleanStation> nailClean;
-    Engine::Ref<NailPolishStation> nailPolish;
+    Engine::Ref<NailPolishController> nailPolish;
     // The stations after the polish and the hand result, by their objects until they are built.
     Engine::Ref<Engine::Behaviour> nailPainting;
     Engine::Ref<Engine::Behaviour> nailFile;
@@ -63,11 +65,12 @@ public:
     void NailCleanCount();
     void SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2);
     void InitNailPolish();
-    void SetDataNailPolish(int id);
-    void ChooseColorNailPolish(std::shared_ptr<const ColorDataSO> so);
-    void ConfirmNailPolishColor();
-    void OnCompleteNailPolish();
-    void StartFilingNail();
+    void SetDataNailPolish(int id) override;
+    void ChooseColorNailPolish(std::shared_ptr<const ColorDataSO> so) override;
+    void ConfirmNailPolishColor() override;
+    void OnCompleteNailPolish() override;
+    void StartFilingNail() override;
+    const NailFullData& currentNailData() const override { return nailData; }
 
     void GameplayCompleted();
     void SaveData();
@@ -78,8 +81,12 @@ public:
     GamePlayState state() const { return currentState; }
     bool tutorialStarted() const { return isTutorialStarted; }
 
+protected:
+    void OnDestroy() override;
+
 private:
     void OnHandLoaded();
+    Engine::Task ConfirmTutorialColour();
     void ShowHandAndRoot();
 
     GamePlayState currentState = GamePlayState::LoadingHand;

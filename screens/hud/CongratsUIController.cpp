@@ -1,6 +1,7 @@
 #include "screens/hud/CongratsUIController.h"
 
 #include "core/ui/UIManager.h"
+#include "engine/app/SpriteStore.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -16,7 +17,7 @@ void CongratsUIController::Show() {
     Engine::Tween::Kill(myImg);
     Engine::Tween::Kill(gameObject());
     if (!congrats.empty())
-        myImg->SetSprite(congrats[Engine::Random::Range(0, static_cast<int>(congrats.size()))]);
+        myImg->SetSprite(Engine::SpriteStore::Load(congrats[Engine::Random::Range(0, static_cast<int>(congrats.size()))]));
     myImg->SetColor(Engine::Color{1, 1, 1, 0});
     rect->SetLocalScale({0, 0, 1});
 
@@ -35,7 +36,7 @@ void CongratsUIController::Show() {
         CongratsUIController* banner = self.Get();
         if (!banner) return;
         Engine::Tween::DelayedCall(LINGER_SECONDS, [self] {
-            if (CongratsUIController* b = self.Get()) b->gameObject()->SetActive(false);
+            if (CongratsUIController* b = self.Get()) b->Hide();
         }).SetTarget(banner->gameObject());
     });
 }
@@ -47,6 +48,7 @@ void CongratsUIController::Hide() {
     }
     Engine::Tween::Kill(gameObject());
     gameObject()->SetActive(false);
+    if (myImg) myImg->SetSprite(nullptr);
 }
 
 }  // namespace CoreUI

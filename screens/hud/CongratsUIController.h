@@ -1,12 +1,11 @@
 #pragma once
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 
 namespace Engine {
-class Sprite;
 class UIImage;
 }  // namespace Engine
 
@@ -21,7 +20,8 @@ public:
     static constexpr float LINGER_SECONDS = 0.5f;
 
     Engine::UIImage* myImg = nullptr;
-    std::vector<std::shared_ptr<Engine::Sprite>> congrats;
+    // The praise pictures by resource path: one is loaded as it shows, so a hidden banner holds none.
+    std::vector<std::string> congrats;
     Engine::Vec2 startPos;
     Engine::Vec2 endPos;
     const float DURATION = 0.75f;

@@ -13,6 +13,8 @@
 #include "screens/hud/RequestBubbleUIController.h"
 #include "screens/hud/StepsUIController.h"
 #include "screens/hud/SwipeGuideUIController.h"
+#include "stations/polish/PowderPolishUIController.h"
+#include "stations/polish/PowderUIController.h"
 
 namespace CoreUI {
 
@@ -47,6 +49,8 @@ void GameScreenUIController::HideAllUI() {
     HideProgressBar();
     HideCongratsUI();
     HideRequestBubble();
+    HidePowderUI();
+    HidePowderPolishUI();
     HideSwipeGuideUI();
     HideInfinityDrag();
     HideDoItAgain();
@@ -121,6 +125,15 @@ void GameScreenUIController::HideRequestBubble() {
     for (RequestBubbleUIController* bubble : {requestShape, requestPowder, specialRequest, accessoryRequest})
         if (bubble) bubble->Hide();
 }
+
+void GameScreenUIController::ShowPowderUI(const std::string& path) {
+    if (powderUI) powderUI->Show(path);
+}
+void GameScreenUIController::HidePowderUI() { Hide(powderUI); }
+void GameScreenUIController::ShowPowderPolishUI(const std::string& path) {
+    if (powderPolishUI) powderPolishUI->Show(path);
+}
+void GameScreenUIController::HidePowderPolishUI() { Hide(powderPolishUI); }
 
 void GameScreenUIController::ShowSwipeGuideUI(float angleHand, float duration) {
     if (swipeGuideUI) swipeGuideUI->Show(angleHand, duration);

@@ -7,6 +7,11 @@
 
 class StepsUIController;
 
+namespace GamePlay {
+class PowderPolishUIController;
+class PowderUIController;
+}  // namespace GamePlay
+
 namespace Engine {
 class GameObject;
 class Text;
@@ -38,6 +43,8 @@ public:
     RequestBubbleUIController* requestPowder = nullptr;
     RequestBubbleUIController* specialRequest = nullptr;
     RequestBubbleUIController* accessoryRequest = nullptr;
+    GamePlay::PowderUIController* powderUI = nullptr;
+    GamePlay::PowderPolishUIController* powderPolishUI = nullptr;
     SwipeGuideUIController* swipeGuideUI = nullptr;
     Engine::GameObject* infinityDrag = nullptr;
     Engine::UIImage* tempImg = nullptr;
@@ -64,6 +71,11 @@ public:
     void ShowAccessoryRequest(int id);
     void ShowMarbleRequest(int id);
     void HideRequestBubble();
+
+    void ShowPowderUI(const std::string& path);
+    void HidePowderUI();
+    void ShowPowderPolishUI(const std::string& path);
+    void HidePowderPolishUI();
 
     void ShowSwipeGuideUI(float angleHand, float duration);
     void ShowSwipeGuideStencil();

@@ -15,6 +15,9 @@
 #include "screens/hud/StepsUIController.h"
 #include "screens/hud/SwipeGuideUIController.h"
 #include "screens/hud/UIGuideController.h"
+#include "stations/polish/PolishScreenHooks.h"
+#include "stations/polish/PowderPolishUIController.h"
+#include "stations/polish/PowderUIController.h"
 
 namespace CoreUI {
 
@@ -35,7 +38,7 @@ void RegisterHudComponents() {
         .Field("bg", &RequestBubbleUIController::bg);
     ComponentRegistry::Register<CongratsUIController>("CongratsUIController")
         .Field("myImg", &CongratsUIController::myImg)
-        .Resource("congrats", &CongratsUIController::congrats, &SpriteStore::LoadForField);
+        .Field("congrats", &CongratsUIController::congrats);
     ComponentRegistry::Register<SwipeGuideUIController>("SwipeGuideUIController")
         .Field("handRect", &SwipeGuideUIController::handRect)
         .Field("duration", &SwipeGuideUIController::duration);
@@ -50,6 +53,8 @@ void RegisterHudComponents() {
         .Field("requestPowder", &GameScreenUIController::requestPowder)
         .Field("specialRequest", &GameScreenUIController::specialRequest)
         .Field("accessoryRequest", &GameScreenUIController::accessoryRequest)
+        .Field("powderUI", &GameScreenUIController::powderUI)
+        .Field("powderPolishUI", &GameScreenUIController::powderPolishUI)
         .Field("swipeGuideUI", &GameScreenUIController::swipeGuideUI)
         .Field("infinityDrag", &GameScreenUIController::infinityDrag)
         .Field("tempImg", &GameScreenUIController::tempImg)
@@ -60,6 +65,28 @@ void BindGameScreenSlot() {
     UIManager::BindScreen(SpawnSlot::GameScreenUI, &UIManager::gameScrUI, &GameScreenUIController::Init);
     SpawnBindings::BindAction(SpawnSlot::GameScreenUI, "CheckAndShowRequestBubble",
                               &GameScreenUIController::CheckAndShowRequestBubble);
+
+    // The polish station and its popup sit below the screen and reach it through these.
+    auto on = [](void (GameScreenUIController::*fn)()) {
+        return [fn] {
+            UIManager* ui = UIManager::Instance();
+            if (GameScreenUIController* screen = ui ? ui->gameScrUI.Get() : nullptr) (screen->*fn)();
+        };
+    };
+    GamePlay::PolishScreenHooks hooks;
+    hooks.initProgressBar = on(&GameScreenUIController::InitProgressBar);
+    hooks.setProgress = [](float value, bool isSliding) {
+        UIManager* ui = UIManager::Instance();
+        if (GameScreenUIController* screen = ui ? ui->gameScrUI.Get() : nullptr) screen->SetProgress(value, isSliding);
+    };
+    hooks.hideProgressBar = on(&GameScreenUIController::HideProgressBar);
+    hooks.onStepComplete = on(&GameScreenUIController::OnStepComplete);
+    hooks.showCongratsUI = on(&GameScreenUIController::ShowCongratsUI);
+    hooks.hidePowderUI = on(&GameScreenUIController::HidePowderUI);
+    hooks.hideInfinityDrag = on(&GameScreenUIController::HideInfinityDrag);
+    hooks.checkAndShowRequestBubble = on(&GameScreenUIController::CheckAndShowRequestBubble);
+    hooks.hideRequestBubble = on(&GameScreenUIController::HideRequestBubble);
+    GamePlay::PolishScreenHooks::Install(std::move(hooks));
 }
 
 }  // namespace CoreUI

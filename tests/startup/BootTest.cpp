@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/database/DataBaseManager.h"
 #include "core/game/GameFlowHooks.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/ResourceStore.h"
@@ -105,6 +106,9 @@ TEST(Boot, HoldsThePicturesOfWhatIsShownOnly) {
     ASSERT_TRUE(harness.ok());
     ASSERT_TRUE(boot.Start(harness.app().options()));
     ASSERT_TRUE(harness.StepUntil([] { return CoreUI::UIManager::Instance() != nullptr; }, 10));
+    // A returning player, routed to the home screen: a new player's tutorial customer would show her
+    // own pictures once loading ends, and the count below is about what the loading screen lets go.
+    DataCore::DataBaseManager::Instance()->SetTutIndex(DataCore::DataBaseManager::TUT_INDEX_FINISHED);
     harness.Step();
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     ASSERT_TRUE(ui->IsLoading());

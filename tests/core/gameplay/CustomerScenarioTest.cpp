@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/data/CustomerRequestType.h"
+#include "core/data/DataAssets.h"
+#include "core/ui/UIManager.h"
+#include "engine/fx/ScratchRevealMask.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Button.h"
+#include "screens/hud/GameScreenUIController.h"
+#include "screens/hud/StepsUIController.h"
+#include "stations/drill/NailCleanController.h"
+#include "stations/polish/NailPolishController.h"
+#include "stations/popup/NailPolishPopup.h"
+#include "stations/popup/NailShapeUIItem.h"
+#include "stations/popup/PowderColorUIItem.h"
+#include "tests/support/BootedGame.h"
+
+namespace {
+
+using GameplayTest::BootedGame;
+using GamePlay::GamePlayState;
+
+constexpr Engine::Vec2 STATION{0.1f, 1.1f};
+
+// One customer through the real screens by scripted input: accepted, drilled, given a shape and a
+// powder, rubbed, and handed to filing.
+class CustomerScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.ok);
+        GameController* controller = GameController::Instance();
+        controller->customerData = {
+            GamePlay::DataAssets::LoadCustomerDataSO(DataCore::DataBaseManager::Instance()->GetCustomerIDToday()),
+            {GamePlay::CustomerRequestType::None, -1}};
+        controller->Play();
+    }
+
+    GamePlay::NailCleanController* Drill() const {
+        GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
+        return sequencer ? dynamic_cast<GamePlay::NailCleanController*>(sequencer->nailClean.Get()) : nullptr;
+    }
+    GamePlay::NailPolishController* Polish() const {
+        GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
+        return sequencer ? sequencer->nailPolish.Get() : nullptr;
+    }
+
+    void DrillEveryFlake() {
+        GamePlay::NailCleanController* drill = Drill();
+        const Engine::Vec3 burr = drill->drillTrans->Find("Spin")->position() - drill->drillTrans->position();
+        auto finger = [&](Engine::Vec3 p) { return Engine::Vec2{p.x - burr.x, p.y - burr.y}; };
+        game.h().PressWorld(finger(drill->partsParent->GetChild(0)->position()));
+        for (int i = 0; i < drill->partsParent->childCount(); ++i) {
+            game.h().MoveToWorld(finger(drill->partsParent->GetChild(i)->position()));
+            game.h().Step(2);
+        }
+        game.h().Release();
+    }
+
+    // Sweeps the finger over the nails in rows from the top, finger down throughout, until `done`.
+    void Rub(int rows, const std::function<bool()>& done = {}) {
+        game.h().PressWorld({STATION.x - 4.6f, STATION.y + 3.8f});
+        for (int r = 0; r < rows; ++r) {
+            const float y = STATION.y + 3.8f - r * 0.42f;
+            for (int k = 0; k <= 14; ++k) {
+                const float t = k / 14.0f;
+                game.h().MoveToWorld({STATION.x + (r % 2 == 0 ? -4.6f + 9.2f * t : 4.6f - 9.2f * t), y});
+                if (done && done()) break;
+            }
+            if (done && done()) break;
+        }
+        game.h().Release();
+    }
+
+    BootedGame game;
+};
+
+TEST_F(CustomerScenario, FromPlayThroughTheDrillAndThePolishToFiling) {
+    ASSERT_TRUE(game.h().StepUntil([this] {
+        const GamePlay::NailCleanController* drill = Drill();
+        return drill && drill->gameObject()->activeInHierarchy() && !BootedGame::UI()->IsTransition();
+    }, 5 * 60));
+    game.h().StepSeconds(1);
+    DrillEveryFlake();
+    ASSERT_TRUE(game.h().StepUntil([this] { return Drill() == nullptr; }, 4 * 60));
+    EXPECT_EQ(BootedGame::Sequencer()->state(), GamePlayState::Polishing);
+
+    // The form slides in and the popup opens a second later.
+    CoreUI::UIManager* ui = BootedGame::UI();
+    ASSERT_TRUE(game.h().StepUntil([ui] { return ui->nailPolishPop.Get() != nullptr; }, 4 * 60));
+    game.h().StepSeconds(1);
+    GamePlay::NailPolishController* polish = Polish();
+    ASSERT_NE(polish, nullptr);
+
+    // Touching the nails before a powder is confirmed rubs nothing.
+    Rub(3);
+    EXPECT_FALSE(polish->IsRubbing());
+    EXPECT_FLOAT_EQ(polish->cardB->progress(), 0);
+
+    GamePlay::NailPolishPopup* popup = ui->nailPolishPop.Get();
+    popup->shapeItems[0]->myBtn->Press();
+    game.h().StepSeconds(0.5f);
+    ASSERT_NE(BootedGame::Sequencer()->nailData.nailSO, nullptr);
+    popup->powderItems[0]->myBtn->Press();
+    ASSERT_TRUE(game.h().StepUntil([polish] { return polish->IsRubbing(); }, 3 * 60)) << "the colour's Done confirms it";
+    EXPECT_NE(BootedGame::Sequencer()->nailData.colorSO, nullptr);
+
+    Rub(24, [] { return BootedGame::Sequencer()->state() == GamePlayState::Filing; });
+    ASSERT_TRUE(game.h().StepUntil([] { return BootedGame::Sequencer()->state() == GamePlayState::Filing; }, 6 * 60));
+    EXPECT_EQ(ui->gameScrUI->stepsUI->stepId, 3) << "drill and polish done";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
