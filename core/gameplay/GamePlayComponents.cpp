@@ -13,6 +13,7 @@ void RegisterGamePlayComponents() {
     Engine::ComponentRegistry::Register<GamePlayController>("GamePlayController")
         .Field("nailClean", &GamePlayController::nailClean)
         .Field("nailPolish", &GamePlayController::nailPolish)
+        .Field("nailFile", &GamePlayController::nailFile)
         .Field("hand", &GamePlayController::hand);
 }
 

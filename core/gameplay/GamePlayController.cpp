@@ -33,6 +33,14 @@ template <class T>
 void Deactivate(const Engine::Ref<T>& station) {
     if (T* present = station.Get()) present->gameObject()->SetActive(false);
 }
+
+// A station that is not built yet leaves by its object.
+void DestroyObject(const Engine::Ref<Engine::Behaviour>& station) {
+    if (Engine::Behaviour* present = station.Get()) {
+        present->gameObject()->SetActive(false);
+        Engine::GameObject::Destroy(present->gameObject());
+    }
+}
 }  // namespace
 
 FormPartData GamePlayController::GetFormPartData(const NailDataSO& data, int formId) {
@@ -216,6 +224,50 @@ void GamePlayController::OnCompleteNailPolish() {
 
 void GamePlayController::StartFilingNail() {
     currentState = GamePlayState::Filing;
+    if (NailFileStation* station = nailFile.Get()) station->Init();
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+}
+
+void GamePlayController::ReleaseUnchosenStations(NailOption chosen) {
+    if (NailFileStation* filing = nailFile.Get()) {
+        filing->gameObject()->SetActive(false);
+        filing->DestroyThis();
+    }
+    if (chosen != NailOption::Stencil) DestroyObject(stencil);
+    if (chosen != NailOption::Accessory) DestroyObject(accessory);
+    if (chosen != NailOption::Marble) DestroyObject(marble);
+    if (chosen != NailOption::Painting) DestroyObject(nailPainting);
+}
+
+void GamePlayController::OnChoosingStencils() {
+    currentState = GamePlayState::Decorating;
+    nailData.option = NailOption::Stencil;
+    ReleaseUnchosenStations(NailOption::Stencil);
+    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnStencilsPopup();
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+}
+
+void GamePlayController::OnChoosingAccessories() {
+    currentState = GamePlayState::Decorating;
+    nailData.option = NailOption::Accessory;
+    ReleaseUnchosenStations(NailOption::Accessory);
+    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChooseAccessoriesPopup();
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+}
+
+void GamePlayController::OnChoosingMarble() {
+    currentState = GamePlayState::Decorating;
+    nailData.option = NailOption::Marble;
+    ReleaseUnchosenStations(NailOption::Marble);
+    // The marble station shows a hand of its own and opens its own popup.
+    if (Engine::GameObject* handObject = hand.Get()) handObject->SetActive(false);
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+}
+
+void GamePlayController::OnChoosingNailPainting() {
+    currentState = GamePlayState::Decorating;
+    nailData.option = NailOption::Painting;
+    ReleaseUnchosenStations(NailOption::Painting);
     if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
 }
 

@@ -6,6 +6,7 @@
 #include "core/data/NailFullData.h"
 #include "core/data/StencilData.h"
 #include "core/gameplay/NailCleanStation.h"
+#include "core/gameplay/NailFileStation.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
@@ -25,7 +26,7 @@ struct NailDataSO;
 struct ShapePartData;
 
 // Where a customer's work stands.
-enum class GamePlayState { LoadingHand, Cleaning, Polishing, Filing, Finished };
+enum class GamePlayState { LoadingHand, Cleaning, Polishing, Filing, Decorating, Finished };
 
 // The root behaviour of one customer's gameplay objects: it starts each station, records each choice
 // of the player in the design records and ends the customer. Stations call back into it at their
@@ -42,9 +43,9 @@ public:
 
     Engine::Ref<NailCleanStation> nailClean;
     Engine::Ref<NailPolishController> nailPolish;
-    // The stations after the polish and the hand result, by their objects until they are built.
+    // The stations not built yet and the hand result, by their objects until they are.
     Engine::Ref<Engine::Behaviour> nailPainting;
-    Engine::Ref<Engine::Behaviour> nailFile;
+    Engine::Ref<NailFileStation> nailFile;
     Engine::Ref<Engine::Behaviour> stencil;
     Engine::Ref<Engine::Behaviour> accessory;
     Engine::Ref<Engine::Behaviour> marble;
@@ -72,6 +73,13 @@ public:
     void StartFilingNail() override;
     const NailFullData& currentNailData() const override { return nailData; }
 
+    // The decorations the option chooser starts. Each records the option, starts its station, lets
+    // the filing station and the other decorations go and advances the steps bar.
+    void OnChoosingStencils();
+    void OnChoosingAccessories();
+    void OnChoosingMarble();
+    void OnChoosingNailPainting();
+
     void GameplayCompleted();
     void SaveData();
 
@@ -88,6 +96,8 @@ private:
     void OnHandLoaded();
     Engine::Task ConfirmTutorialColour();
     void ShowHandAndRoot();
+    // The filing station and every decoration but the chosen one leave the stage.
+    void ReleaseUnchosenStations(NailOption chosen);
 
     GamePlayState currentState = GamePlayState::LoadingHand;
     bool isHandReady = false;
