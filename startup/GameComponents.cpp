@@ -17,6 +17,7 @@
 #include "startup/LoadingText.h"
 #include "startup/SystemCheck.h"
 #include "stations/drill/DrillComponents.h"
+#include "stations/filing/FilingComponents.h"
 #include "stations/fx/EffectComponents.h"
 #include "stations/polish/PolishComponents.h"
 #include "stations/popup/PopupComponents.h"
@@ -63,6 +64,7 @@ void RegisterGameComponents() {
     CoreUI::RegisterCoreUIComponents();
     GamePlay::RegisterGamePlayComponents();
     GamePlay::RegisterDrillComponents();
+    GamePlay::RegisterFilingComponents();
     CoreUI::RegisterHudComponents();
     RegisterStartupComponents();
 }

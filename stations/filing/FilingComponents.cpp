@@ -1,0 +1,20 @@
+#include "stations/filing/FilingComponents.h"
+
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/template/ComponentRegistry.h"
+#include "stations/filing/NailFileController.h"
+#include "stations/fx/SingleVFXController.h"
+
+namespace GamePlay {
+
+void RegisterFilingComponents() {
+    Engine::ComponentRegistry::Register<NailFileController>("NailFileController")
+        .Field("nailResult", &NailFileController::nailResult)
+        .Field("highlight", &NailFileController::highlight)
+        .Field("form", &NailFileController::form)
+        .Field("file", &NailFileController::file)
+        .Field("vfx", &NailFileController::vfx)
+        .Field("glistenVFX", &NailFileController::glistenVFX);
+}
+
+}  // namespace GamePlay
