@@ -16,6 +16,7 @@
 #include "startup/LoadingScreenUI.h"
 #include "startup/LoadingText.h"
 #include "startup/SystemCheck.h"
+#include "stations/chooser/ChooserComponents.h"
 #include "stations/drill/DrillComponents.h"
 #include "stations/filing/FilingComponents.h"
 #include "stations/fx/EffectComponents.h"
@@ -54,6 +55,7 @@ void RegisterStartupComponents() {
 void BindGameSlots() {
     GamePlay::BindGamePlaySlot();
     CoreUI::BindGameScreenSlot();
+    GamePlay::BindChooserSlot();
 }
 
 void RegisterGameComponents() {
@@ -65,6 +67,7 @@ void RegisterGameComponents() {
     GamePlay::RegisterGamePlayComponents();
     GamePlay::RegisterDrillComponents();
     GamePlay::RegisterFilingComponents();
+    GamePlay::RegisterChooserComponents();
     CoreUI::RegisterHudComponents();
     RegisterStartupComponents();
 }
