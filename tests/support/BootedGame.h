@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,15 +18,23 @@ namespace GameplayTest {
 
 // The whole game (link startup), booted headless on a fresh data folder, with the player past the tutorial
 // and start-up finished: the state in which the home screen hands a customer to Play.
+// A settings file (as --settings) can tune the SDK's local services, e.g. to let advertisements
+// finish by themselves.
 class BootedGame {
 public:
-    explicit BootedGame(int tutIndex = 2) : data(std::filesystem::temp_directory_path() / DataName()) {
+    explicit BootedGame(int tutIndex = 2, const std::string& settingsText = {})
+        : data(std::filesystem::temp_directory_path() / DataName()) {
         std::filesystem::remove_all(data);
         Engine::AppOptions o;
         o.headless = true;
         o.seed = 7;
         o.dataDir = data.string();
         o.contentDir = PINAVELI_CONTENT_DIR;
+        if (!settingsText.empty()) {
+            std::filesystem::create_directories(data);
+            o.settingsFile = (data / "test-settings.json").string();
+            std::ofstream(o.settingsFile) << settingsText;
+        }
         harness = std::make_unique<Testing::AppHarness>(o);
         ok = harness->ok() && boot.Start(harness->app().options()) &&
              harness->StepUntil([] { return DataCore::DataBaseManager::Instance() != nullptr; }, 20);
