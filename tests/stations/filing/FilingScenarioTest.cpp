@@ -144,7 +144,7 @@ TEST_F(FilingScenario, HoldingTheFingerFilesEveryNailAndEachPictureComesAfterIts
 
     // Held: the picture changes exactly when a nail's strokes are done, never when the file arrives.
     game.h().Press({540, 700});
-    bool shot = false;
+    int filingFrames = 0;  // on the third nail, with its dust flying
     int filed = 0;
     HoldUntil([&] {
         if (station->filedNails() != filed) {
@@ -153,10 +153,7 @@ TEST_F(FilingScenario, HoldingTheFingerFilesEveryNailAndEachPictureComesAfterIts
         } else if (filed > 0) {
             EXPECT_TRUE(Shows(*station, shape.fileImages[filed - 1])) << "while working on nail " << filed;
         }
-        if (!shot && filed == 2 && Playing("Filing")) {
-            Shoot("filing-station");
-            shot = true;
-        }
+        if (filed == 2 && Playing("Filing") && ++filingFrames == 6) Shoot("filing-station");
         return filed == nails;
     });
     EXPECT_EQ(filed, nails);
