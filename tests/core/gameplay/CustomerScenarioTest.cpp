@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/StepsUIController.h"
+#include "stations/chooser/ChooseNailOptionPopup.h"
 #include "stations/drill/NailCleanController.h"
+#include "stations/filing/NailFileController.h"
 #include "stations/polish/NailPolishController.h"
 #include "stations/popup/NailPolishPopup.h"
 #include "stations/popup/NailShapeUIItem.h"
@@ -25,7 +27,7 @@ using GamePlay::GamePlayState;
 constexpr Engine::Vec2 STATION{0.1f, 1.1f};
 
 // One customer through the real screens by scripted input: accepted, drilled, given a shape and a
-// powder, rubbed, and handed to filing.
+// powder, rubbed, filed with the finger held, and given the decoration she is offered.
 class CustomerScenario : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,7 +78,7 @@ protected:
     BootedGame game;
 };
 
-TEST_F(CustomerScenario, FromPlayThroughTheDrillAndThePolishToFiling) {
+TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishAndFilingToTheChosenDecoration) {
     ASSERT_TRUE(game.h().StepUntil([this] {
         const GamePlay::NailCleanController* drill = Drill();
         return drill && drill->gameObject()->activeInHierarchy() && !BootedGame::UI()->IsTransition();
@@ -110,6 +112,28 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillAndThePolishToFiling) {
     ASSERT_TRUE(game.h().StepUntil([] { return BootedGame::Sequencer()->state() == GamePlayState::Filing; }, 6 * 60));
     EXPECT_EQ(ui->gameScrUI->stepsUI->stepId, 3) << "drill and polish done";
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+
+    // Filing waits for the finger on the first nail, then runs while it is held.
+    GamePlay::NailFileController* filing =
+        dynamic_cast<GamePlay::NailFileController*>(BootedGame::Sequencer()->nailFile.Get());
+    ASSERT_NE(filing, nullptr);
+    ASSERT_TRUE(game.h().StepUntil([filing] { return filing->isFilingNail; }, 3 * 60));
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    game.h().Press({540, 700});
+    ASSERT_TRUE(game.h().StepUntil([filing] { return filing->filedNails() == filing->NailCount(); }, 12 * 60));
+    game.h().Release();
+    ASSERT_TRUE(game.h().StepUntil([ui] {
+        return ui->chooseNailOptionPop.Get() && ui->chooseNailOptionPop->gameObject()->activeInHierarchy();
+    }, 5 * 60));
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+
+    // The stencil never asks for an advertisement: one tap chooses it.
+    ui->chooseNailOptionPop->stencilsBtn->Press();
+    EXPECT_EQ(BootedGame::Sequencer()->nailData.option, GamePlay::NailOption::Stencil);
+    EXPECT_EQ(BootedGame::Sequencer()->state(), GamePlayState::Decorating);
+    EXPECT_EQ(ui->gameScrUI->stepsUI->stepId, 4);
+    game.h().Step();
+    EXPECT_EQ(BootedGame::Sequencer()->nailFile.Get(), nullptr) << "filing leaves with the choice";
 }
 
 }  // namespace
