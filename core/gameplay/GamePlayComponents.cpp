@@ -14,6 +14,8 @@ void RegisterGamePlayComponents() {
         .Field("nailClean", &GamePlayController::nailClean)
         .Field("nailPolish", &GamePlayController::nailPolish)
         .Field("nailFile", &GamePlayController::nailFile)
+        .Field("nailPainting", &GamePlayController::nailPainting)
+        .Field("accessory", &GamePlayController::accessory)
         .Field("hand", &GamePlayController::hand);
 }
 

@@ -234,9 +234,11 @@ void GamePlayController::ReleaseUnchosenStations(NailOption chosen) {
         filing->DestroyThis();
     }
     if (chosen != NailOption::Stencil) DestroyObject(stencil);
-    if (chosen != NailOption::Accessory) DestroyObject(accessory);
+    if (chosen != NailOption::Accessory)
+        if (AccessoryStation* station = accessory.Get()) station->DestroyThis();
     if (chosen != NailOption::Marble) DestroyObject(marble);
-    if (chosen != NailOption::Painting) DestroyObject(nailPainting);
+    if (chosen != NailOption::Painting)
+        if (NailPaintingStation* station = nailPainting.Get()) station->DestroyThis();
 }
 
 void GamePlayController::OnChoosingStencils() {
@@ -250,6 +252,7 @@ void GamePlayController::OnChoosingStencils() {
 void GamePlayController::OnChoosingAccessories() {
     currentState = GamePlayState::Decorating;
     nailData.option = NailOption::Accessory;
+    if (AccessoryStation* station = accessory.Get()) station->Init();
     ReleaseUnchosenStations(NailOption::Accessory);
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChooseAccessoriesPopup();
     if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
@@ -267,8 +270,26 @@ void GamePlayController::OnChoosingMarble() {
 void GamePlayController::OnChoosingNailPainting() {
     currentState = GamePlayState::Decorating;
     nailData.option = NailOption::Painting;
+    if (NailPaintingStation* station = nailPainting.Get()) station->SetData();
     ReleaseUnchosenStations(NailOption::Painting);
     if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+}
+
+void GamePlayController::OnChoosingAccessoryItem(int id) {
+    accessoryData.id = id;
+    if (AccessoryStation* station = accessory.Get()) station->OnChoosingAccessory(id);
+}
+
+void GamePlayController::OnConfirmAccessoryItem() {
+    if (AccessoryStation* station = accessory.Get()) station->OnConfirmAccessory();
+}
+
+void GamePlayController::SetMarkerColorNailPainting(Engine::Color color) {
+    if (NailPaintingStation* station = nailPainting.Get()) station->SetMarkerColor(color);
+}
+
+void GamePlayController::OnCompleteNailPainting() {
+    if (NailPaintingStation* station = nailPainting.Get()) station->OnComplete();
 }
 
 void GamePlayController::GameplayCompleted() {

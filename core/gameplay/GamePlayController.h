@@ -5,8 +5,10 @@
 #include "core/data/MarbleData.h"
 #include "core/data/NailFullData.h"
 #include "core/data/StencilData.h"
+#include "core/gameplay/AccessoryStation.h"
 #include "core/gameplay/NailCleanStation.h"
 #include "core/gameplay/NailFileStation.h"
+#include "core/gameplay/NailPaintingStation.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
@@ -43,11 +45,11 @@ public:
 
     Engine::Ref<NailCleanStation> nailClean;
     Engine::Ref<NailPolishController> nailPolish;
-    // The stations not built yet and the hand result, by their objects until they are.
-    Engine::Ref<Engine::Behaviour> nailPainting;
+    Engine::Ref<NailPaintingStation> nailPainting;
     Engine::Ref<NailFileStation> nailFile;
+    // The stations not built yet and the hand result, by their objects until they are.
     Engine::Ref<Engine::Behaviour> stencil;
-    Engine::Ref<Engine::Behaviour> accessory;
+    Engine::Ref<AccessoryStation> accessory;
     Engine::Ref<Engine::Behaviour> marble;
     Engine::Ref<Engine::Behaviour> handResult;
     Engine::Ref<Engine::GameObject> hand;
@@ -79,6 +81,10 @@ public:
     void OnChoosingAccessories();
     void OnChoosingMarble();
     void OnChoosingNailPainting();
+    void OnChoosingAccessoryItem(int id);
+    void OnConfirmAccessoryItem();
+    void SetMarkerColorNailPainting(Engine::Color color);
+    void OnCompleteNailPainting();
 
     void GameplayCompleted();
     void SaveData();
