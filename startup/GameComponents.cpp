@@ -16,10 +16,12 @@
 #include "startup/LoadingScreenUI.h"
 #include "startup/LoadingText.h"
 #include "startup/SystemCheck.h"
+#include "stations/accessory/AccessoryComponents.h"
 #include "stations/chooser/ChooserComponents.h"
 #include "stations/drill/DrillComponents.h"
 #include "stations/filing/FilingComponents.h"
 #include "stations/fx/EffectComponents.h"
+#include "stations/painting/PaintingComponents.h"
 #include "stations/polish/PolishComponents.h"
 #include "stations/popup/PopupComponents.h"
 
@@ -56,6 +58,8 @@ void BindGameSlots() {
     GamePlay::BindGamePlaySlot();
     CoreUI::BindGameScreenSlot();
     GamePlay::BindChooserSlot();
+    GamePlay::BindAccessorySlots();
+    GamePlay::BindPaintingSlots();
 }
 
 void RegisterGameComponents() {
@@ -68,6 +72,8 @@ void RegisterGameComponents() {
     GamePlay::RegisterDrillComponents();
     GamePlay::RegisterFilingComponents();
     GamePlay::RegisterChooserComponents();
+    GamePlay::RegisterAccessoryComponents();
+    GamePlay::RegisterPaintingComponents();
     CoreUI::RegisterHudComponents();
     RegisterStartupComponents();
 }

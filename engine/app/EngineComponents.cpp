@@ -2,6 +2,7 @@
 
 #include "engine/app/SpriteStore.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/fx/FreeDrawCanvas.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/fx/SkeletonAnimation.h"
@@ -184,6 +185,11 @@ void RegisterEffects() {
         .FieldFn<std::string>("skin", [](SkeletonGraphic& s, std::string name) { s.SetSkin(name); })
         .FieldFn<std::string>("animation", [](SkeletonGraphic& s, std::string name) { s.SetAnimation(0, name, true); })
         .Field("timeScale", &SkeletonGraphic::SetTimeScale);
+    ComponentRegistry::Register<FreeDrawCanvas>("FreeDrawCanvas")
+        .Field("drawingEnabled", &FreeDrawCanvas::SetDrawingEnabled)
+        .Field("markerColor", &FreeDrawCanvas::SetMarkerColor)
+        .Field("markerWidth", &FreeDrawCanvas::SetMarkerWidth)
+        .Field("clearColor", &FreeDrawCanvas::SetClearColor);
 }
 
 void RegisterInterface() {

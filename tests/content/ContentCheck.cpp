@@ -242,7 +242,11 @@ TEST(DataAssets, EveryReferencedPictureExists) {
 TEST(Pictures, NailLayersShareOneFrame) {
     const auto frame = PngSize(Stored(RESOURCES, "Nails/1/Normal/Cut.png"));
     ASSERT_GT(frame.first, 0u);
-    std::vector<fs::path> layers = {Stored(RESOURCES, "DrawImage/DrawImage.png")};
+    std::vector<fs::path> layers;
+    // The painting canvas is a quarter of the frame, shown four times as large.
+    const auto canvas = PngSize(Stored(RESOURCES, "DrawImage/DrawImage.png"));
+    EXPECT_EQ(canvas.first * 4, frame.first);
+    EXPECT_EQ(canvas.second * 4, frame.second);
     for (int s = 1; s <= SHAPES; ++s) {
         std::vector<std::string> paths;
         PicturePaths(Asset("NailDataSO/" + N(s)), paths);

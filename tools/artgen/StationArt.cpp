@@ -65,6 +65,31 @@ void DropperTip(Canvas& c) {
     c.Stroke(Color(0.7f, 0.7f, 0.7f, 1), 2);
 }
 
+// The painting marker, upright with its nib at the bottom centre of the picture; the nib is a picture
+// of its own, white, so the station can tint it with the chosen colour.
+constexpr int DRAW_IMAGE_SCALE = 4;
+constexpr int MARKER_W = 90;
+constexpr int MARKER_H = 320;
+
+void MarkerBody(Canvas& c) {
+    c.UseCentredPixels();
+    c.Object([&] { c.RoundRectCentred({0, -50}, 70, 200, 22); }, Catalogue::LILAC, 4, 0.2);
+    c.Object([&] { c.RoundRectCentred({0, -118}, 72, 34, 10); }, Catalogue::CREAM, 3, 0.1);
+    c.Object([&] { c.RoundRectCentred({0, 72}, 54, 44, 8); }, Catalogue::CREAM, 3, 0.1);
+}
+
+void MarkerNib(Canvas& c) {
+    cairo_t* cr = c.Cr();
+    c.UseCentredPixels();
+    cairo_move_to(cr, -22, 94);
+    cairo_line_to(cr, 22, 94);
+    cairo_line_to(cr, 6, 156);
+    cairo_line_to(cr, -6, 156);
+    cairo_close_path(cr);
+    c.Fill(Color(1, 1, 1, 1), true);
+    c.Stroke(Color(0.55f, 0.5f, 0.58f, 1), 3);
+}
+
 void Particle(Canvas& c, int kind) {
     c.UseCentredPixels();
     const double r = c.Width() / 2.0 - 2;
@@ -92,11 +117,18 @@ void Particle(Canvas& c, int kind) {
 
 void AddStationArt(Output& out) {
     out.Queue([&out] {
-        // The painting canvas is opaque white: the painting station clears it to the polish colour.
-        Canvas c(NAIL_FRAME_W, NAIL_FRAME_H);
+        // The painting canvas is opaque white: the painting station clears it to the polish colour. It
+        // is a quarter of the nail frame and shown four times as large, so the marker's 3 canvas
+        // pixels make a line a finger draws rather than a hairline; the nail mask keeps its edges sharp.
+        Canvas c(NAIL_FRAME_W / DRAW_IMAGE_SCALE, NAIL_FRAME_H / DRAW_IMAGE_SCALE);
         cairo_set_source_rgb(c.Cr(), 1, 1, 1);
         cairo_paint(c.Cr());
         out.ResourcePng("DrawImage/DrawImage", c);
+        Canvas body(MARKER_W, MARKER_H), nib(MARKER_W, MARKER_H);
+        MarkerBody(body);
+        MarkerNib(nib);
+        out.ResourcePng("Stations/Marker", body);
+        out.ResourcePng("Stations/MarkerNib", nib);
     });
     out.Queue([&out] {
         for (int k = 1; k <= 4; ++k) {

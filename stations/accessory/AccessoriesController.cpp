@@ -1,0 +1,141 @@
+#include "stations/accessory/AccessoriesController.h"
+
+#include <string>
+
+#include "core/data/ColorDataSO.h"
+#include "core/data/NailDataSO.h"
+#include "core/game/GameController.h"
+#include "core/gameplay/GamePlayController.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/UIManager.h"
+#include "engine/app/SpriteStore.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "screens/hud/GameScreenUIController.h"
+#include "stations/fx/SingleVFXController.h"
+
+namespace GamePlay {
+
+namespace {
+CoreUI::GameScreenUIController* GameScreen() {
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    return ui ? ui->gameScrUI.Get() : nullptr;
+}
+
+GamePlayController* Sequencer() {
+    GameController* game = GameController::Instance();
+    return game ? game->gamePlayController.Get() : nullptr;
+}
+
+void ShowPicture(Engine::SpriteRenderer* target, const std::string& path) {
+    if (!target || path.empty()) return;
+    if (auto sprite = Engine::SpriteStore::Load(path)) target->SetSprite(std::move(sprite));
+}
+}  // namespace
+
+void AccessoriesController::Init() {
+    if (SingleVFXController* vfx = glistenVFX.Get()) vfx->gameObject()->SetActive(false);
+    const GamePlayController* sequencer = Sequencer();
+    const NailFullData* design = sequencer ? &sequencer->nailData : nullptr;
+    if (design && design->nailSO && design->colorSO) {
+        const ShapePartData part = GamePlayController::GetShapePartData(*design->nailSO, *design->colorSO);
+        ShowPicture(nailResult.Get(), part.cutImage);
+        if (Engine::SpriteRenderer* nails = nailResult.Get()) nails->SetColor(design->colorSO->color);
+        ShowPicture(highlight.Get(), design->nailSO->highlight);
+    }
+    if (Engine::SpriteRenderer* accessory = icon.Get()) {
+        Engine::Tween::Kill(accessory->transform());
+        accessory->SetSprite(nullptr);
+        accessory->transform()->SetLocalPosition(ICON_START);
+    }
+    isGuiding = false;
+    isPlacing = false;
+    isPlaced = false;
+    gameObject()->SetActive(true);
+}
+
+void AccessoriesController::OnChoosingAccessory(int id) {
+    Engine::SpriteRenderer* accessory = icon.Get();
+    if (!accessory || isPlacing || isPlaced) return;
+    Engine::Tween::Kill(accessory->transform());
+    accessory->transform()->SetLocalPosition(ICON_START);
+    if (GameController* game = GameController::Instance())
+        game->LoadImageResources(accessory, "Accessories/" + std::to_string(id) + "/" + std::to_string(id));
+    Engine::Tween::LocalMoveX(accessory->transform(), ICON_TRY_X, ICON_TRY_SECONDS)
+        .SetEase(Engine::Ease::OutQuart);
+}
+
+void AccessoriesController::OnConfirmAccessory() {
+    if (isPlacing || isPlaced) return;
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowSwipeGuideAccessory();
+    isGuiding = true;
+}
+
+void AccessoriesController::Update() {
+    if (!isGuiding || !Engine::Input::GetMouseButtonDown()) return;
+    StartPlacing();
+}
+
+void AccessoriesController::StartPlacing() {
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideSwipeGuideUI();
+    isGuiding = false;
+    isPlacing = true;
+    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->ShowDragger("");
+    Engine::SpriteRenderer* accessory = icon.Get();
+    if (!accessory) {
+        OnPlaced();
+        return;
+    }
+    Engine::Tween::Kill(accessory->transform());
+    Engine::Ref<AccessoriesController> self(this);
+    Engine::Tween::LocalMove(accessory->transform(), ICON_LANDING, ICON_PLACE_SECONDS)
+        .SetEase(Engine::Ease::OutQuad)
+        .OnComplete([self] {
+            if (AccessoriesController* station = self.Get()) station->OnPlaced();
+        });
+}
+
+void AccessoriesController::OnPlaced() {
+    isPlacing = false;
+    isPlaced = true;
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (ui) ui->HideDragger();
+    Engine::Time::SetTimeScale(1);
+    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
+        sound->Play(GEM_SOUND, false, 1, -1);
+    CoreUI::GameScreenUIController* screen = GameScreen();
+    if (screen) screen->OnStepComplete();
+    if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
+    if (screen) screen->ShowCongratsUI();
+    if (!ui) return;
+    ui->StartDelayAction(COMPLETE_DELAY_SECONDS, [] {
+        if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
+    });
+}
+
+void AccessoriesController::LetGoOfThePad() {
+    if (isPlacing)
+        if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideDragger();
+    if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
+}
+
+void AccessoriesController::OnDisable() {
+    isGuiding = false;
+    LetGoOfThePad();
+}
+
+void AccessoriesController::OnDestroy() { LetGoOfThePad(); }
+
+void AccessoriesController::DestroyThis() {
+    try {
+        GameController::ReleaseMemory();
+        Engine::GameObject::Destroy(gameObject());
+    } catch (...) {
+        // Leaving the stage is tidying up; the chosen decoration goes on either way.
+    }
+}
+
+}  // namespace GamePlay

@@ -1,0 +1,40 @@
+#include "stations/accessory/AccessoryComponents.h"
+
+#include "core/ui/UIManager.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIImage.h"
+#include "stations/accessory/AccessoriesController.h"
+#include "stations/accessory/AccessoryItem.h"
+#include "stations/accessory/ChooseAccessoriesPopup.h"
+#include "stations/fx/SingleVFXController.h"
+
+namespace GamePlay {
+
+void RegisterAccessoryComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<AccessoriesController>("AccessoriesController")
+        .Field("nailResult", &AccessoriesController::nailResult)
+        .Field("highlight", &AccessoriesController::highlight)
+        .Field("icon", &AccessoriesController::icon)
+        .Field("glistenVFX", &AccessoriesController::glistenVFX);
+    ComponentRegistry::Register<AccessoryItem>("AccessoryItem")
+        .Field("myIcon", &AccessoryItem::myIcon)
+        .Field("myBtn", &AccessoryItem::myBtn);
+    ComponentRegistry::Register<ChooseAccessoriesPopup>("ChooseAccessoriesPopup")
+        .Field("layoutRect", &ChooseAccessoriesPopup::layoutRect)
+        .Field("myScroll", &ChooseAccessoriesPopup::myScroll)
+        .Field("doneBtn", &ChooseAccessoriesPopup::doneBtn)
+        .Field("items", &ChooseAccessoriesPopup::items);
+}
+
+void BindAccessorySlots() {
+    using CoreUI::UIManager;
+    UIManager::BindScreen(CoreUI::SpawnSlot::ChooseAccessoriesPopup, &UIManager::chooseAccessoriesPop,
+                          &ChooseAccessoriesPopup::Show);
+}
+
+}  // namespace GamePlay

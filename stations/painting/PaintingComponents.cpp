@@ -1,0 +1,47 @@
+#include "stations/painting/PaintingComponents.h"
+
+#include "core/ui/UIManager.h"
+#include "engine/fx/FreeDrawCanvas.h"
+#include "engine/gfx/SpriteMask.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIImage.h"
+#include "stations/fx/SingleVFXController.h"
+#include "stations/painting/ChoosePaintColorsPopup.h"
+#include "stations/painting/NailPaintingController.h"
+#include "stations/painting/PaintColorItem.h"
+#include "stations/polish/FollowingMouse.h"
+
+namespace GamePlay {
+
+void RegisterPaintingComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<NailPaintingController>("NailPaintingController")
+        .Field("nailResult", &NailPaintingController::nailResult)
+        .Field("mask", &NailPaintingController::mask)
+        .Field("drawImg", &NailPaintingController::drawImg)
+        .Field("highlight", &NailPaintingController::highlight)
+        .Field("brush", &NailPaintingController::brush)
+        .Field("brushTip", &NailPaintingController::brushTip)
+        .Field("glistenVFX", &NailPaintingController::glistenVFX)
+        .Field("drawable", &NailPaintingController::drawable);
+    ComponentRegistry::Register<PaintColorItem>("PaintColorItem")
+        .Field("myBtn", &PaintColorItem::myBtn)
+        .Field("icon", &PaintColorItem::icon);
+    ComponentRegistry::Register<ChoosePaintColorsPopup>("ChoosePaintColorsPopup")
+        .Field("layoutRect", &ChoosePaintColorsPopup::layoutRect)
+        .Field("doneBtn", &ChoosePaintColorsPopup::doneBtn)
+        .Field("colorScroll", &ChoosePaintColorsPopup::colorScroll)
+        .Field("items", &ChoosePaintColorsPopup::items);
+}
+
+void BindPaintingSlots() {
+    using CoreUI::UIManager;
+    UIManager::BindScreen(CoreUI::SpawnSlot::ChoosePaintColorsPopup, &UIManager::choosePaintColorsPop,
+                          &ChoosePaintColorsPopup::Show);
+}
+
+}  // namespace GamePlay
