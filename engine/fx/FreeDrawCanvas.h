@@ -15,9 +15,10 @@ class SpriteRenderer;
 
 // A drawing surface: while drawing is enabled, strokes of the primary pointer over the sprite of its
 // renderer (by default the sprite renderer on its own object) are painted into that sprite's own
-// texture, with round ends, `markerWidth` texture pixels wide, in `markerColor` blended over what is
-// there. Between frames the stroke is joined by a straight segment so a fast finger leaves no gaps;
-// leaving the sprite ends the stroke and coming back starts a new one.
+// texture, with round ends and edges half a pixel soft, `markerWidth` texture pixels wide, in
+// `markerColor` blended over what is there. Between frames the stroke is joined by a straight
+// segment so a fast finger leaves no gaps; leaving the sprite ends the stroke and coming back starts
+// a new one.
 //
 // The canvas keeps the texture's pixels on the CPU and uploads only the rectangle a frame touched.
 // Because it writes into the texture itself, every renderer showing the same texture (the same
@@ -59,6 +60,8 @@ protected:
 private:
     bool Prepare();
     void Upload(const SpritePixels::PixelBox& box);
+    // Lays the ink over one pixel, `coverage` (0..1) of it covered.
+    static void Blend(std::uint8_t* pixel, Rgba8 ink, float coverage);
     bool InsideSprite(Vec2 texturePoint) const;
 
     Ref<SpriteRenderer> rendererRef;

@@ -66,4 +66,43 @@ float SegmentDistanceSquared(Vec2 p, Vec2 a, Vec2 b) {
     return Vec2::Dot(d, d);
 }
 
+namespace {
+// The x where lo <= k * x + c <= hi, intersected into [x0, x1]; false when that leaves nothing.
+bool ClipLinear(float k, float c, float lo, float hi, float& x0, float& x1) {
+    if (std::abs(k) < 1e-9f) return c >= lo && c <= hi;
+    float from = (lo - c) / k, to = (hi - c) / k;
+    if (from > to) std::swap(from, to);
+    x0 = std::max(x0, from);
+    x1 = std::min(x1, to);
+    return x0 <= x1;
+}
+
+void Include(bool& any, float& x0, float& x1, float from, float to) {
+    x0 = any ? std::min(x0, from) : from;
+    x1 = any ? std::max(x1, to) : to;
+    any = true;
+}
+}  // namespace
+
+bool SegmentRowSpan(Vec2 a, Vec2 b, float radius, float y, float& x0, float& x1) {
+    bool any = false;
+    for (const Vec2 end : {a, b}) {
+        const float dy = y - end.y;
+        if (std::abs(dy) > radius) continue;
+        const float half = std::sqrt(radius * radius - dy * dy);
+        Include(any, x0, x1, end.x - half, end.x + half);
+    }
+    const Vec2 ab = b - a;
+    const float len = std::sqrt(Vec2::Dot(ab, ab));
+    if (len > 0) {
+        // Along the segment: 0 <= (p - a).ab <= len^2; across it: |(p - a).n| <= radius.
+        float from = -1e30f, to = 1e30f;
+        const float dy = y - a.y;
+        if (ClipLinear(ab.x, ab.y * dy, 0, len * len, from, to) &&
+            ClipLinear(-ab.y / len, ab.x / len * dy, -radius, radius, from, to))
+            Include(any, x0, x1, a.x + from, a.x + to);
+    }
+    return any;
+}
+
 }  // namespace Engine::SpritePixels

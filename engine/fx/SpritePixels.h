@@ -34,5 +34,10 @@ PixelBox SegmentBox(Vec2 a, Vec2 b, float radius, int width, int height);
 // Squared distance from p to the segment ab.
 float SegmentDistanceSquared(Vec2 p, Vec2 a, Vec2 b);
 
+// Where the horizontal line at height y crosses the capsule of points within `radius` of the segment
+// ab: the closed interval [x0, x1], or false when the line misses it. A capsule is convex, so its
+// cross-section is one interval: the union of the two end discs' and the band's.
+bool SegmentRowSpan(Vec2 a, Vec2 b, float radius, float y, float& x0, float& x1);
+
 }  // namespace SpritePixels
 }  // namespace Engine

@@ -119,4 +119,51 @@ TEST_F(FxDrawing, TheDrawingLandsInTheSharedTextureThatOtherRenderersShow) {
     EXPECT_TRUE(Near(At(frame, 340 + 200, 1059 - 50), BLUE));
 }
 
+TEST(SegmentRowSpan, CoversExactlyThePointsWithinTheRadiusOfTheSegment) {
+    struct Case {
+        Vec2 a, b;
+        float radius;
+    };
+    // Level, upright, steep and shallow diagonals, backwards, a dot, and a radius below a pixel.
+    const Case cases[] = {
+        {{10, 20}, {60, 20}, 3}, {{30, 5}, {30, 45}, 2.5f}, {{5, 5}, {25, 55}, 4}, {{5, 40}, {70, 30}, 1.5f},
+        {{60, 50}, {8, 12}, 6},  {{33, 33}, {33, 33}, 5},   {{12, 9}, {47, 41}, 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " - " << c.b.x << "," << c.b.y);
+        for (float y = 0.25f; y < 64; y += 0.5f) {
+            float x0 = 0, x1 = 0;
+            const bool hit = SpritePixels::SegmentRowSpan(c.a, c.b, c.radius, y, x0, x1);
+            for (float x = -1; x < 80; x += 0.25f) {
+                const float d2 = SpritePixels::SegmentDistanceSquared({x, y}, c.a, c.b);
+                const float r2 = c.radius * c.radius;
+                const bool inSpan = hit && x >= x0 && x <= x1;
+                // A hair either side of the edge is left to rounding.
+                if (d2 < r2 * 0.99f) {
+                    ASSERT_TRUE(inSpan) << "missed " << x << "," << y;
+                }
+                if (d2 > r2 * 1.01f) {
+                    ASSERT_FALSE(inSpan) << "extra " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FxDrawing, StrokeEdgesAreHalfAPixelSoft) {
+    canvas->SetDrawingEnabled(true);
+    canvas->SetMarkerColor(Color{1, 0, 0, 1});
+    canvas->SetMarkerWidth(4);
+    // Along row 100's centre line: rows 99..101 are within 1.5 of it, row 102 is 2 away (half
+    // covered), row 103 is 3 away (untouched).
+    canvas->DrawSegment({50, 100.5f}, {150, 100.5f});
+    const Image pixels = TexturePixels();
+    EXPECT_EQ(pixels.GetPixel(100, 101), RED);
+    EXPECT_EQ(pixels.GetPixel(100, 99), RED);
+    const Rgba8 edge = pixels.GetPixel(100, 102);
+    EXPECT_NEAR(edge.r, 128, 3);
+    EXPECT_NEAR(edge.b, 127, 3);
+    EXPECT_EQ(pixels.GetPixel(100, 103), BLUE);
+}
+
 }  // namespace
