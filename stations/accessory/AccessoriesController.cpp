@@ -130,6 +130,10 @@ void AccessoriesController::OnDisable() {
 void AccessoriesController::OnDestroy() { LetGoOfThePad(); }
 
 void AccessoriesController::DestroyThis() {
+    // The object goes at the end of the frame; the game must not stay frozen until then.
+    isGuiding = false;
+    LetGoOfThePad();
+    isPlacing = false;
     try {
         GameController::ReleaseMemory();
         Engine::GameObject::Destroy(gameObject());

@@ -144,6 +144,9 @@ void NailPaintingController::OnDestroy() {
 }
 
 void NailPaintingController::DestroyThis() {
+    // The object goes at the end of the frame; the marker and its sound stop now.
+    StopBrush();
+    if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
     try {
         GameController::ReleaseMemory();
         Engine::GameObject::Destroy(gameObject());

@@ -73,18 +73,18 @@ constexpr int MARKER_H = 320;
 
 void MarkerBody(Canvas& c) {
     c.UseCentredPixels();
-    c.Object([&] { c.RoundRectCentred({0, -50}, 70, 200, 22); }, Catalogue::LILAC, 4, 0.2);
-    c.Object([&] { c.RoundRectCentred({0, -118}, 72, 34, 10); }, Catalogue::CREAM, 3, 0.1);
-    c.Object([&] { c.RoundRectCentred({0, 72}, 54, 44, 8); }, Catalogue::CREAM, 3, 0.1);
+    c.Object([&] { c.RoundRectCentred({0, 50}, 70, 200, 22); }, Catalogue::LILAC, 4, 0.2);
+    c.Object([&] { c.RoundRectCentred({0, 118}, 72, 34, 10); }, Catalogue::CREAM, 3, 0.1);
+    c.Object([&] { c.RoundRectCentred({0, -72}, 54, 44, 8); }, Catalogue::CREAM, 3, 0.1);
 }
 
 void MarkerNib(Canvas& c) {
     cairo_t* cr = c.Cr();
     c.UseCentredPixels();
-    cairo_move_to(cr, -22, 94);
-    cairo_line_to(cr, 22, 94);
-    cairo_line_to(cr, 6, 156);
-    cairo_line_to(cr, -6, 156);
+    cairo_move_to(cr, -22, -94);
+    cairo_line_to(cr, 22, -94);
+    cairo_line_to(cr, 6, -156);
+    cairo_line_to(cr, -6, -156);
     cairo_close_path(cr);
     c.Fill(Color(1, 1, 1, 1), true);
     c.Stroke(Color(0.55f, 0.5f, 0.58f, 1), 3);
