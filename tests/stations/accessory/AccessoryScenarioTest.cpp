@@ -129,6 +129,7 @@ TEST_F(AccessoryScenario, LiftingTheFingerFreezesTheAccessoryAndADragResumesIt) 
     game.h().StepSeconds(1);
     EXPECT_EQ(Icon()->localPosition(), frozen);
     EXPECT_TRUE(Station()->placing());
+    DecorationGame::Shoot("accessory-placing");
 
     // A drag runs the clock again until the accessory is on the nail.
     game.h().Press({540, 900});
