@@ -85,10 +85,12 @@ void BM_StrokeFullFrameCanvasDiagonal(benchmark::State& state) { RunStroke(state
 
 }  // namespace
 
-BENCHMARK(BM_StrokeQuarterCanvas)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StrokeQuarterCanvasDiagonal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StrokeFullFrameCanvas)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_StrokeFullFrameCanvasDiagonal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+#define STROKE_BENCHMARK(fn) \
+    BENCHMARK(fn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
+STROKE_BENCHMARK(BM_StrokeQuarterCanvas);
+STROKE_BENCHMARK(BM_StrokeQuarterCanvasDiagonal);
+STROKE_BENCHMARK(BM_StrokeFullFrameCanvas);
+STROKE_BENCHMARK(BM_StrokeFullFrameCanvasDiagonal);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
