@@ -30,6 +30,13 @@ enum class Option { Stencils, Accessories, Marble, Painting };
 
 ChooseNailOptionPopup* Popup() { return BootedGame::UI()->chooseNailOptionPop.Get(); }
 
+// A decoration with a popup of its own (accessories, painting) releases the chooser with the popup
+// layer, so after a choice the chooser is either hidden or gone.
+bool ChooserPutAway() {
+    const ChooseNailOptionPopup* live = Popup();
+    return !live || !live->gameObject()->activeSelf();
+}
+
 Engine::Button* ButtonOf(ChooseNailOptionPopup& popup, Option option) {
     switch (option) {
         case Option::Stencils: return popup.stencilsBtn;
@@ -140,7 +147,7 @@ TEST_P(OptionChooserAds, MarksAndAsksForAnAdvertisementByTutorialIndexAndVip) {
     chooser.Tap(Option::Painting);
     if (!rule.needsAd) {
         EXPECT_EQ(Chooser::Chosen(), NailOption::Painting) << "chosen at once, no advertisement";
-        EXPECT_FALSE(popup->gameObject()->activeSelf());
+        EXPECT_TRUE(ChooserPutAway());
         return;
     }
     EXPECT_TRUE(popup->isWaitingForAd());
@@ -150,7 +157,7 @@ TEST_P(OptionChooserAds, MarksAndAsksForAnAdvertisementByTutorialIndexAndVip) {
     ASSERT_TRUE(chooser.game.h().StepUntil([] { return Chooser::Chosen() != NailOption::None; }, 5 * 60));
     EXPECT_EQ(Chooser::Chosen(), NailOption::Painting)
         << "a second tap while the advertisement runs asks for nothing";
-    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_TRUE(ChooserPutAway());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +211,9 @@ TEST_P(OptionChooserTutorial, TheIndexAdvancesByTheGuidedTapAndByAnyChoiceOfTheT
     EXPECT_EQ(BootedGame::Sequencer()->nailFile.Get(), nullptr)
         << "the filing station leaves with the choice";
     chooser.game.h().StepSeconds(0.5f);
-    EXPECT_FALSE(popup->guide->gameObject()->activeSelf()) << "the hand and the cover fade out";
+    if (const ChooseNailOptionPopup* live = Popup()) {
+        EXPECT_FALSE(live->guide->gameObject()->activeSelf()) << "the hand and the cover fade out";
+    }
 
     // The next chooser puts the lifted button back where it was.
     chooser.game.h().Step();
