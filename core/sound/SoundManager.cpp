@@ -66,19 +66,22 @@ void SoundManager::BuildPool(int players) {
 }
 
 float SoundManager::Play(const std::string& soundName, bool isLoop, float clipVolume, float delayTime) {
-    return PlayOnFreePlayer(SoundSwitch(), soundName, isLoop, clipVolume, delayTime);
+    return PlayOnFreePlayer(SoundSwitch(), soundName, isLoop, clipVolume, delayTime, false);
 }
 
 float SoundManager::PlayMusic(const std::string& soundName, bool isLoop, float clipVolume, float delayTime) {
-    return PlayOnFreePlayer(MusicSwitch(), soundName, isLoop, clipVolume, delayTime);
+    // The music is half a minute of sound, raised with the first loading screen: decoding it on the
+    // spot held that first picture back by ~30 ms. Its length is known at once, and the first frames
+    // of the tune arrive a frame or two late, in step with its clock.
+    return PlayOnFreePlayer(MusicSwitch(), soundName, isLoop, clipVolume, delayTime, true);
 }
 
 float SoundManager::PlayOnFreePlayer(int switchStatus, const std::string& soundName, bool isLoop, float clipVolume,
-                                     float delayTime) {
+                                     float delayTime, bool decodeInBackground) {
     if (switchStatus != 1) return 0;
     PlayingSound* player = FirstFreePlayer();
     if (!player) return 0;
-    std::shared_ptr<Engine::AudioClip> clip = LoadClip(soundName);
+    std::shared_ptr<Engine::AudioClip> clip = LoadClip(soundName, decodeInBackground);
     if (!clip) return 0;
     const float length = clip->length;
     player->Init(soundName, std::move(clip), isLoop, clipVolume, delayTime);
@@ -96,7 +99,7 @@ PlayingSound* SoundManager::FirstFreePlayer() const {
     return nullptr;
 }
 
-std::shared_ptr<Engine::AudioClip> SoundManager::LoadClip(const std::string& soundName) {
+std::shared_ptr<Engine::AudioClip> SoundManager::LoadClip(const std::string& soundName, bool decodeInBackground) {
     if (auto cached = clips.find(soundName); cached != clips.end()) return cached->second;
     Engine::AudioDevice* device = Engine::AudioDevice::Current();
     if (!device) return nullptr;
@@ -104,7 +107,7 @@ std::shared_ptr<Engine::AudioClip> SoundManager::LoadClip(const std::string& sou
     // only a file that exists and will not decode is logged, by the device.
     const auto file = Engine::ResourceStore::Resolve("Sounds/" + soundName, Engine::ResourceKind::Sound);
     if (!file) return nullptr;
-    std::shared_ptr<Engine::AudioClip> clip = device->LoadClip(*file);
+    std::shared_ptr<Engine::AudioClip> clip = decodeInBackground ? device->LoadClipAsync(*file) : device->LoadClip(*file);
     if (clip) clips[soundName] = clip;
     return clip;
 }

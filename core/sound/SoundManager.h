@@ -56,9 +56,9 @@ protected:
 
 private:
     float PlayOnFreePlayer(int switchStatus, const std::string& soundName, bool isLoop, float clipVolume,
-                           float delayTime);
+                           float delayTime, bool decodeInBackground);
     PlayingSound* FirstFreePlayer() const;
-    std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& soundName);
+    std::shared_ptr<Engine::AudioClip> LoadClip(const std::string& soundName, bool decodeInBackground);
     template <class Fn>
     void ForEachBusyPlayer(Fn&& fn) const;
     void OnAppPause(bool paused);

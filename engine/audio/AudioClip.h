@@ -5,7 +5,8 @@
 namespace Engine {
 
 // A decoded sound, shared by every voice that plays it. Clips come from AudioDevice::LoadClip; a
-// clip built by hand with no samples is a silent stand-in of the given length (tests use them).
+// clip built by hand with no samples is a silent stand-in of the given length (tests use them); a
+// clip from AudioDevice::LoadClipAsync has no samples until the device hands them over.
 class AudioClip {
 public:
     // Samples in the output device's format, released with their own deleter; opaque here so the

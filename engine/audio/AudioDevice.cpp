@@ -4,11 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <cstring>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -38,6 +41,38 @@ float SecondsOf(Uint32 bytes, int frequency, Uint16 format, int channels) {
     const double frameBytes = static_cast<double>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
     if (frequency <= 0 || frameBytes <= 0) return 0.0f;
     return static_cast<float>(static_cast<double>(bytes) / (frequency * frameBytes));
+}
+
+struct OggStream {
+    int rate = 0;
+    std::uint64_t frames = 0;
+};
+
+std::uint64_t LittleEndian(const std::uint8_t* at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | at[i];
+    return value;
+}
+
+// The rate and length of a Vorbis stream without decoding it: the rate is in the identification
+// header at the front, and the last page's granule position counts every sample frame of the stream.
+// Anything unexpected reads as "unknown", and the caller decodes the usual way.
+std::optional<OggStream> ReadOggStream(const std::vector<std::uint8_t>& file) {
+    constexpr std::size_t PAGE_HEADER = 27;
+    if (file.size() < PAGE_HEADER || std::memcmp(file.data(), "OggS", 4) != 0) return std::nullopt;
+    const std::size_t packet = PAGE_HEADER + file[26];
+    if (packet + 16 > file.size() || std::memcmp(&file[packet], "\x01vorbis", 7) != 0) return std::nullopt;
+    OggStream stream;
+    stream.rate = static_cast<int>(LittleEndian(&file[packet + 12], 4));
+    for (std::size_t at = file.size() - PAGE_HEADER + 1; at-- > 0;) {
+        if (std::memcmp(&file[at], "OggS", 4) != 0 || file[at + 4] != 0) continue;
+        const std::uint64_t granule = LittleEndian(&file[at + 6], 8);
+        if (granule == ~std::uint64_t{0}) continue;  // no packet ends on this page
+        stream.frames = granule;
+        break;
+    }
+    if (stream.rate <= 0 || stream.frames == 0 || stream.frames > UINT32_MAX / 16) return std::nullopt;
+    return stream;
 }
 
 }  // namespace
@@ -112,6 +147,9 @@ void AudioDevice::StopMixer() {
 
 void AudioDevice::Close() {
     if (!open) return;
+    // A worker still decoding reads the mixer's format, so it finishes before the mixer closes; its
+    // samples are dropped with the voices that wanted them.
+    decodes.clear();
     voices.clear();
     StopMixer();
     if (current == this) current = nullptr;
@@ -154,6 +192,104 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::filesystem::path& pa
     return std::make_shared<AudioClip>(name, SecondsOf(bytes, spec.freq, spec.format, spec.channels));
 }
 
+std::shared_ptr<AudioClip> AudioDevice::LoadClipAsync(const std::filesystem::path& path) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!open || Mix_QuerySpec(&frequency, &format, &channels) == 0) return LoadClip(path);
+    std::vector<std::uint8_t> file;
+    if (!FileRead::Bytes(path, FileRead::SOUND_LIMIT, file).Ok()) return LoadClip(path);
+    const std::optional<OggStream> stream = ReadOggStream(file);
+    // At another rate the mixer resamples, and its frame count is only known after the decode.
+    if (!stream || stream->rate != frequency) return LoadClip(path);
+    const auto frameBytes = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    const float length = SecondsOf(static_cast<Uint32>(stream->frames) * frameBytes, frequency, format, channels);
+    auto clip = std::make_shared<AudioClip>(path.stem().string(), length);
+    Decode decode{clip, path.string(), {}};
+    // The worker owns the file bytes and its result; nothing else is shared until the hand-over.
+    decode.result = std::async(std::launch::async, [bytes = std::move(file)] {
+        Decoded decoded;
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1)) {
+            decoded.bytes = chunk->alen;
+            decoded.samples = AudioClip::Samples(chunk, FreeChunk);
+        } else {
+            decoded.error = Mix_GetError();  // SDL keeps errors per thread
+        }
+        return decoded;
+    });
+    decodes.push_back(std::move(decode));
+    return clip;
+}
+
+void AudioDevice::FinishDecodes() {
+    for (Decode& decode : decodes) HandOver(decode);
+    decodes.clear();
+}
+
+void AudioDevice::HandOver(Decode& decode) {
+    Decoded decoded = decode.result.get();
+    if (!decoded.samples) {
+        Log::Error("AudioDevice: cannot decode the sound clip " + decode.where + ": " + decoded.error);
+        return;
+    }
+    decode.clip->samples = std::move(decoded.samples);
+    if (!output) return;
+    for (Voice& voice : voices) {
+        if (voice.clip != decode.clip || voice.channel >= 0) continue;
+        voice.channel = FreeChannel();
+        if (voice.started) StartLate(voice);
+    }
+}
+
+// Starts a voice whose clock ran on while its samples were decoding, from where the clock is now: a
+// one-shot plays what is left of it, a loop plays on from there and wraps to its beginning.
+void AudioDevice::StartLate(Voice& voice) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const auto* whole = static_cast<Mix_Chunk*>(voice.clip->SamplesHandle());
+    const Uint32 frameBytes = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    const Uint32 frames = frameBytes == 0 ? 0 : whole->alen / frameBytes;
+    double offset = voice.elapsed - voice.delay;
+    if (voice.loop && voice.clip->length > 0) offset = std::fmod(offset, static_cast<double>(voice.clip->length));
+    const auto skip = static_cast<Uint32>(std::max(0.0, std::floor(offset * frequency)));
+    if (frames == 0 || skip >= frames) {
+        voice.channel = -1;  // a one-shot that is already over; Update retires it
+        return;
+    }
+    const Uint32 skipBytes = skip * frameBytes;
+    Mix_Chunk* late = nullptr;
+    if (voice.loop) {
+        auto* rotated = static_cast<Uint8*>(SDL_malloc(whole->alen));
+        if (rotated == nullptr) {
+            voice.channel = -1;
+            return;
+        }
+        std::memcpy(rotated, whole->abuf + skipBytes, whole->alen - skipBytes);
+        std::memcpy(rotated + (whole->alen - skipBytes), whole->abuf, skipBytes);
+        late = Mix_QuickLoad_RAW(rotated, whole->alen);
+        if (late != nullptr)
+            late->allocated = 1;  // the mixer frees the copy with the chunk
+        else
+            SDL_free(rotated);
+    } else {
+        late = Mix_QuickLoad_RAW(whole->abuf + skipBytes, whole->alen - skipBytes);
+    }
+    if (late == nullptr) {
+        voice.channel = -1;
+        return;
+    }
+    voice.lateSamples = AudioClip::Samples(late, FreeChunk);
+    voice.started = false;
+    Start(voice);
+    if (voice.channel >= 0) voice.heardFrom = static_cast<float>(skip) / static_cast<float>(frequency);
+}
+
+float AudioDevice::HeardFrom(int voice) const {
+    const Voice* found = Find(voice);
+    return found ? found->heardFrom : -1.0f;
+}
+
 int AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float delaySeconds) {
     if (!open || clip == nullptr) return NO_VOICE;
     if (static_cast<int>(voices.size()) >= MAX_VOICES) {
@@ -169,9 +305,9 @@ int AudioDevice::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float v
     voice.volume = Clamp01(volume);
     voice.delay = std::isfinite(delaySeconds) ? std::max(0.0f, delaySeconds) : 0.0f;
     if (output && clip->HasSamples()) voice.channel = FreeChannel();
-    voices.push_back(voice);
+    voices.push_back(std::move(voice));
     if (voices.back().delay <= 0.0) Start(voices.back());
-    return voice.id;
+    return voices.back().id;
 }
 
 int AudioDevice::FreeChannel() const {
@@ -189,7 +325,7 @@ int AudioDevice::FreeChannel() const {
 void AudioDevice::Start(Voice& voice) {
     voice.started = true;
     if (voice.channel < 0) return;
-    auto* chunk = static_cast<Mix_Chunk*>(voice.clip->SamplesHandle());
+    auto* chunk = static_cast<Mix_Chunk*>(voice.lateSamples ? voice.lateSamples.get() : voice.clip->SamplesHandle());
     ApplyVolume(voice);
     if (Mix_PlayChannel(voice.channel, chunk, voice.loop ? -1 : 0) < 0) {
         // The voice keeps its clock, so the game sees the same timing; it just is not heard.
@@ -199,6 +335,7 @@ void AudioDevice::Start(Voice& voice) {
     }
     ApplyVolume(voice);  // a fade on this channel may have touched the volume in between
     if (paused) Mix_Pause(voice.channel);
+    if (!voice.lateSamples) voice.heardFrom = 0.0f;
 }
 
 void AudioDevice::Silence(Voice& voice) {
@@ -253,6 +390,12 @@ void AudioDevice::Update(float unscaledDeltaSeconds) {
         voice.elapsed += step;
         if (!voice.started && voice.elapsed >= voice.delay) Start(voice);
     }
+    // Samples that have arrived are handed over here, on the frame loop's thread, once a frame.
+    std::erase_if(decodes, [this](Decode& decode) {
+        if (decode.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        HandOver(decode);
+        return true;
+    });
     // A finished one-shot leaves its channel to ring out the last few milliseconds the mixer still
     // holds; FreeChannel hands that channel out last.
     std::erase_if(voices, [](const Voice& v) {

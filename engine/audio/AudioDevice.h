@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +44,19 @@ public:
     // Decodes a WAV or OGG file. Null, with one logged error naming the path, when the file is
     // missing or cannot be decoded. The clip's name is the file name without its extension.
     std::shared_ptr<AudioClip> LoadClip(const std::filesystem::path& path);
+    // Like LoadClip, but an OGG file at the output's rate is decoded on a worker thread: the clip
+    // comes back at once with its exact length (read from the stream's headers) and its samples
+    // arrive at a later Update. Voices on it keep their clocks meanwhile and start sounding where
+    // their clocks have got to. A decode that fails later logs one error naming the path and
+    // leaves the clip silent. Anything else is loaded as LoadClip does.
+    std::shared_ptr<AudioClip> LoadClipAsync(const std::filesystem::path& path);
+    // Waits for the decodes in flight and hands their samples over (tests, and anyone who must
+    // hear a clip from its first sample).
+    void FinishDecodes();
+    bool IsDecoding() const { return !decodes.empty(); }
+    // Where in its clip the voice began to reach the speakers, in seconds; negative while it does
+    // not (silent backend, delay still running, samples still decoding).
+    float HeardFrom(int voice) const;
 
     // Starts `clip` after delaySeconds (0 or less: at once) at volume 0..1. Returns the voice id,
     // or NO_VOICE when nothing will play (no clip, device closed, every voice busy).
@@ -76,11 +91,28 @@ private:
         double elapsed = 0.0;  // since Play, on the Update clock
         int channel = -1;      // mixer channel, -1 when nothing reaches the speakers
         bool started = false;
+        float heardFrom = -1.0f;
+        // A voice whose samples came late plays them from a copy that begins where its clock is.
+        AudioClip::Samples lateSamples{nullptr, [](void*) {}};
+    };
+
+    // What a worker hands back: only the worker touches it until the future is ready.
+    struct Decoded {
+        AudioClip::Samples samples{nullptr, [](void*) {}};
+        std::uint32_t bytes = 0;
+        std::string error;
+    };
+    struct Decode {
+        std::shared_ptr<AudioClip> clip;
+        std::string where;
+        std::future<Decoded> result;
     };
 
     bool StartMixer(const char* driver, std::string& failure);
     void StopMixer();
     void Start(Voice& voice);
+    void HandOver(Decode& decode);
+    void StartLate(Voice& voice);
     void Silence(Voice& voice);
     void ApplyVolume(const Voice& voice) const;
     int FreeChannel() const;
@@ -97,6 +129,7 @@ private:
     bool paused = false;
     int nextVoiceId = 1;
     std::vector<Voice> voices;
+    std::vector<Decode> decodes;
 };
 
 }  // namespace Engine

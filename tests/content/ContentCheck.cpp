@@ -130,6 +130,13 @@ TEST(ContentStores, EverySoundDecodesInTheGameAndTheMusicLoopsAtItsExactLength) 
         const auto loaded = device.LoadClip(fs::is_regular_file(ogg) ? ogg : wav);
         ASSERT_NE(loaded, nullptr);
         EXPECT_GT(loaded->length, 0.0f);
+        // The length read up front for a decode in the background is the decoded one, to the sample,
+        // so a voice's clock is the same whichever way its clip was loaded.
+        const auto early = device.LoadClipAsync(fs::is_regular_file(ogg) ? ogg : wav);
+        ASSERT_NE(early, nullptr);
+        EXPECT_EQ(early->length, loaded->length);
+        device.FinishDecodes();
+        EXPECT_TRUE(early->HasSamples());
         // 16 bars of 4 beats at 120 a minute.
         if (std::string(clip) == "BGM") {
             EXPECT_NEAR(loaded->length * 44100.0, 32.0 * 44100.0, 0.5);

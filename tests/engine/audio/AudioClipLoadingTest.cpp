@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -59,6 +61,69 @@ TEST_P(ClipLoading, OggDecodesToItsFullLength) {
     EXPECT_EQ(clip->name, "quarter");
 }
 
+std::filesystem::path Quarter() {
+    return std::filesystem::path(PINAVELI_SOURCE_DIR) / "tests/engine/audio/fixtures/quarter.ogg";
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_P(ClipLoading, BackgroundDecodeKnowsTheLengthAtOnceAndHandsTheSamplesOverLater) {
+    const auto decoded = device.LoadClip(Quarter());
+    const auto early = device.LoadClipAsync(Quarter());
+    ASSERT_NE(decoded, nullptr);
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->length, decoded->length);
+    EXPECT_EQ(early->name, "quarter");
+    // Samples only change hands on this thread, so nothing can have arrived yet.
+    EXPECT_FALSE(early->HasSamples());
+    EXPECT_TRUE(device.IsDecoding());
+    device.FinishDecodes();
+    EXPECT_TRUE(early->HasSamples());
+    EXPECT_FALSE(device.IsDecoding());
+
+    // A WAV is cheap to decode on the spot, and has no stream length to read up front.
+    const auto wav = device.LoadClipAsync(folder.Write("tick.wav", MakeWav(44100, 1, 16, 4410)));
+    ASSERT_NE(wav, nullptr);
+    EXPECT_TRUE(wav->HasSamples());
+    EXPECT_FALSE(device.IsDecoding());
+}
+
+TEST_P(ClipLoading, BackgroundDecodeThatFailsLogsOneErrorNamingThePathAndStaysSilent) {
+    // The headers that give the length are whole; the codec setup after them is broken, so the
+    // stream only fails once the worker decodes it.
+    std::string bytes = Bytes(Quarter());
+    const std::size_t setup = bytes.find("\x05vorbis");
+    ASSERT_NE(setup, std::string::npos);
+    for (std::size_t i = setup + 7; i < setup + 40 && i < bytes.size(); ++i) bytes[i] = '\x5A';
+    const auto path = folder.Write("broken.ogg", bytes);
+    LogCapture log;
+    const auto clip = device.LoadClipAsync(path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length, 0.25f, 0.005f);
+    EXPECT_TRUE(log.errors.empty());
+    device.FinishDecodes();
+    EXPECT_FALSE(clip->HasSamples());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find(path.string()), std::string::npos) << log.errors[0];
+}
+
+TEST_P(ClipLoading, ClosingDuringABackgroundDecodeIsClean) {
+    const auto clip = device.LoadClipAsync(Quarter());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NE(device.Play(clip, true, 1.0f, 0.0f), AudioDevice::NO_VOICE);
+    device.Close();
+    EXPECT_FALSE(device.IsDecoding());
+    EXPECT_FALSE(clip->HasSamples());
+    // The device opens again and decodes as before; the decode left in flight here is settled by
+    // the device's destructor.
+    device.Open(GetParam());
+    EXPECT_NE(device.LoadClipAsync(Quarter()), nullptr);
+    EXPECT_TRUE(device.IsDecoding());
+}
+
 TEST_P(ClipLoading, BrokenFileGivesNullAndOneErrorNamingThePath) {
     const std::string wav = MakeWav(44100, 1, 16, 1000);
     struct Case {
@@ -75,11 +140,14 @@ TEST_P(ClipLoading, BrokenFileGivesNullAndOneErrorNamingThePath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const auto path = c.bytes ? folder.Write(c.file, *c.bytes) : folder.path / c.file;
-        LogCapture log;
-        EXPECT_EQ(device.LoadClip(path), nullptr);
-        ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_NE(log.errors[0].find(path.string()), std::string::npos) << log.errors[0];
-        EXPECT_TRUE(log.warnings.empty());
+        for (bool background : {false, true}) {
+            SCOPED_TRACE(background ? "in the background" : "on the spot");
+            LogCapture log;
+            EXPECT_EQ(background ? device.LoadClipAsync(path) : device.LoadClip(path), nullptr);
+            ASSERT_EQ(log.errors.size(), 1u);
+            EXPECT_NE(log.errors[0].find(path.string()), std::string::npos) << log.errors[0];
+            EXPECT_TRUE(log.warnings.empty());
+        }
     }
 }
 

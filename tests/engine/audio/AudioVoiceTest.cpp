@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,45 @@ TEST_P(Voices, HandMadeClipWithoutSamplesIsTimedLikeAnyOther) {
     EXPECT_TRUE(device.IsPlaying(voice));
     Run(0.1);
     EXPECT_FALSE(device.IsPlaying(voice));
+}
+
+TEST_P(Voices, VoiceOnAClipStillDecodingKeepsItsClockAndIsHeardFromWhereItHasGot) {
+    const auto quarter = std::filesystem::path(PINAVELI_SOURCE_DIR) / "tests/engine/audio/fixtures/quarter.ogg";
+    const auto decoded = device.LoadClip(quarter);  // 0.25 s
+    ASSERT_NE(decoded, nullptr);
+    struct Case {
+        const char* what;
+        bool loop;
+        float delay, before;  // seconds on the voice's clock before the samples are handed over
+        float after;          // more seconds once they are
+        float heardFrom;      // negative: never reaches the speakers
+    };
+    const Case cases[] = {
+        {"one-shot part way through", false, 0.0f, 0.1f, 0.0f, 0.1f},
+        {"loop past its end wraps", true, 0.0f, 0.3f, 0.0f, 0.05f},
+        {"delay still running starts at the beginning", false, 0.2f, 0.1f, 0.15f, 0.0f},
+        {"one-shot already over", false, 0.0f, 0.3f, 0.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto early = device.LoadClipAsync(quarter);
+        ASSERT_NE(early, nullptr);
+        const int voice = device.Play(early, c.loop, 1.0f, c.delay);
+        const int twin = device.Play(decoded, c.loop, 1.0f, c.delay);
+        ASSERT_NE(voice, AudioDevice::NO_VOICE);
+        // The hand-over may come inside this step or after it: either way after the clock has moved.
+        device.Update(c.before);
+        device.FinishDecodes();
+        device.Update(c.after);
+        EXPECT_EQ(device.IsPlaying(voice), device.IsPlaying(twin));
+        if (device.IsSilent())
+            EXPECT_LT(device.HeardFrom(voice), 0.0f);
+        else if (c.heardFrom < 0.0f)
+            EXPECT_LT(device.HeardFrom(voice), 0.0f);
+        else
+            EXPECT_NEAR(device.HeardFrom(voice), c.heardFrom, 1.0f / 44100.0f);
+        device.StopAll();
+    }
 }
 
 TEST_P(Voices, VoicesAreBoundedAndStoppingFreesOne) {
