@@ -215,6 +215,8 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClipAsync(const std::filesystem::pat
         } else {
             decoded.error = Mix_GetError();  // SDL keeps errors per thread
         }
+        // SDL only tidies the per-thread error store of threads it made itself.
+        SDL_TLSCleanup();
         return decoded;
     });
     decodes.push_back(std::move(decode));
