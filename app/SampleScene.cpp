@@ -49,7 +49,8 @@ std::shared_ptr<Sprite> MakeStripes(int w, int h) {
     return Sprite::Create(Texture::FromImage(image, "stripes"));
 }
 
-SpriteRenderer* AddSprite(const char* name, std::shared_ptr<Sprite> sprite, Vec3 position, Vec3 scale, Color color, int order) {
+SpriteRenderer* AddSprite(const char* name, std::shared_ptr<Sprite> sprite, Vec3 position, Vec3 scale, Color color,
+                          int order) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalScale(scale);
@@ -68,14 +69,17 @@ void BuildSampleScene() {
 
     auto blob = MakeBlob(256, 256);
     AddSprite("Backdrop", blob, {0, -1.5f, 0}, {4.2f, 3.4f, 1}, Color::FromBytes(250, 214, 222), 0);
-    const Color nailColors[] = {Color::FromBytes(244, 143, 177), Color::FromBytes(206, 147, 216), Color::FromBytes(144, 202, 249),
-                                Color::FromBytes(165, 214, 167), Color::FromBytes(255, 204, 128)};
+    const Color nailColors[] = {Color::FromBytes(244, 143, 177), Color::FromBytes(206, 147, 216),
+                                Color::FromBytes(144, 202, 249), Color::FromBytes(165, 214, 167),
+                                Color::FromBytes(255, 204, 128)};
     for (int i = 0; i < 5; ++i) {
         const float x = -3.2f + 1.6f * static_cast<float>(i);
         auto* nail = AddSprite("Nail", blob, {x, -1.0f + (i == 2 ? 0.4f : 0.0f), 0}, {0.9f, 1.3f, 1}, nailColors[i], 2);
         if (i == 2) {
             Tween::LocalMoveY(nail->transform(), 0.2f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-            Tween::Scale(nail->transform(), Vec3{1.05f, 1.5f, 1}, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+            Tween::Scale(nail->transform(), Vec3{1.05f, 1.5f, 1}, 0.8f)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(-1, LoopType::Yoyo);
         }
     }
 
@@ -88,7 +92,9 @@ void BuildSampleScene() {
     mask->SetAlphaCutoff(0);  // the blob's soft edge, not a hard cut
     auto* stripes = AddSprite("Stripes", MakeStripes(512, 512), {0, 4.0f, 0}, {1.6f, 1.6f, 1}, Color::White(), 3);
     stripes->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
-    Tween::LocalRotate(stripes->transform(), {0, 0, 360}, 6.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear).SetLoops(-1);
+    Tween::LocalRotate(stripes->transform(), {0, 0, 360}, 6.0f, RotateMode::FastBeyond360)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1);
 
     // The interface on top: a title and a button that counts its taps.
     GameObject* canvasObject = GameObject::Create("Canvas");
@@ -115,8 +121,10 @@ void BuildSampleScene() {
     buttonRect->SetAnchoredPosition({0, 320});
     buttonRect->SetSizeDelta({560, 170});
     auto* buttonImage = button->AddComponent<UIImage>();
-    if (auto sprite = SpriteStore::Load("UI/Buttons/Pink")) buttonImage->SetSprite(sprite);
-    else buttonImage->SetColor(Color::FromBytes(236, 112, 160));
+    if (auto sprite = SpriteStore::Load("UI/Buttons/Pink"))
+        buttonImage->SetSprite(sprite);
+    else
+        buttonImage->SetColor(Color::FromBytes(236, 112, 160));
     auto* press = button->AddComponent<Button>();
     press->pressedScale = 0.94f;
 

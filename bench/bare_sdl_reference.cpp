@@ -140,11 +140,12 @@ int main(int argc, char** argv) {
         cpu.push_back((CpuSeconds() - cpu0) * 1000.0);
         if (frame == 0) firstFrameAt = UnixSeconds();
     }
-    std::printf("{\"frames\": %d, \"wallMs\": {\"median\": %.3f, \"p95\": %.3f}, "
-                "\"cpuMs\": {\"median\": %.3f, \"p95\": %.3f}, \"firstFrameAtUnixSeconds\": %.6f, "
-                "\"peakRssBytes\": %lld}\n",
-                frames, Percentile(wall, 0.5), Percentile(wall, 0.95), Percentile(cpu, 0.5), Percentile(cpu, 0.95),
-                firstFrameAt, PeakRssBytes());
+    std::printf(
+        "{\"frames\": %d, \"wallMs\": {\"median\": %.3f, \"p95\": %.3f}, "
+        "\"cpuMs\": {\"median\": %.3f, \"p95\": %.3f}, \"firstFrameAtUnixSeconds\": %.6f, "
+        "\"peakRssBytes\": %lld}\n",
+        frames, Percentile(wall, 0.5), Percentile(wall, 0.95), Percentile(cpu, 0.5), Percentile(cpu, 0.95),
+        firstFrameAt, PeakRssBytes());
     SDL_DestroyTexture(caption);
     SDL_DestroyTexture(logo);
     SDL_DestroyTexture(background);

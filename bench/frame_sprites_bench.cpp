@@ -57,7 +57,8 @@ public:
         auto* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);
         cameraObject->AddComponent<Camera>();
-        const Rgba8 colours[4] = {{250, 200, 210, 255}, {200, 230, 250, 255}, {255, 240, 200, 255}, {210, 250, 220, 255}};
+        const Rgba8 colours[4] = {
+            {250, 200, 210, 255}, {200, 230, 250, 255}, {255, 240, 200, 255}, {210, 250, 220, 255}};
         std::vector<std::shared_ptr<Sprite>> sprites;
         for (int i = 0; i < 4; ++i) sprites.push_back(Sprite::Create(BlobTexture(64 + 64 * i, colours[i])));
         // A deterministic spread over the screen (a linear congruential walk, no global generator).
@@ -94,7 +95,8 @@ public:
             rect->SetAnchorMin({0, 0});
             rect->SetAnchorMax({0, 0});
             rect->SetSizeDelta({150, 150});
-            rect->SetAnchoredPosition({90.0f + 180.0f * static_cast<float>(i % 6), 120.0f + 170.0f * static_cast<float>(i / 6)});
+            rect->SetAnchoredPosition(
+                {90.0f + 180.0f * static_cast<float>(i % 6), 120.0f + 170.0f * static_cast<float>(i / 6)});
             object->AddComponent<UIImage>()->SetSprite(sprites[static_cast<std::size_t>(i % 4)]);
         }
     }

@@ -85,8 +85,7 @@ void BM_StrokeFullFrameCanvasDiagonal(benchmark::State& state) { RunStroke(state
 
 }  // namespace
 
-#define STROKE_BENCHMARK(fn) \
-    BENCHMARK(fn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
+#define STROKE_BENCHMARK(fn) BENCHMARK(fn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true)
 STROKE_BENCHMARK(BM_StrokeQuarterCanvas);
 STROKE_BENCHMARK(BM_StrokeQuarterCanvasDiagonal);
 STROKE_BENCHMARK(BM_StrokeFullFrameCanvas);

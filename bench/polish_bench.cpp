@@ -55,8 +55,7 @@ std::shared_ptr<Sprite> SurfacePicture(int w, int h) {
 // A zigzag over the surface, `step` pixels a frame, rows one brush apart.
 class Stroke {
 public:
-    Stroke(int w, int h, float step)
-        : width(static_cast<float>(w)), height(static_cast<float>(h)), step(step) {}
+    Stroke(int w, int h, float step) : width(static_cast<float>(w)), height(static_cast<float>(h)), step(step) {}
     Vec2 Next() {
         Vec2 p = point;
         point.x += direction * step;
@@ -192,8 +191,7 @@ void BM_PolishStationFrame(benchmark::State& state) {
         station->MoveForm();
         for (int i = 0; i < 60; ++i) app->RunFrame();
         sequencer->SetDataNailPolish(1);
-        sequencer->ChooseColorNailPolish(
-            GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderNormal, 3));
+        sequencer->ChooseColorNailPolish(GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderNormal, 3));
         for (int i = 0; i < 40; ++i) app->RunFrame();
         sequencer->ConfirmNailPolishColor();
         for (int i = 0; i < 5; ++i) app->RunFrame();

@@ -21,8 +21,7 @@ std::string ScreenTemplate(int count) {
                 "\", \"active\": true,\n     \"transform\": {\"localPosition\": [" + std::to_string(i) +
                 ", 2, 0]},\n     \"components\": [{\"type\": \"SpriteRenderer\", \"fields\": "
                 "{\"sortingOrder\": " +
-                std::to_string(i) +
-                ", \"color\": \"#FFEEDDFF\"}}],\n     \"children\": [{\"name\": \"Label\"}]}";
+                std::to_string(i) + ", \"color\": \"#FFEEDDFF\"}}],\n     \"children\": [{\"name\": \"Label\"}]}";
     }
     return text + "\n  ]\n}\n";
 }

@@ -42,8 +42,7 @@ void AdMobBanner::ReloadBanner() {
     if (!canShow) return;
     try {
         LoadAd();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void AdMobBanner::CreateBannerView() {
@@ -83,15 +82,15 @@ void AdMobBanner::LoadAd() {
     HX_Utils::Log("Loading banner ad.");
     try {
         _bannerView->LoadAd(request);
-    } catch (...) {
-    }
+    } catch (...) {}
     StopTask(reloadTask);
     reloadTask = StartTask(ReloadThrottle());
 }
 
 Engine::Task AdMobBanner::ReloadThrottle() {
     canShow = false;
-    co_await Engine::Wait::RealSeconds(static_cast<float>(HX_Data::GetIntData(HX_Config::COLLAPSIBLE_BANNER_RELOAD_TIME)));
+    co_await Engine::Wait::RealSeconds(
+        static_cast<float>(HX_Data::GetIntData(HX_Config::COLLAPSIBLE_BANNER_RELOAD_TIME)));
     canShow = true;
 }
 
@@ -110,7 +109,8 @@ void AdMobBanner::ListenToAdEvents() {
         AdMobBanner* me = self.Get();
         if (!me) return;
         me->LogAdImpression(value);
-        HX_Utils::Log(HX_Utils::Format("Banner view paid {0} {1}.", {std::to_string(value.valueMicros), value.currencyCode}));
+        HX_Utils::Log(
+            HX_Utils::Format("Banner view paid {0} {1}.", {std::to_string(value.valueMicros), value.currencyCode}));
     });
     view.onAdImpressionRecorded.Add([] { HX_Utils::Log("Banner view recorded an impression."); });
     view.onAdClicked.Add([] { HX_Utils::Log("Banner view was clicked."); });
@@ -130,9 +130,12 @@ void AdMobBanner::LogAdImpression(const AdValue& adValue) {
         const std::string& sourceName = response.loadedAdapter.adSourceName;
         Engine::Log::Info("collapsible_banner: Impression Data Value {value.GetType()} {value}");
         const Services::EventParams parameters = {
-            {"ad_platform", std::string("Admob")},  {"ad_source", sourceName},
-            {"ad_unit_name", sourceId},             {"ad_format", std::string("collapsible_banner")},
-            {"value", value},                       {"currency", adValue.currencyCode},
+            {"ad_platform", std::string("Admob")},
+            {"ad_source", sourceName},
+            {"ad_unit_name", sourceId},
+            {"ad_format", std::string("collapsible_banner")},
+            {"value", value},
+            {"currency", adValue.currencyCode},
         };
         if (FirebaseManager::IsReady) {
             Engine::Log::Info("collapsible_banner: Firebase ready! Send collapsible_banner impression");
@@ -141,14 +144,16 @@ void AdMobBanner::LogAdImpression(const AdValue& adValue) {
             StartTask(SendFirebaseImpression(parameters, 2));
         }
         const std::map<std::string, std::string> extra = {
-            {"ad_platform", "Admob"},  {"ad_source", sourceName},
-            {"ad_unit_name", sourceId}, {"ad_format", "collapsible_banner"},
+            {"ad_platform", "Admob"},           {"ad_source", sourceName},
+            {"ad_unit_name", sourceId},         {"ad_format", "collapsible_banner"},
             {"value", HX_Utils::Number(value)}, {"currency", adValue.currencyCode},
         };
-        Services::AttributionService::LogAdRevenue(sourceName, Services::AttributionService::MediationNetwork::GoogleAdMob,
-                                                   value, adValue.currencyCode, extra);
-        Engine::Log::Info(HX_Utils::Format("collapsible_banner: Log adRevenue - adSourceName {0} - value {1} - currencyCode {2}",
-                                           {sourceName, HX_Utils::Number(value), adValue.currencyCode}));
+        Services::AttributionService::LogAdRevenue(sourceName,
+                                                   Services::AttributionService::MediationNetwork::GoogleAdMob, value,
+                                                   adValue.currencyCode, extra);
+        Engine::Log::Info(
+            HX_Utils::Format("collapsible_banner: Log adRevenue - adSourceName {0} - value {1} - currencyCode {2}",
+                             {sourceName, HX_Utils::Number(value), adValue.currencyCode}));
     } catch (...) {
         Engine::Log::Info("log ad impression collapsible_banner error");
     }
@@ -156,7 +161,8 @@ void AdMobBanner::LogAdImpression(const AdValue& adValue) {
 
 Engine::Task AdMobBanner::SendFirebaseImpression(Services::EventParams parameters, float delay) {
     for (;;) {
-        Engine::Log::Info("collapsible_banner: Firebase Not ready! resend collapsible_banner impression after {delay} seconds");
+        Engine::Log::Info(
+            "collapsible_banner: Firebase Not ready! resend collapsible_banner impression after {delay} seconds");
         co_await Engine::Wait::Seconds(delay);
         if (FirebaseManager::IsReady) {
             Engine::Log::Info("collapsible_banner: Firebase ready! Send collapsible_banner impression");

@@ -74,19 +74,21 @@ void AppOpenAdManager::LoadAppOpenAd() {
     std::string unit = _isAndroid ? AndroidUnitID : IOSUnitID;
     if (unit.empty()) unit = _testUnitId;
     Engine::Ref<AppOpenAdManager> self = this;
-    Services::AppOpenAd::Load(unit, {}, [self](std::shared_ptr<Services::AppOpenAd> ad, std::optional<Services::LoadAdError> error) {
-        AppOpenAdManager* me = self.Get();
-        if (!me) return;
-        if (error || !ad) {
-            Engine::Log::Info("app open ad failed to load an ad with error : " + (error ? error->message : std::string("no ad")));
-            return;
-        }
-        Engine::Log::Info(" AOA: App open ad loaded with response : " + ad->GetResponseInfo().description);
-        me->_expireTime = Engine::Time::realtimeSinceStartup() + EXPIRY_SECONDS;
-        me->_appOpenAd = ad;
-        me->RegisterEventHandlers(*ad);
-        if (me->_isForeground && !me->_isDisplayed && me->IsAdAvailable()) me->ShowAppOpenAd();
-    });
+    Services::AppOpenAd::Load(
+        unit, {}, [self](std::shared_ptr<Services::AppOpenAd> ad, std::optional<Services::LoadAdError> error) {
+            AppOpenAdManager* me = self.Get();
+            if (!me) return;
+            if (error || !ad) {
+                Engine::Log::Info("app open ad failed to load an ad with error : " +
+                                  (error ? error->message : std::string("no ad")));
+                return;
+            }
+            Engine::Log::Info(" AOA: App open ad loaded with response : " + ad->GetResponseInfo().description);
+            me->_expireTime = Engine::Time::realtimeSinceStartup() + EXPIRY_SECONDS;
+            me->_appOpenAd = ad;
+            me->RegisterEventHandlers(*ad);
+            if (me->_isForeground && !me->_isDisplayed && me->IsAdAvailable()) me->ShowAppOpenAd();
+        });
 }
 
 void AppOpenAdManager::ShowAppOpenAd() {
@@ -111,8 +113,7 @@ void AppOpenAdManager::ShowAppOpenAd() {
     }
     try {
         _appOpenAd->Show();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void AppOpenAdManager::RegisterEventHandlers(Services::AppOpenAd& ad) {
@@ -151,9 +152,8 @@ void AppOpenAdManager::LogAdImpressionVer4(const Services::AdValue& adValue) {
         const std::string& sourceName = response.loadedAdapter.adSourceName;
         Engine::Log::Info(" AOA: Impression Data Value {value.GetType()} {value}");
         const Services::EventParams parameters = {
-            {"ad_platform", std::string("Admob")}, {"ad_source", sourceName},
-            {"ad_unit_name", sourceId},            {"ad_format", std::string("Open Ads")},
-            {"value", value},                      {"currency", adValue.currencyCode},
+            {"ad_platform", std::string("Admob")},  {"ad_source", sourceName}, {"ad_unit_name", sourceId},
+            {"ad_format", std::string("Open Ads")}, {"value", value},          {"currency", adValue.currencyCode},
         };
         if (HalcyraSDK::FirebaseManager::IsReady) {
             Engine::Log::Info(" AOA: Firebase ready! SendAOA impression");
@@ -162,12 +162,12 @@ void AppOpenAdManager::LogAdImpressionVer4(const Services::AdValue& adValue) {
             StartTask(ResendImpression(parameters, 2));
         }
         const std::map<std::string, std::string> extra = {
-            {"ad_platform", "Admob"},   {"ad_source", sourceName},
-            {"ad_unit_name", sourceId}, {"ad_format", "Open Ads"},
-            {"value", HX_Utils::Number(value)}, {"currency", adValue.currencyCode},
+            {"ad_platform", "Admob"},  {"ad_source", sourceName},          {"ad_unit_name", sourceId},
+            {"ad_format", "Open Ads"}, {"value", HX_Utils::Number(value)}, {"currency", adValue.currencyCode},
         };
-        Services::AttributionService::LogAdRevenue(sourceName, Services::AttributionService::MediationNetwork::GoogleAdMob,
-                                                   value, adValue.currencyCode, extra);
+        Services::AttributionService::LogAdRevenue(sourceName,
+                                                   Services::AttributionService::MediationNetwork::GoogleAdMob, value,
+                                                   adValue.currencyCode, extra);
         Engine::Log::Info(HX_Utils::Format(" AOA: Log adRevenue - adSourceName {0} - value {1} - currencyCode {2}",
                                            {sourceName, HX_Utils::Number(value), adValue.currencyCode}));
     } catch (...) {

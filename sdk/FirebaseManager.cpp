@@ -95,31 +95,32 @@ void FirebaseManager::Init() {
         HX_Utils::Log("Remote Config not set", LogLevel::Warning);
     }
     Engine::Ref<FirebaseManager> self = this;
-    Services::AnalyticsService::CheckAndFixDependenciesAsync([self](Services::AnalyticsService::DependencyStatus status) {
-        FirebaseManager* me = self.Get();
-        if (!me) return;
-        if (status != Services::AnalyticsService::DependencyStatus::Available) {
-            HX_Utils::Log(HX_Utils::Format("Could not resolve all Firebase dependencies: {0}",
-                                           {Services::AnalyticsService::StatusName(status)}),
-                          LogLevel::Warning);
-            return;
-        }
-        IsReady = true;
-        // Sent once, as plain events, now that the service can take them.
-        const std::vector<std::string> queued = std::move(me->_listTempEventFirebase);
-        me->_listTempEventFirebase.clear();
-        for (const std::string& name : queued) SDKManager::AddTrackingEvent(name);
-        // The authored defaults are the service's in-app defaults: without network, or for a key
-        // the remote template lacks, the caching pass then stores what the designers chose.
-        std::map<std::string, std::string> defaults;
-        if (_remoteConfigData) defaults = _remoteConfigData->InAppDefaults();
-        defaults.try_emplace("draw_theme", "1");
-        RemoteConfigService::SetDefaults(defaults);
-        Services::AnalyticsService::SetSessionTimeoutMinutes(30);
-        me->FetchDataAsync();
-        me->LogSession();
-        onFirebaseInitSuccess.Raise();
-    });
+    Services::AnalyticsService::CheckAndFixDependenciesAsync(
+        [self](Services::AnalyticsService::DependencyStatus status) {
+            FirebaseManager* me = self.Get();
+            if (!me) return;
+            if (status != Services::AnalyticsService::DependencyStatus::Available) {
+                HX_Utils::Log(HX_Utils::Format("Could not resolve all Firebase dependencies: {0}",
+                                               {Services::AnalyticsService::StatusName(status)}),
+                              LogLevel::Warning);
+                return;
+            }
+            IsReady = true;
+            // Sent once, as plain events, now that the service can take them.
+            const std::vector<std::string> queued = std::move(me->_listTempEventFirebase);
+            me->_listTempEventFirebase.clear();
+            for (const std::string& name : queued) SDKManager::AddTrackingEvent(name);
+            // The authored defaults are the service's in-app defaults: without network, or for a key
+            // the remote template lacks, the caching pass then stores what the designers chose.
+            std::map<std::string, std::string> defaults;
+            if (_remoteConfigData) defaults = _remoteConfigData->InAppDefaults();
+            defaults.try_emplace("draw_theme", "1");
+            RemoteConfigService::SetDefaults(defaults);
+            Services::AnalyticsService::SetSessionTimeoutMinutes(30);
+            me->FetchDataAsync();
+            me->LogSession();
+            onFirebaseInitSuccess.Raise();
+        });
 }
 
 void FirebaseManager::FetchRemoteData() { FetchDataAsync(); }

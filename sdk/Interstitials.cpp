@@ -49,7 +49,8 @@ void Interstitials::InitializeInterstitialAds() {
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdOpenedEvent adInfo: " + info.adNetwork);
         SDKManager::PushAFEvent(HX_Config::AF_INTER_DISPLAYED);
         HX_Data::SetAFInterDisplayedTime(HX_Data::AFInterDisplayedTime() + 1);
-        HX_Utils::Log(HX_Utils::Format("ads inters displayed count {0}", {std::to_string(HX_Data::AFInterDisplayedTime())}));
+        HX_Utils::Log(
+            HX_Utils::Format("ads inters displayed count {0}", {std::to_string(HX_Data::AFInterDisplayedTime())}));
     }));
 
     unsubscribe.push_back(e.interstitialShowFailed.Subscribe([alive](const AdError& error, const AdInfo& info) {
@@ -109,8 +110,7 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
     MediationManager::ToggleIsShowingAds(true);
     try {
         MediationService::ShowInterstitial();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Interstitials::CallBack(bool result) {

@@ -29,7 +29,8 @@ constexpr float RESUME_DELAY_SECONDS = 0.5f;
 
 void MediationManager::Awake() {
     // The three formats live on this object; a manager made on demand gets them too.
-    _interAd = GetComponent<Interstitials>() ? GetComponent<Interstitials>() : gameObject()->AddComponent<Interstitials>();
+    _interAd =
+        GetComponent<Interstitials>() ? GetComponent<Interstitials>() : gameObject()->AddComponent<Interstitials>();
     _rewardAd = GetComponent<Rewarded>() ? GetComponent<Rewarded>() : gameObject()->AddComponent<Rewarded>();
     _bannerAd = GetComponent<Banner>() ? GetComponent<Banner>() : gameObject()->AddComponent<Banner>();
     APP_KEY = Services::SdkSettings::Current().ids.mediationAppKey;
@@ -48,10 +49,12 @@ void MediationManager::Start() {
     unsubscribe.push_back(FirebaseManager::onFirebaseInitSuccess.Subscribe([self] {
         if (MediationManager* me = self.Get()) me->OnFirebaseInitSuccess();
     }));
-    unsubscribe.push_back(MediationService::Events().impressionDataReady.Subscribe([self](const Services::ImpressionData& data) {
-        if (MediationManager* me = self.Get()) me->ImpressionDataReadyEvent(data);
-    }));
-    unsubscribe.push_back(MediationService::Events().initCompleted.Subscribe([] { HX_Utils::Log("Init Mediation Completed"); }));
+    unsubscribe.push_back(
+        MediationService::Events().impressionDataReady.Subscribe([self](const Services::ImpressionData& data) {
+            if (MediationManager* me = self.Get()) me->ImpressionDataReadyEvent(data);
+        }));
+    unsubscribe.push_back(
+        MediationService::Events().initCompleted.Subscribe([] { HX_Utils::Log("Init Mediation Completed"); }));
 }
 
 void MediationManager::OnDestroy() {

@@ -42,7 +42,8 @@ void Rewarded::InitializeRewardedAds() {
         SDKManager::PushAFEvent(HX_Config::AF_REWARD_API_CALLED);
     }));
 
-    unsubscribe.push_back(e.rewardedUnavailable.Subscribe([] { Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdUnavailable"); }));
+    unsubscribe.push_back(e.rewardedUnavailable.Subscribe(
+        [] { Engine::Log::Info(std::string(PREFIX) + "RewardedVideoOnAdUnavailable"); }));
 
     unsubscribe.push_back(e.rewardedShowFailed.Subscribe([self](const AdError& error, const AdInfo& info) {
         Rewarded* me = self.Get();

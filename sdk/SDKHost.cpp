@@ -22,8 +22,7 @@ void SDKHost::HideLoadingImmediately(bool waitMinTime) {
     // The loading screen's own failures are its business; the SDK goes on either way.
     try {
         Release().Raise(waitMinTime);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void SDKHost::SetNoAdsNotice(std::function<void()> show) { noAdsNotice = std::move(show); }

@@ -50,7 +50,8 @@ GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     if (preferences) DisconnectSdk();
-    if (DataCore::DataBaseManager::DefaultStore() == preferences.get()) DataCore::DataBaseManager::SetDefaultStore(nullptr);
+    if (DataCore::DataBaseManager::DefaultStore() == preferences.get())
+        DataCore::DataBaseManager::SetDefaultStore(nullptr);
 }
 
 }  // namespace Pinaveli

@@ -31,7 +31,8 @@ void RegisterCoreComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<GameController>("GameController");
     ComponentRegistry::Register<DataCore::DataBaseManager>("DataBaseManager");
-    ComponentRegistry::Register<CoreSound::PlayingSound>("PlayingSound").Field("audioSource", &CoreSound::PlayingSound::audioSource);
+    ComponentRegistry::Register<CoreSound::PlayingSound>("PlayingSound")
+        .Field("audioSource", &CoreSound::PlayingSound::audioSource);
     // The pool is authored as a size rather than as a dozen identical players.
     ComponentRegistry::Register<CoreSound::SoundManager>("SoundManager")
         .Field("poolTrans", &CoreSound::SoundManager::poolTrans)
@@ -47,7 +48,8 @@ void RegisterStartupComponents() {
         .Field("group", &CoreUI::LoadingScreenUI::group)
         .Field("MIN_SHOW_TIME", &CoreUI::LoadingScreenUI::MIN_SHOW_TIME)
         .Field("MAX_SHOW_TIME", &CoreUI::LoadingScreenUI::MAX_SHOW_TIME);
-    ComponentRegistry::Register<CoreUI::LoadingText>("LoadingText").Field("loadingTxt", &CoreUI::LoadingText::loadingTxt);
+    ComponentRegistry::Register<CoreUI::LoadingText>("LoadingText")
+        .Field("loadingTxt", &CoreUI::LoadingText::loadingTxt);
     ComponentRegistry::Register<SystemCheck>("SystemCheck")
         .Field("_frequency", &SystemCheck::_frequency)
         .Field("_showFPS", &SystemCheck::_showFPS)

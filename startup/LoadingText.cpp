@@ -10,7 +10,8 @@ namespace CoreUI {
 
 std::string LoadingText::Caption(int dots) {
     std::string text = std::string(WORD) + std::string(static_cast<std::size_t>(std::clamp(dots, 0, 3)), '.');
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 

@@ -37,7 +37,8 @@ void ConnectSdk(const Engine::AppOptions& options, const std::vector<Engine::Jso
     // The day and customer flow reports its progress through the analytics manager.
     GameFlowHooks hooks = GameFlowHooks::Current();
     hooks.logEndDayEvent = [](int day) {
-        if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance()) analytics->LogEndDayEvent(day);
+        if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance())
+            analytics->LogEndDayEvent(day);
     };
     hooks.logCustomerEndEvent = [](int customer, int day) {
         if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance())

@@ -15,8 +15,7 @@ namespace {
 // The parsed file, or nothing after one logged error ending in `consequence`.
 std::optional<Engine::JsonDocument> ReadOne(const std::filesystem::path& file, const char* consequence) {
     std::string text;
-    if (const Engine::FileRead::Result read =
-            Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
+    if (const Engine::FileRead::Result read = Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
         !read.Ok()) {
         Engine::Log::Error(read.error + consequence);
         return std::nullopt;

@@ -42,8 +42,7 @@ private:
     void Say(Engine::LogLevel level, const std::vector<std::string>& path, const std::string& message) {
         std::string key;
         for (const std::string& part : path) key += (key.empty() ? "" : ".") + part;
-        const std::string text =
-            Engine::JsonDocument::ErrorText(doc.FileName(), key, message, doc.LineOf(path));
+        const std::string text = Engine::JsonDocument::ErrorText(doc.FileName(), key, message, doc.LineOf(path));
         if (level == Engine::LogLevel::Error)
             Engine::Log::Error(text);
         else
@@ -58,11 +57,10 @@ private:
 // Warns about every key of the top level and of the sections read here that nothing reads.
 void WarnUnknownKeys(const nlohmann::json& root, Reporter& report) {
     for (const auto& [name, value] : root.items()) {
-        const auto section = std::find_if(Sections().begin(), Sections().end(),
-                                          [&](const auto& s) { return s.first == name; });
+        const auto section =
+            std::find_if(Sections().begin(), Sections().end(), [&](const auto& s) { return s.first == name; });
         if (section == Sections().end()) {
-            report.Warning({name},
-                           "unknown section; ignored (expected services, debug, store, sdk or contentDir)");
+            report.Warning({name}, "unknown section; ignored (expected services, debug, store, sdk or contentDir)");
             continue;
         }
         if (section->second.empty()) continue;

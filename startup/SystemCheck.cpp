@@ -31,9 +31,9 @@ std::string Megabytes(std::int64_t bytes) { return bytes < 0 ? "?" : Fixed(stati
 std::string Describe(const Engine::FrameFigures& f) {
     return "wall " + Fixed(f.wallMedianMs, 2) + " ms (p95 " + Fixed(f.wallP95Ms, 2) + ")  cpu " +
            Fixed(f.cpuMedianMs, 2) + " ms (p95 " + Fixed(f.cpuP95Ms, 2) + ")\n" + Fixed(f.drawCallsPerFrame, 1) +
-           " draws  " + Fixed(f.textureSwitchesPerFrame, 1) + " switches  " +
-           Fixed(f.pixelsFilledPerFrame / 1e6, 2) + " Mpx\n" + std::to_string(f.texturesResident) + " textures " +
-           Megabytes(f.textureBytes) + " MB  peak RSS " + Megabytes(f.peakRssBytes) + " MB";
+           " draws  " + Fixed(f.textureSwitchesPerFrame, 1) + " switches  " + Fixed(f.pixelsFilledPerFrame / 1e6, 2) +
+           " Mpx\n" + std::to_string(f.texturesResident) + " textures " + Megabytes(f.textureBytes) + " MB  peak RSS " +
+           Megabytes(f.peakRssBytes) + " MB";
 }
 }  // namespace
 
@@ -84,8 +84,10 @@ Engine::Task SystemCheck::FPS() {
         const long long count = Engine::Time::frameCount();
         const double elapsed = now - since;
         if (elapsed > 0)
-            _fps = "FPS: " + std::to_string(static_cast<long long>(std::lround(static_cast<double>(count - frames) / elapsed)));
-        if (const Engine::Application* app = Engine::Application::Current()) _frameFigures = Describe(app->frameStats().Live());
+            _fps = "FPS: " +
+                   std::to_string(static_cast<long long>(std::lround(static_cast<double>(count - frames) / elapsed)));
+        if (const Engine::Application* app = Engine::Application::Current())
+            _frameFigures = Describe(app->frameStats().Live());
         frames = count;
         since = now;
     }

@@ -4,8 +4,6 @@
 namespace GamePlay {
 
 // Days are counted from 0: days 0..2 bring three customers, every later day five.
-constexpr int GetAmountCustomerByDay(int day) {
-    return day < 3 ? CONFIG::AMOUNT_CUSTOMER_PER_DAY : 5;
-}
+constexpr int GetAmountCustomerByDay(int day) { return day < 3 ? CONFIG::AMOUNT_CUSTOMER_PER_DAY : 5; }
 
 }  // namespace GamePlay

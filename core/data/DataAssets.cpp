@@ -120,6 +120,8 @@ std::shared_ptr<const NailFileDataSO> DataAssets::LoadNailFileDataSO(int shapeId
 std::shared_ptr<const NailPolishDataSO> DataAssets::LoadNailPolishDataSO(int shapeId) {
     return LoadAsset<NailPolishDataSO>(NailPolishPath(shapeId));
 }
-std::shared_ptr<const MarbleDataSO> DataAssets::LoadMarbleDataSO(int id) { return LoadAsset<MarbleDataSO>(MarblePath(id)); }
+std::shared_ptr<const MarbleDataSO> DataAssets::LoadMarbleDataSO(int id) {
+    return LoadAsset<MarbleDataSO>(MarblePath(id));
+}
 
 }  // namespace GamePlay

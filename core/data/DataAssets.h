@@ -26,8 +26,8 @@ public:
     static void SetRoot(const std::filesystem::path& resourcesRoot);
     static std::filesystem::path Root();
 
-    static std::string CustomerPath(int id);        // "CustomerDataSO/" + id
-    static std::string NailPath(int id);            // "NailDataSO/" + id
+    static std::string CustomerPath(int id);             // "CustomerDataSO/" + id
+    static std::string NailPath(int id);                 // "NailDataSO/" + id
     static std::string ColorFolder(ColorFamily family);  // e.g. "ColorDataSO/Powders/Normal/"
     static std::string ColorPath(ColorFamily family, int id);
     static std::string NailFilePath(int shapeId);    // "NailFileDataSO/" + id

@@ -6,10 +6,10 @@ namespace GamePlay {
 
 // One ring of a marble pattern, from the water's surface down to the nails.
 struct FullMarbleRim {
-    ImagePath highLayer;  // the ring on the water's surface
-    ImagePath lowLayer;   // the ring's spreading drop
-    ImagePath border;     // the ring's outline guide
-    ImagePath nailLayer;  // the ring's share of the pattern on the nails
+    ImagePath highLayer;   // the ring on the water's surface
+    ImagePath lowLayer;    // the ring's spreading drop
+    ImagePath border;      // the ring's outline guide
+    ImagePath nailLayer;   // the ring's share of the pattern on the nails
     Engine::Vec3 rimsPos;  // where the dropper goes to drop this ring's colour
 };
 

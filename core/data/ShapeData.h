@@ -9,7 +9,7 @@ namespace GamePlay {
 // The pictures of one nail shape in one powder colour. Normal and glow colours share ids, so a part
 // is picked by id and isGlowColor together.
 struct ShapePartData {
-    std::int32_t id = -1;  // powder colour id
+    std::int32_t id = -1;        // powder colour id
     bool isSingleColor = false;  // authored; the game does not read it
     bool isGlowColor = false;
     ImagePath cutImage;

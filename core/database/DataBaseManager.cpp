@@ -41,7 +41,9 @@ void DataBaseManager::Awake() {
     if (!store && DefaultStoreSlot()) BindStore(*DefaultStoreSlot());
 }
 
-void DataBaseManager::SetDefaultStore(Engine::PreferenceStore* preferenceStore) { DefaultStoreSlot() = preferenceStore; }
+void DataBaseManager::SetDefaultStore(Engine::PreferenceStore* preferenceStore) {
+    DefaultStoreSlot() = preferenceStore;
+}
 Engine::PreferenceStore* DataBaseManager::DefaultStore() { return DefaultStoreSlot(); }
 
 void DataBaseManager::BindStore(Engine::PreferenceStore& preferenceStore) {
@@ -116,7 +118,8 @@ void DataBaseManager::PopListCustomerIDToday() {
     if (!HasStore(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY)) return;
     const std::string list = store->GetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, DEFAULT_LIST_CUSTOMER_ID_TODAY);
     const std::size_t separator = list.find('_');
-    store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, separator == std::string::npos ? "" : list.substr(separator + 1));
+    store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY,
+                     separator == std::string::npos ? "" : list.substr(separator + 1));
 }
 
 void DataBaseManager::SetListCustomerIDToday(std::span<const int> ids) {
@@ -141,7 +144,8 @@ void DataBaseManager::ResetListCustomerIDToday(int day) {
     const int specials = count < 5 ? 1 : Engine::Random::Range(1, 3);
     if (specials == 1) {
         const int position = Engine::Random::Range(1, count);
-        for (int i = 0; i < count; ++i) ids.push_back(i == position ? Engine::Random::Range(10, 13) : DrawFrom(regular));
+        for (int i = 0; i < count; ++i)
+            ids.push_back(i == position ? Engine::Random::Range(10, 13) : DrawFrom(regular));
     } else {
         static constexpr int SPECIAL_POSITIONS[3][2] = {{1, 3}, {1, 4}, {2, 4}};
         const int* positions = SPECIAL_POSITIONS[Engine::Random::Range(0, 3)];

@@ -162,8 +162,7 @@ bool GameController::SaveTexturesToJpg(const Engine::Image& image, int id) {
 bool GameController::SaveToGallery(int id) {
     const std::string path = GetScreenshotPath(id);
     std::vector<std::uint8_t> bytes;
-    if (const Engine::FileRead::Result read =
-            Engine::FileRead::Bytes(path, Engine::FileRead::PICTURE_LIMIT, bytes);
+    if (const Engine::FileRead::Result read = Engine::FileRead::Bytes(path, Engine::FileRead::PICTURE_LIMIT, bytes);
         !read.Ok()) {
         Engine::Log::Error("GameController: no screenshot to export: " + read.error);
         return false;

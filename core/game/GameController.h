@@ -81,7 +81,8 @@ public:
     // call-back runs. A missing picture leaves the target as it was and the call-back uncalled.
     void LoadImageStreamingAssets(Engine::UIImage* target, const std::string& path, CallBack callBack = {});
     void LoadImageStreamingAssets(Engine::SpriteRenderer* target, const std::string& path, CallBack callBack = {});
-    Engine::Task LoadImageStreamingAssetsCorou(Engine::UIImage* target, const std::string& path, CallBack callBack = {});
+    Engine::Task LoadImageStreamingAssetsCorou(Engine::UIImage* target, const std::string& path,
+                                               CallBack callBack = {});
     Engine::Task LoadImageStreamingAssetsCorou(Engine::SpriteRenderer* target, const std::string& path,
                                                CallBack callBack = {});
     void LoadImageResources(Engine::UIImage* target, const std::string& path, CallBack callBack = {});

@@ -9,10 +9,14 @@ public:
 
     // The full name with namespaces, e.g. "CoreSound::SoundManager".
     template <class T>
-    static std::string Full() { return Demangle(typeid(T).name()); }
+    static std::string Full() {
+        return Demangle(typeid(T).name());
+    }
     // The name without its namespaces, e.g. "SoundManager".
     template <class T>
-    static std::string Short() { return WithoutNamespace(Full<T>()); }
+    static std::string Short() {
+        return WithoutNamespace(Full<T>());
+    }
 
     static std::string Demangle(const char* mangled);
     // Drops every leading "ns::" outside template arguments.

@@ -107,7 +107,8 @@ std::shared_ptr<Engine::AudioClip> SoundManager::LoadClip(const std::string& sou
     // only a file that exists and will not decode is logged, by the device.
     const auto file = Engine::ResourceStore::Resolve("Sounds/" + soundName, Engine::ResourceKind::Sound);
     if (!file) return nullptr;
-    std::shared_ptr<Engine::AudioClip> clip = decodeInBackground ? device->LoadClipAsync(*file) : device->LoadClip(*file);
+    std::shared_ptr<Engine::AudioClip> clip =
+        decodeInBackground ? device->LoadClipAsync(*file) : device->LoadClip(*file);
     if (clip) clips[soundName] = clip;
     return clip;
 }
@@ -139,7 +140,9 @@ void SoundManager::StopSound(const std::string& soundId) {
     });
 }
 
-bool SoundManager::CheckPlayingSound(const std::string& soundId) const { return GetAudioSourceById(soundId) != nullptr; }
+bool SoundManager::CheckPlayingSound(const std::string& soundId) const {
+    return GetAudioSourceById(soundId) != nullptr;
+}
 
 Engine::AudioSource* SoundManager::GetAudioSourceById(const std::string& soundId) const {
     Engine::AudioSource* found = nullptr;

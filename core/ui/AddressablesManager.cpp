@@ -36,20 +36,23 @@ void AddressablesManager::Spawn(SpawnSlot slot, std::function<void()> completion
     StartTask(SpawnNewInLayer(rule.layer, path, nullptr, rule.releasesLayer, std::move(act)));
 }
 
-Engine::Task AddressablesManager::SpawnNewAsset2D(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act) {
+Engine::Task AddressablesManager::SpawnNewAsset2D(std::string templatePath, Engine::Transform* parent,
+                                                  bool needReleaseAll, Act act) {
     return SpawnNewInLayer(Layer::Asset2D, std::move(templatePath), parent, needReleaseAll, std::move(act));
 }
 
-Engine::Task AddressablesManager::SpawnNewPopupUI(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act) {
+Engine::Task AddressablesManager::SpawnNewPopupUI(std::string templatePath, Engine::Transform* parent,
+                                                  bool needReleaseAll, Act act) {
     return SpawnNewInLayer(Layer::Popup, std::move(templatePath), parent, needReleaseAll, std::move(act));
 }
 
-Engine::Task AddressablesManager::SpawnNewScreenUI(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act) {
+Engine::Task AddressablesManager::SpawnNewScreenUI(std::string templatePath, Engine::Transform* parent,
+                                                   bool needReleaseAll, Act act) {
     return SpawnNewInLayer(Layer::Screen, std::move(templatePath), parent, needReleaseAll, std::move(act));
 }
 
-Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templatePath, Engine::Ref<Engine::Transform> parent,
-                                                  bool needReleaseAll, Act act) {
+Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templatePath,
+                                                  Engine::Ref<Engine::Transform> parent, bool needReleaseAll, Act act) {
     if (templatePath.empty()) co_return;
     // Templates are read and checked synchronously on first use, so no load of the reference itself
     // is ever still in flight here; the wait below is for the instance.
@@ -67,15 +70,15 @@ Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templ
     }
     auto handle = std::make_shared<Engine::InstanceHandle>();
     Engine::Ref<AddressablesManager> self(this);
-    *handle = Engine::Template::InstantiateAsync(templatePath, under,
-                                                 [self, layer, handle, act, templatePath](Engine::GameObject* root) {
-        if (AddressablesManager* manager = self.Get()) {
-            manager->OnInstantiated(layer, templatePath, *handle, root, act);
-        } else {
-            // The manager went with its scene while this was being built: nobody could release it.
-            Engine::Template::ReleaseInstance(*handle);
-        }
-    });
+    *handle = Engine::Template::InstantiateAsync(
+        templatePath, under, [self, layer, handle, act, templatePath](Engine::GameObject* root) {
+            if (AddressablesManager* manager = self.Get()) {
+                manager->OnInstantiated(layer, templatePath, *handle, root, act);
+            } else {
+                // The manager went with its scene while this was being built: nobody could release it.
+                Engine::Template::ReleaseInstance(*handle);
+            }
+        });
     const std::function<bool()> settled = [handle] {
         return Engine::Template::Status(*handle) != Engine::InstanceStatus::Pending;
     };

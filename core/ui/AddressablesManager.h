@@ -47,13 +47,23 @@ public:
 
     void SpawnGamePlayController(std::function<void()> act) { Spawn(SpawnSlot::GamePlay, std::move(act)); }
     void SpawnNailPolishPopup(std::function<void()> act) { Spawn(SpawnSlot::NailPolishPopup, std::move(act)); }
-    void SpawnChooseNailOptionPopup(std::function<void()> act) { Spawn(SpawnSlot::ChooseNailOptionPopup, std::move(act)); }
-    void SpawnChoosePaintColorsPopup(std::function<void()> act) { Spawn(SpawnSlot::ChoosePaintColorsPopup, std::move(act)); }
+    void SpawnChooseNailOptionPopup(std::function<void()> act) {
+        Spawn(SpawnSlot::ChooseNailOptionPopup, std::move(act));
+    }
+    void SpawnChoosePaintColorsPopup(std::function<void()> act) {
+        Spawn(SpawnSlot::ChoosePaintColorsPopup, std::move(act));
+    }
     void SpawnStencilsPopup(std::function<void()> act) { Spawn(SpawnSlot::StencilsPopup, std::move(act)); }
-    void SpawnChooseStencilColorsPopup(std::function<void()> act) { Spawn(SpawnSlot::ChooseStencilColorsPopup, std::move(act)); }
-    void SpawnChooseAccessoriesPopup(std::function<void()> act) { Spawn(SpawnSlot::ChooseAccessoriesPopup, std::move(act)); }
+    void SpawnChooseStencilColorsPopup(std::function<void()> act) {
+        Spawn(SpawnSlot::ChooseStencilColorsPopup, std::move(act));
+    }
+    void SpawnChooseAccessoriesPopup(std::function<void()> act) {
+        Spawn(SpawnSlot::ChooseAccessoriesPopup, std::move(act));
+    }
     void SpawnChooseMarblePopup(std::function<void()> act) { Spawn(SpawnSlot::ChooseMarblePopup, std::move(act)); }
-    void SpawnChooseMarbleColorsPopup(std::function<void()> act) { Spawn(SpawnSlot::ChooseMarbleColorsPopup, std::move(act)); }
+    void SpawnChooseMarbleColorsPopup(std::function<void()> act) {
+        Spawn(SpawnSlot::ChooseMarbleColorsPopup, std::move(act));
+    }
     void SpawnSettingsPopup(std::function<void()> act) { Spawn(SpawnSlot::SettingsPopup, std::move(act)); }
     void SpawnRateView(std::function<void()> act) { Spawn(SpawnSlot::RateView, std::move(act)); }
     void SpawnGameScreenUI(std::function<void()> act) { Spawn(SpawnSlot::GameScreenUI, std::move(act)); }

@@ -18,9 +18,9 @@ class BasePopupController : public Engine::Behaviour {
 public:
     using CallBack = std::function<void()>;
 
-    Engine::Transform* content = nullptr;      // the panel that zooms
-    Engine::Button* closeBtn = nullptr;        // optional
-    Engine::UIImage* shadowImg = nullptr;      // the backdrop, optional
+    Engine::Transform* content = nullptr;  // the panel that zooms
+    Engine::Button* closeBtn = nullptr;    // optional
+    Engine::UIImage* shadowImg = nullptr;  // the backdrop, optional
     bool isScaling = false;
     const float MAX_FADE = 0.8f;
     const float DURATION = 0.25f;

@@ -23,7 +23,8 @@ namespace CoreUI {
 
 namespace {
 std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -110,7 +111,8 @@ void UIManager::InstallGameFlowHooks() {
 // --- spawning ---
 
 void UIManager::SpawnScreen(SpawnSlot slot, std::any args) {
-    if (AddressablesManager* manager = AddressablesManager::Instance()) manager->Spawn(slot, InitThenReload(slot, std::move(args)));
+    if (AddressablesManager* manager = AddressablesManager::Instance())
+        manager->Spawn(slot, InitThenReload(slot, std::move(args)));
 }
 
 void UIManager::SpawnGamePlay() {
@@ -273,7 +275,8 @@ Engine::Vec2 UIManager::FitReferenceSize(float screenWidth, float screenHeight) 
 }
 
 void UIManager::MultiScreenUI() {
-    const Engine::Vec2 size = FitReferenceSize(static_cast<float>(Engine::Screen::width), static_cast<float>(Engine::Screen::height));
+    const Engine::Vec2 size =
+        FitReferenceSize(static_cast<float>(Engine::Screen::width), static_cast<float>(Engine::Screen::height));
     UI_Width = size.x;
     UI_Height = size.y;
 }

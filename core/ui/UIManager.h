@@ -110,7 +110,9 @@ public:
     void SpawnLuckyCoinScreen(int amount);
     // The tool descriptor is carried to the screen's Init(_data) unchanged.
     template <class ToolItemData>
-    void SpawnToolUnlockScreen(const ToolItemData& _data) { SpawnScreen(SpawnSlot::ToolUnlockScreen, std::any(_data)); }
+    void SpawnToolUnlockScreen(const ToolItemData& _data) {
+        SpawnScreen(SpawnSlot::ToolUnlockScreen, std::any(_data));
+    }
     void SpawnFurnitureShopScreen(bool isNewDay);
     void SpawnToolShopScreen();
     void SpawnNailShopScreen();
@@ -122,7 +124,8 @@ public:
     // Binds a slot to a live reference of this manager and the completion operation of its behaviour
     // (the screen's folder calls it once at start-up), e.g.
     //     UIManager::BindScreen(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI, &HomeScreenUIController::Init);
-    //     UIManager::BindScreen(SpawnSlot::LuckyCoinScreen, &UIManager::luckyCoinScr, &LuckyCoinScreenController::Init);
+    //     UIManager::BindScreen(SpawnSlot::LuckyCoinScreen, &UIManager::luckyCoinScr,
+    //     &LuckyCoinScreenController::Init);
     template <class T, class Fn>
     static void BindScreen(SpawnSlot slot, Engine::Ref<T> UIManager::*live, Fn init);
     // The drag pad of the stencil and accessory stations: binds ShowDragger/HideDragger to the

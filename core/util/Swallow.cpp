@@ -11,8 +11,7 @@ void Swallow::Report(std::string_view what, std::exception_ptr failure) noexcept
             if (failure) std::rethrow_exception(failure);
         } catch (const std::exception& e) {
             cause = e.what();
-        } catch (...) {
-        }
+        } catch (...) {}
         Engine::Log::Error(std::string(what) + " failed and was skipped: " + cause);
     } catch (...) {
         // Out of memory while reporting: the report is the one thing that may go unsaid.

@@ -94,7 +94,8 @@ bool Application::Init() {
             const auto file = std::filesystem::path(opts.contentDir) / store / StoreManifest::FILE_NAME;
             std::error_code ec;
             if (!std::filesystem::exists(file, ec))
-                Log::Error("content: " + file.string() + " is missing; pictures kept under another path will not be found");
+                Log::Error("content: " + file.string() +
+                           " is missing; pictures kept under another path will not be found");
         }
     }
     // A window keeps drawing while files load; headless runs wait so every run sees the same frames.
@@ -111,7 +112,8 @@ bool Application::Init() {
     initialised = true;
     Canvas::AttachToGraphics();
     if (!opts.contentDir.empty())
-        Text::SetDefaultFontPath((std::filesystem::path(opts.contentDir) / "Resources" / "Fonts" / "Comfortaa-Regular.ttf").string());
+        Text::SetDefaultFontPath(
+            (std::filesystem::path(opts.contentDir) / "Resources" / "Fonts" / "Comfortaa-Regular.ttf").string());
     RegisterEngineComponents();
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Warning(std::string("SDL events: ") + SDL_GetError());
 
@@ -214,7 +216,9 @@ void Application::Fail(const std::string& message) {
 int Application::Run() {
     if (!initialised) return 1;
     while (!quitRequested) {
-        if (opts.quitAfterSeconds >= 0 && Time::unscaledTime() + 1e-9 >= opts.quitAfterSeconds && Time::frameCount() > 0) break;
+        if (opts.quitAfterSeconds >= 0 && Time::unscaledTime() + 1e-9 >= opts.quitAfterSeconds &&
+            Time::frameCount() > 0)
+            break;
         // --capture reads the last frame: draw the last few in full, so it is that frame exactly.
         if (!opts.capturePath.empty() && opts.quitAfterSeconds >= 0 &&
             Time::unscaledTime() + CAPTURE_LEAD_SECONDS >= opts.quitAfterSeconds)
@@ -223,8 +227,7 @@ int Application::Run() {
     }
     if (!failure.empty()) {
         // A player has no console: say why the window goes away.
-        if (!opts.headless &&
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinaveli", failure.c_str(), nullptr) != 0)
+        if (!opts.headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinaveli", failure.c_str(), nullptr) != 0)
             Log::Warning(std::string("the error could not be shown: ") + SDL_GetError());
         return 1;
     }

@@ -9,5 +9,4 @@ class FrameLoop;
 // Everything that needs no window; the application adds drawing, audio, physics and content polling.
 void InstallCoreHooks(FrameLoop& loop);
 
-
 }  // namespace Engine

@@ -41,17 +41,20 @@ void RegisterEnums() {
         "SpriteMaskInteraction", {{"None", SpriteMaskInteraction::None},
                                   {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
                                   {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}});
-    ComponentRegistry::RegisterEnum<SpriteDrawMode>("SpriteDrawMode",
-                                                    {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
-    ComponentRegistry::RegisterEnum<RigidbodyType2D>(
-        "RigidbodyType2D",
-        {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
-    ComponentRegistry::RegisterEnum<Canvas::RenderMode>(
-        "RenderMode", {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay}, {"WorldSpace", Canvas::RenderMode::WorldSpace}});
+    ComponentRegistry::RegisterEnum<SpriteDrawMode>(
+        "SpriteDrawMode", {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
+    ComponentRegistry::RegisterEnum<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
+                                                                         {"Kinematic", RigidbodyType2D::Kinematic},
+                                                                         {"Static", RigidbodyType2D::Static}});
+    ComponentRegistry::RegisterEnum<Canvas::RenderMode>("RenderMode",
+                                                        {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
+                                                         {"WorldSpace", Canvas::RenderMode::WorldSpace}});
     ComponentRegistry::RegisterEnum<UIImage::Type>(
-        "ImageType", {{"Simple", UIImage::Type::Simple}, {"Sliced", UIImage::Type::Sliced}, {"Filled", UIImage::Type::Filled}});
-    ComponentRegistry::RegisterEnum<FillMethod>(
-        "FillMethod", {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}});
+        "ImageType",
+        {{"Simple", UIImage::Type::Simple}, {"Sliced", UIImage::Type::Sliced}, {"Filled", UIImage::Type::Filled}});
+    ComponentRegistry::RegisterEnum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
+                                                               {"Vertical", FillMethod::Vertical},
+                                                               {"Radial360", FillMethod::Radial360}});
     ComponentRegistry::RegisterEnum<Text::Anchor>("TextAnchor", {{"UpperLeft", Text::Anchor::UpperLeft},
                                                                  {"UpperCenter", Text::Anchor::UpperCenter},
                                                                  {"UpperRight", Text::Anchor::UpperRight},
@@ -61,15 +64,17 @@ void RegisterEnums() {
                                                                  {"LowerLeft", Text::Anchor::LowerLeft},
                                                                  {"LowerCenter", Text::Anchor::LowerCenter},
                                                                  {"LowerRight", Text::Anchor::LowerRight}});
-    ComponentRegistry::RegisterEnum<Slider::Direction>("SliderDirection", {{"LeftToRight", Slider::Direction::LeftToRight},
-                                                                           {"RightToLeft", Slider::Direction::RightToLeft},
-                                                                           {"BottomToTop", Slider::Direction::BottomToTop},
-                                                                           {"TopToBottom", Slider::Direction::TopToBottom}});
-    ComponentRegistry::RegisterEnum<ScrollRect::MovementType>("MovementType", {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
-                                                                               {"Elastic", ScrollRect::MovementType::Elastic},
-                                                                               {"Clamped", ScrollRect::MovementType::Clamped}});
-    ComponentRegistry::RegisterEnum<LayoutGroup::Axis>("LayoutAxis",
-                                                       {{"Horizontal", LayoutGroup::Axis::Horizontal}, {"Vertical", LayoutGroup::Axis::Vertical}});
+    ComponentRegistry::RegisterEnum<Slider::Direction>("SliderDirection",
+                                                       {{"LeftToRight", Slider::Direction::LeftToRight},
+                                                        {"RightToLeft", Slider::Direction::RightToLeft},
+                                                        {"BottomToTop", Slider::Direction::BottomToTop},
+                                                        {"TopToBottom", Slider::Direction::TopToBottom}});
+    ComponentRegistry::RegisterEnum<ScrollRect::MovementType>("MovementType",
+                                                              {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                                               {"Elastic", ScrollRect::MovementType::Elastic},
+                                                               {"Clamped", ScrollRect::MovementType::Clamped}});
+    ComponentRegistry::RegisterEnum<LayoutGroup::Axis>(
+        "LayoutAxis", {{"Horizontal", LayoutGroup::Axis::Horizontal}, {"Vertical", LayoutGroup::Axis::Vertical}});
 }
 
 void RegisterWorld() {
@@ -132,8 +137,10 @@ void RegisterEffects() {
                                                                      {"Circle", ParticleShape::Circle},
                                                                      {"Cone", ParticleShape::Cone},
                                                                      {"Box", ParticleShape::Box}});
-    ComponentRegistry::RegisterEnum<ParticleSpace>("ParticleSpace", {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}});
-    ComponentRegistry::RegisterEnum<BlendMode>("BlendMode", {{"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}});
+    ComponentRegistry::RegisterEnum<ParticleSpace>("ParticleSpace",
+                                                   {{"Local", ParticleSpace::Local}, {"World", ParticleSpace::World}});
+    ComponentRegistry::RegisterEnum<BlendMode>("BlendMode",
+                                               {{"Alpha", BlendMode::Alpha}, {"Additive", BlendMode::Additive}});
     using PS = ParticleSystem;
     ComponentRegistry::Register<PS>("ParticleSystem")
         .FieldFn<float>("duration", [](PS& p, float v) { p.settings().duration = v; })
@@ -142,11 +149,16 @@ void RegisterEffects() {
         .FieldFn<int>("maxParticles", [](PS& p, int v) { p.settings().maxParticles = v; })
         .FieldFn<bool>("useUnscaledTime", [](PS& p, bool v) { p.settings().useUnscaledTime = v; })
         .FieldFn<ParticleSpace>("simulationSpace", [](PS& p, ParticleSpace v) { p.settings().simulationSpace = v; })
-        .FieldFn<std::vector<float>>("startLifetime", [](PS& p, std::vector<float> v) { p.settings().startLifetime = Range(v); })
-        .FieldFn<std::vector<float>>("startSpeed", [](PS& p, std::vector<float> v) { p.settings().startSpeed = Range(v); })
-        .FieldFn<std::vector<float>>("startSize", [](PS& p, std::vector<float> v) { p.settings().startSize = Range(v); })
-        .FieldFn<std::vector<float>>("startRotation", [](PS& p, std::vector<float> v) { p.settings().startRotation = Range(v); })
-        .FieldFn<std::vector<float>>("angularVelocity", [](PS& p, std::vector<float> v) { p.settings().angularVelocity = Range(v); })
+        .FieldFn<std::vector<float>>("startLifetime",
+                                     [](PS& p, std::vector<float> v) { p.settings().startLifetime = Range(v); })
+        .FieldFn<std::vector<float>>("startSpeed",
+                                     [](PS& p, std::vector<float> v) { p.settings().startSpeed = Range(v); })
+        .FieldFn<std::vector<float>>("startSize",
+                                     [](PS& p, std::vector<float> v) { p.settings().startSize = Range(v); })
+        .FieldFn<std::vector<float>>("startRotation",
+                                     [](PS& p, std::vector<float> v) { p.settings().startRotation = Range(v); })
+        .FieldFn<std::vector<float>>("angularVelocity",
+                                     [](PS& p, std::vector<float> v) { p.settings().angularVelocity = Range(v); })
         .FieldFn<std::vector<Color>>("startColor",
                                      [](PS& p, std::vector<Color> v) {
                                          if (!v.empty()) p.settings().startColor = MinMaxColor(v.front(), v.back());
@@ -159,19 +171,23 @@ void RegisterEffects() {
         .FieldFn<Vec2>("boxSize", [](PS& p, Vec2 v) { p.settings().boxSize = v; })
         .FieldFn<std::vector<float>>("sizeOverLifetime",
                                      [](PS& p, std::vector<float> v) {
-                                         if (v.size() == 2) p.settings().sizeOverLifetime = FloatCurve::Linear(v[0], v[1]);
+                                         if (v.size() == 2)
+                                             p.settings().sizeOverLifetime = FloatCurve::Linear(v[0], v[1]);
                                      })
         .FieldFn<std::vector<Color>>("colorOverLifetime",
                                      [](PS& p, std::vector<Color> v) {
-                                         if (v.size() == 2) p.settings().colorOverLifetime = ColorGradient::Linear(v[0], v[1]);
+                                         if (v.size() == 2)
+                                             p.settings().colorOverLifetime = ColorGradient::Linear(v[0], v[1]);
                                      })
         .Resource("sprite", &PS::SetSprite, &SpriteStore::LoadForField)
         .FieldFn<BlendMode>("blend", [](PS& p, BlendMode v) { p.settings().blend = v; })
         .FieldFn<int>("sortingOrder", [](PS& p, int v) { p.SetSortingOrder(v); });
     ComponentRegistry::Register<SkeletonAnimation>("SkeletonAnimation")
-        .FieldFn<std::string>("skeletonData", [](SkeletonAnimation& s, std::string path) { s.SetSkeletonDataPath(std::move(path)); })
+        .FieldFn<std::string>("skeletonData",
+                              [](SkeletonAnimation& s, std::string path) { s.SetSkeletonDataPath(std::move(path)); })
         .FieldFn<std::string>("skin", [](SkeletonAnimation& s, std::string name) { s.SetSkin(name); })
-        .FieldFn<std::string>("animation", [](SkeletonAnimation& s, std::string name) { s.SetAnimation(0, name, true); })
+        .FieldFn<std::string>("animation",
+                              [](SkeletonAnimation& s, std::string name) { s.SetAnimation(0, name, true); })
         .FieldFn<int>("sortingOrder", [](SkeletonAnimation& s, int v) { s.SetSortingOrder(v); })
         .Field("timeScale", &SkeletonAnimation::SetTimeScale)
         .Field("color", &SkeletonAnimation::SetColor);
@@ -181,7 +197,8 @@ void RegisterEffects() {
         .Field("brushScale", &ScratchRevealMask::SetBrushScale)
         .Resource("brush", &ScratchRevealMask::SetBrushSprite, &SpriteStore::LoadForField);
     ComponentRegistry::Register<SkeletonGraphic>("SkeletonGraphic")
-        .FieldFn<std::string>("skeletonData", [](SkeletonGraphic& s, std::string path) { s.SetSkeletonDataPath(std::move(path)); })
+        .FieldFn<std::string>("skeletonData",
+                              [](SkeletonGraphic& s, std::string path) { s.SetSkeletonDataPath(std::move(path)); })
         .FieldFn<std::string>("skin", [](SkeletonGraphic& s, std::string name) { s.SetSkin(name); })
         .FieldFn<std::string>("animation", [](SkeletonGraphic& s, std::string name) { s.SetAnimation(0, name, true); })
         .Field("timeScale", &SkeletonGraphic::SetTimeScale);

@@ -67,8 +67,7 @@ void FrameStats::EndFrame(bool drawn, double realSeconds) {
     peakTextureBytes = std::max(peakTextureBytes, Texture::ResidentBytes());
     if (drawn && counters.pictureCalls > 0 && firstPictureFrame == 0) {
         firstPictureFrame = run.frames + 1;
-        firstPictureAt =
-            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        firstPictureAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
     for (Totals* t : {&run, &second}) {
         if (t->firstSeconds < 0) t->firstSeconds = realSeconds;
@@ -94,8 +93,8 @@ void FrameStats::EndFrame(bool drawn, double realSeconds) {
         second = std::move(next);
     }
     if (realSeconds + 1e-6 >= nextSample) {
-        samples.push_back({realSeconds, ProcessInfo::PeakResidentBytes(), ProcessInfo::ResidentBytes(),
-                           Texture::ResidentBytes()});
+        samples.push_back(
+            {realSeconds, ProcessInfo::PeakResidentBytes(), ProcessInfo::ResidentBytes(), Texture::ResidentBytes()});
         nextSample += MEMORY_SAMPLE_SECONDS;
     }
 }
@@ -146,15 +145,16 @@ std::string FrameStats::ToJson() const {
             ", \"peakBytes\": " + std::to_string(f.peakTextureBytes) + "},\n";
     json += "  \"peakRssBytes\": " + std::to_string(f.peakRssBytes) + ",\n";
     char firstPicture[96];
-    std::snprintf(firstPicture, sizeof firstPicture, "{\"frame\": %lld, \"atUnixSeconds\": %.6f}",
-                  f.firstPictureFrame, f.firstPictureAtUnixSeconds);
+    std::snprintf(firstPicture, sizeof firstPicture, "{\"frame\": %lld, \"atUnixSeconds\": %.6f}", f.firstPictureFrame,
+                  f.firstPictureAtUnixSeconds);
     json += std::string("  \"firstPicture\": ") + firstPicture + ",\n";
     json += "  \"memory\": [";
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const MemorySample& m = samples[i];
         json += std::string(i ? ",\n    " : "\n    ") + "{\"seconds\": " + Number(m.seconds) +
-                ", \"peakRssBytes\": " + std::to_string(m.peakRssBytes) + ", \"rssBytes\": " +
-                std::to_string(m.rssBytes) + ", \"textureBytes\": " + std::to_string(m.textureBytes) + "}";
+                ", \"peakRssBytes\": " + std::to_string(m.peakRssBytes) +
+                ", \"rssBytes\": " + std::to_string(m.rssBytes) +
+                ", \"textureBytes\": " + std::to_string(m.textureBytes) + "}";
     }
     json += samples.empty() ? "]\n" : "\n  ]\n";
     json += "}\n";

@@ -56,7 +56,9 @@ std::string Found(const Json& v) {
     }
 }
 
-std::string Expected(const char* what, const Json& v) { return std::string("expected ") + what + ", found " + Found(v); }
+std::string Expected(const char* what, const Json& v) {
+    return std::string("expected ") + what + ", found " + Found(v);
+}
 
 std::optional<int> ToInt(const Json& v, std::string& why) {
     if (v.is_number_integer()) return JsonNumber::Int(v, why);
@@ -162,8 +164,10 @@ std::optional<std::string> ToPicture(const Json& v, std::string& why) {
 std::string KeyText(const Path& path) {
     std::string text;
     for (const auto& step : path) {
-        if (step.index) text += "[" + step.name + "]";
-        else text += (text.empty() ? "" : ".") + step.name;
+        if (step.index)
+            text += "[" + step.name + "]";
+        else
+            text += (text.empty() ? "" : ".") + step.name;
     }
     return text;
 }

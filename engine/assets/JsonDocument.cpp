@@ -238,8 +238,8 @@ std::string Joined(const std::vector<std::string>& path) {
 std::string KeyPathText(const std::vector<std::string>& path) {
     std::string key;
     for (const std::string& step : path) {
-        const bool index = !step.empty() &&
-                           std::all_of(step.begin(), step.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool index =
+            !step.empty() && std::all_of(step.begin(), step.end(), [](char c) { return c >= '0' && c <= '9'; });
         key += index ? "[" + step + "]" : (key.empty() ? "" : ".") + step;
     }
     return key;
@@ -299,10 +299,9 @@ JsonDocument JsonDocument::Parse(std::string fileName, std::string text, bool re
             if (duplicateAt != std::string_view::npos) {
                 d->root = nullptr;
                 d->ok = false;
-                d->error =
-                    ErrorText(d->fileName, KeyPathText(duplicatePath),
-                              "duplicate key '" + duplicatePath.back() + "' (a key is given once per object)",
-                              LineAt(d->text, duplicateAt));
+                d->error = ErrorText(d->fileName, KeyPathText(duplicatePath),
+                                     "duplicate key '" + duplicatePath.back() + "' (a key is given once per object)",
+                                     LineAt(d->text, duplicateAt));
             }
         }
     } catch (const nlohmann::json::parse_error& e) {
@@ -351,11 +350,10 @@ std::vector<std::string> JsonDocument::KeysInOrder(const std::vector<std::string
     return it == d.keyOrder.end() ? std::vector<std::string>{} : it->second;
 }
 
-std::string JsonDocument::ErrorText(const std::string& fileName, const std::string& keyPath,
-                                    const std::string& message, int line) {
+std::string JsonDocument::ErrorText(const std::string& fileName, const std::string& keyPath, const std::string& message,
+                                    int line) {
     std::string text = "file " + fileName + ": " +
-                       (keyPath.empty() ? std::string("the top level") : "key '" + keyPath + "'") + ": " +
-                       message;
+                       (keyPath.empty() ? std::string("the top level") : "key '" + keyPath + "'") + ": " + message;
     if (line > 0) text += " (line " + std::to_string(line) + ")";
     return text;
 }

@@ -23,8 +23,8 @@ public:
     // The one shape of every error about a value of a JSON file, whoever reads it:
     // "file <name>: key '<key path>': <message> (line <n>)"; without a key path, "the top level"
     // stands in; without a line, the bracket is left out.
-    static std::string ErrorText(const std::string& fileName, const std::string& keyPath,
-                                 const std::string& message, int line);
+    static std::string ErrorText(const std::string& fileName, const std::string& keyPath, const std::string& message,
+                                 int line);
 
     JsonDocument();
     bool Ok() const;

@@ -11,14 +11,13 @@ namespace {
 template <class T>
 std::optional<T> WholeNumber(const nlohmann::json& v, const char* bits, std::string& why) {
     if (!v.is_number_integer()) {
-        why = v.is_number() ? "expected an integer, found the fractional number " + v.dump()
-                            : "expected an integer";
+        why = v.is_number() ? "expected an integer, found the fractional number " + v.dump() : "expected an integer";
         return std::nullopt;
     }
-    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <=
-                                                   static_cast<std::uint64_t>(std::numeric_limits<T>::max())
-                                             : v.get<std::int64_t>() >= std::numeric_limits<T>::min() &&
-                                                   v.get<std::int64_t>() <= std::numeric_limits<T>::max();
+    const bool fits = v.is_number_unsigned()
+                          ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                          : v.get<std::int64_t>() >= std::numeric_limits<T>::min() &&
+                                v.get<std::int64_t>() <= std::numeric_limits<T>::max();
     if (!fits) {
         why = "the integer " + v.dump() + " does not fit in " + bits + " bits";
         return std::nullopt;

@@ -67,8 +67,8 @@ public:
     // A refused request skips the disk but is delivered like any other.
     void Refuse(Request request) {
         std::lock_guard lock(mutex);
-        finished.push_back({request.id, request.stamp, std::move(request.path), Status::Refused, {},
-                            std::move(request.callback)});
+        finished.push_back(
+            {request.id, request.stamp, std::move(request.path), Status::Refused, {}, std::move(request.callback)});
     }
 
     // Results of requests stamped before `stamp`, in request order; with `wait`, after every
@@ -112,8 +112,8 @@ private:
             queue.pop_front();
             ++busy;
             lock.unlock();
-            Result result{request.id, request.stamp, std::move(request.path), Status::Missing, {},
-                          std::move(request.callback)};
+            Result result{
+                request.id, request.stamp, std::move(request.path), Status::Missing, {}, std::move(request.callback)};
             result.status = ReadWhole(request.file, result.bytes);
             lock.lock();
             finished.push_back(std::move(result));
@@ -156,7 +156,8 @@ std::atomic<bool> waitForReads{true};
 
 void StreamingAssets::SetRoot(const std::filesystem::path& folder) {
     auto read = std::make_shared<const StoreManifest>(folder.empty() ? StoreManifest() : StoreManifest::Read(folder));
-    if (!read->Error().empty()) Log::Error("StreamingAssets: " + read->Error() + "; every path is read as its own file");
+    if (!read->Error().empty())
+        Log::Error("StreamingAssets: " + read->Error() + "; every path is read as its own file");
     std::lock_guard lock(rootMutex);
     root = folder;
     manifest = std::move(read);

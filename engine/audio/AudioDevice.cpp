@@ -316,7 +316,8 @@ int AudioDevice::FreeChannel() const {
     // Prefer a channel that has gone quiet over one still ringing out a finished voice's tail.
     int fallback = -1;
     for (int channel = 0; channel < MAX_VOICES; ++channel) {
-        const bool owned = std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.channel == channel; });
+        const bool owned =
+            std::any_of(voices.begin(), voices.end(), [&](const Voice& v) { return v.channel == channel; });
         if (owned) continue;
         if (Mix_Playing(channel) == 0) return channel;
         if (fallback < 0) fallback = channel;

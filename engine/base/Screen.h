@@ -6,7 +6,10 @@ namespace Engine {
 struct Screen {
     static int width;
     static int height;
-    static void Set(int w, int h) { width = w; height = h; }
+    static void Set(int w, int h) {
+        width = w;
+        height = h;
+    }
 };
 
 }  // namespace Engine

@@ -88,8 +88,9 @@ void ParticleSystem::Step(float dt) {
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
     }
-    particles.erase(std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-                    particles.end());
+    particles.erase(
+        std::remove_if(particles.begin(), particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles.end());
 
     if (emitting) {
         float from = cycleTime, to = cycleTime + dt;

@@ -35,7 +35,8 @@ float FloatCurve::Evaluate(float t) const {
 }
 
 Color ColorGradient::Evaluate(float t) const {
-    return EvaluateKeys(keys, t, Color::White(), GradientValue, [](Color a, Color b, float u) { return Lerp(a, b, u); });
+    return EvaluateKeys(keys, t, Color::White(), GradientValue,
+                        [](Color a, Color b, float u) { return Lerp(a, b, u); });
 }
 
 }  // namespace Engine

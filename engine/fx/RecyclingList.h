@@ -40,7 +40,7 @@ public:
     RecyclingListDataSource* dataSource() const;
 
     ScrollRect* scrollRect() const;
-    float spacing = 0;     // between cells
+    float spacing = 0;  // between cells
     float paddingTop = 0;
     float paddingBottom = 0;
 

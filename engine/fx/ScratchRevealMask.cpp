@@ -188,14 +188,12 @@ void ScratchRevealMask::ApplyBrushAt(Vec2 centre, SpritePixels::PixelBox& dirty)
     // than once per pixel: a fast stroke stamps a few dozen thousand pixels a frame.
     columns.resize(static_cast<std::size_t>(box.x1 - box.x0 + 1));
     for (int x = box.x0; x <= box.x1; ++x) {
-        const int bx =
-            static_cast<int>(std::floor((x + 0.5f - centre.x) / brushScaleFactor.x + brushWidth * 0.5f));
+        const int bx = static_cast<int>(std::floor((x + 0.5f - centre.x) / brushScaleFactor.x + brushWidth * 0.5f));
         columns[static_cast<std::size_t>(x - box.x0)] = bx >= 0 && bx < brushWidth ? bx : -1;
     }
     const bool erase = mode == ScratchMode::Erase;
     for (int y = box.y0; y <= box.y1; ++y) {
-        const int by =
-            static_cast<int>(std::floor((y + 0.5f - centre.y) / brushScaleFactor.y + brushHeight * 0.5f));
+        const int by = static_cast<int>(std::floor((y + 0.5f - centre.y) / brushScaleFactor.y + brushHeight * 0.5f));
         if (by < 0 || by >= brushHeight) continue;
         const std::uint8_t* brushRow = brush.data() + static_cast<std::size_t>(by) * brushWidth;
         const std::size_t rowStart = static_cast<std::size_t>(y) * surface.width();
@@ -209,8 +207,7 @@ void ScratchRevealMask::ApplyBrushAt(Vec2 centre, SpritePixels::PixelBox& dirty)
             // Nothing left to rub away (or to bring back): the common case under a stroke that
             // passes over pixels it has already cleared.
             if (erase ? before == 0 : before == 255) continue;
-            const int after =
-                erase ? before * (255 - strength) / 255 : before + (255 - before) * strength / 255;
+            const int after = erase ? before * (255 - strength) / 255 : before + (255 - before) * strength / 255;
             mask[i] = static_cast<std::uint8_t>(after);
             if (counted[i]) {
                 if (before >= HALF && after < HALF) ++erasedCount;

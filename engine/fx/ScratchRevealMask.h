@@ -88,7 +88,7 @@ private:
     void LoadBrush();
 
     Ref<SpriteRenderer> rendererRef;
-    std::shared_ptr<Sprite> source;      // the surface as authored
+    std::shared_ptr<Sprite> source;       // the surface as authored
     std::shared_ptr<Sprite> shownSprite;  // what the renderer draws: our texture
     Image surface;
     Image shown;

@@ -33,7 +33,9 @@ public:
     bool valid() const { return figure.valid(); }
 
     bool SetSkin(std::string_view name) { return figure.SetSkin(name); }
-    bool SetAnimation(int track, std::string_view animation, bool loop) { return figure.SetAnimation(track, animation, loop); }
+    bool SetAnimation(int track, std::string_view animation, bool loop) {
+        return figure.SetAnimation(track, animation, loop);
+    }
     // Jumps the animator to a state ("Paint", "Stop").
     bool PlayState(std::string_view state) { return figure.PlayState(state); }
     bool SetTrigger(std::string_view trigger);

@@ -89,7 +89,8 @@ void SkeletonAnimationState::Update(float dt) {
         if (e.loop) {
             if (duration <= 0) continue;
             // One report per loop end crossed; a stall that skips several loops reports them all.
-            const long ends = static_cast<long>(std::floor(e.time / duration)) - static_cast<long>(std::floor(before / duration));
+            const long ends =
+                static_cast<long>(std::floor(e.time / duration)) - static_cast<long>(std::floor(before / duration));
             for (long k = 0; k < ends && k < 16; ++k) done.push_back({static_cast<int>(i), e.animation->name});
         } else if (e.time >= duration) {
             e.complete = true;
@@ -128,7 +129,8 @@ void SkeletonAnimationState::Apply(Skeleton& skeleton) const {
         for (const SlotTimelines& timelines : e.animation->slots) {
             Skeleton::Slot& slot = skeleton.slots()[timelines.slot];
             if (!timelines.color.empty()) slot.color = Sample(timelines.color, t);
-            if (!timelines.attachment.empty()) slot.attachment = timelines.attachment[KeyBefore(timelines.attachment, t)].name;
+            if (!timelines.attachment.empty())
+                slot.attachment = timelines.attachment[KeyBefore(timelines.attachment, t)].name;
         }
     }
     skeleton.UpdateWorldTransforms();

@@ -7,7 +7,8 @@ namespace Engine {
 
 SkeletonAnimator::SkeletonAnimator(std::shared_ptr<const SkeletonData> data, SkeletonAnimationState& state)
     : figure(std::move(data)), tracks(state) {
-    listener = tracks.AddCompleteListener([this](int track, const std::string& animation) { OnComplete(track, animation); });
+    listener =
+        tracks.AddCompleteListener([this](int track, const std::string& animation) { OnComplete(track, animation); });
 }
 
 SkeletonAnimator::~SkeletonAnimator() { tracks.RemoveCompleteListener(listener); }

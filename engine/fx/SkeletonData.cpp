@@ -53,7 +53,8 @@ struct ReadError : std::runtime_error {
 std::string JoinPath(const std::vector<std::string>& path) {
     std::string out;
     for (const std::string& part : path) {
-        const bool index = !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool index =
+            !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (index)
             out += "[" + part + "]";
         else
@@ -121,7 +122,8 @@ private:
     static Color ReadColor(const json& object, const Path& path, const std::string& key) {
         if (!object.contains(key)) return Color::White();
         const json& c = object.at(key);
-        Expect(c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }),
+        Expect(c.is_array() && c.size() == 4 &&
+                   std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }),
                Join(path, key), "must be [r, g, b, a]");
         const Path at = Join(path, key);
         return {Float(c[0], Join(at, "0")), Float(c[1], Join(at, "1")), Float(c[2], Join(at, "2")),
@@ -136,7 +138,8 @@ private:
             curve.kind = SkeletonCurve::Kind::Stepped;
             return curve;
         }
-        Expect(c.is_array() && c.size() == 4 && std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }),
+        Expect(c.is_array() && c.size() == 4 &&
+                   std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }),
                Join(path, "curve"), "must be \"linear\", \"stepped\" or [cx1, cy1, cx2, cy2]");
         curve.kind = SkeletonCurve::Kind::Bezier;
         const Path at = Join(path, "curve");
@@ -272,7 +275,8 @@ private:
                     timelines.bone = data.FindBone(boneName);
                     Expect(timelines.bone >= 0, bonePath, "unknown bone '" + boneName + "'");
                     Expect(t.is_object(), bonePath, "must be an object of timelines");
-                    if (t.contains("rotate")) timelines.rotate = ReadKeys(t.at("rotate"), Join(bonePath, "rotate"), false);
+                    if (t.contains("rotate"))
+                        timelines.rotate = ReadKeys(t.at("rotate"), Join(bonePath, "rotate"), false);
                     if (t.contains("translate"))
                         timelines.translate = ReadKeys(t.at("translate"), Join(bonePath, "translate"), true);
                     if (t.contains("scale")) timelines.scale = ReadKeys(t.at("scale"), Join(bonePath, "scale"), true);
@@ -296,8 +300,8 @@ private:
                 for (std::size_t i = 0; i < keys.size(); ++i) {
                     const Path keyPath = Join(Join(path, "color"), std::to_string(i));
                     Expect(keys[i].is_object(), keyPath, "must be an object");
-                    timelines.color.push_back(
-                        {Number(keys[i], keyPath, "time", 0), ReadColor(keys[i], keyPath, "color"), ReadCurve(keys[i], keyPath)});
+                    timelines.color.push_back({Number(keys[i], keyPath, "time", 0),
+                                               ReadColor(keys[i], keyPath, "color"), ReadCurve(keys[i], keyPath)});
                 }
             }
             if (t.contains("attachment")) {
@@ -305,7 +309,8 @@ private:
                 for (std::size_t i = 0; i < keys.size(); ++i) {
                     const Path keyPath = Join(Join(path, "attachment"), std::to_string(i));
                     Expect(keys[i].is_object(), keyPath, "must be an object");
-                    timelines.attachment.push_back({Number(keys[i], keyPath, "time", 0), OptString(keys[i], keyPath, "name")});
+                    timelines.attachment.push_back(
+                        {Number(keys[i], keyPath, "time", 0), OptString(keys[i], keyPath, "name")});
                 }
             }
             anim.slots.push_back(std::move(timelines));
@@ -336,12 +341,14 @@ private:
                 }
             }
             const bool known = data.FindAnimation(state.animation) != nullptr;
-            Expect(known, s.is_string() ? path : Join(path, "animation"), "unknown animation '" + state.animation + "'");
+            Expect(known, s.is_string() ? path : Join(path, "animation"),
+                   "unknown animation '" + state.animation + "'");
             data.stateList.push_back(std::move(state));
         }
         for (const AnimatorStateData& state : data.stateList) {
             const Path path{"states", state.name};
-            Expect(state.next.empty() || data.FindState(state.next), Join(path, "next"), "unknown state '" + state.next + "'");
+            Expect(state.next.empty() || data.FindState(state.next), Join(path, "next"),
+                   "unknown state '" + state.next + "'");
             for (const auto& [trigger, target] : state.transitions)
                 Expect(data.FindState(target) != nullptr, Join(Join(path, "transitions"), trigger),
                        "unknown state '" + target + "'");
@@ -362,8 +369,8 @@ std::shared_ptr<const SkeletonData> ReadDocument(const JsonDocument& document) {
     try {
         SkeletonReader(*data).Read(document.Root());
     } catch (const ReadError& e) {
-        Log::Error("SkeletonData: " + JsonDocument::ErrorText(document.FileName(), JoinPath(e.path), e.what(),
-                                                              document.LineOf(e.path)));
+        Log::Error("SkeletonData: " +
+                   JsonDocument::ErrorText(document.FileName(), JoinPath(e.path), e.what(), document.LineOf(e.path)));
         return nullptr;
     } catch (const json::exception& e) {
         Log::Error("SkeletonData: file " + document.FileName() + ": " + e.what());

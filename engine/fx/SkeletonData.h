@@ -98,8 +98,8 @@ struct AnimationData {
 struct AnimatorStateData {
     std::string name;
     std::string animation;
-    std::optional<bool> loop;  // nothing: the animation's own flag
-    std::string next;          // state entered when a non-looping animation ends; empty: stay
+    std::optional<bool> loop;                        // nothing: the animation's own flag
+    std::string next;                                // state entered when a non-looping animation ends; empty: stay
     std::map<std::string, std::string> transitions;  // trigger -> state
 };
 

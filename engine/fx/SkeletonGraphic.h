@@ -24,7 +24,9 @@ public:
     bool valid() const { return figure.valid(); }
 
     bool SetSkin(std::string_view name) { return figure.SetSkin(name); }
-    bool SetAnimation(int track, std::string_view animation, bool loop) { return figure.SetAnimation(track, animation, loop); }
+    bool SetAnimation(int track, std::string_view animation, bool loop) {
+        return figure.SetAnimation(track, animation, loop);
+    }
     bool PlayState(std::string_view state) { return figure.PlayState(state); }
 
     float timeScale() const { return playbackTimeScale; }

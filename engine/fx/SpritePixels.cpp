@@ -31,7 +31,8 @@ std::optional<Image> Read(const Sprite& sprite) {
     Image whole;
     if (!sprite.texture()->ReadPixels(whole) || whole.empty()) return std::nullopt;
     const Rect r = sprite.rect();
-    if (r.x == 0 && r.y == 0 && static_cast<int>(r.width) == whole.width() && static_cast<int>(r.height) == whole.height())
+    if (r.x == 0 && r.y == 0 && static_cast<int>(r.width) == whole.width() &&
+        static_cast<int>(r.height) == whole.height())
         return whole;
     return whole.Cropped(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                          static_cast<int>(r.height));

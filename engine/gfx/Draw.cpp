@@ -148,9 +148,7 @@ void Quad(const Texture* texture, Rect local, const Affine2D& toTarget, Color ti
     Quad(texture, whole, local, toTarget, tint, options);
 }
 
-void FillRect(Rect rect, Color color, const DrawOptions& options) {
-    Quad(nullptr, rect, Affine2D{}, color, options);
-}
+void FillRect(Rect rect, Color color, const DrawOptions& options) { Quad(nullptr, rect, Affine2D{}, color, options); }
 
 void Sliced(const Texture* texture, Rect source, SliceBorder border, float unitsPerPixel, Rect local,
             const Affine2D& toTarget, Color tint, const DrawOptions& options) {

@@ -58,8 +58,7 @@ void Quad(const Texture* texture, Rect source, Rect local, const Affine2D& toTar
           const DrawOptions& options = {});
 
 // The same with the whole texture as the source.
-void Quad(const Texture* texture, Rect local, const Affine2D& toTarget, Color tint,
-          const DrawOptions& options = {});
+void Quad(const Texture* texture, Rect local, const Affine2D& toTarget, Color tint, const DrawOptions& options = {});
 
 // A solid rectangle in target pixels.
 void FillRect(Rect rect, Color color, const DrawOptions& options = {});

@@ -162,7 +162,8 @@ void Graphics::OnResize(int width, int height) {
     const int w = std::max(1, width), h = std::max(1, height);
     if (s.frame && s.frame->width() == w && s.frame->height() == h) return;
     WorldRenderer::ReleaseLayers();
-    if (!MakeFrameTarget(w, h)) Log::Error("Graphics: cannot resize the frame buffer to " + std::to_string(w) + "x" + std::to_string(h));
+    if (!MakeFrameTarget(w, h))
+        Log::Error("Graphics: cannot resize the frame buffer to " + std::to_string(w) + "x" + std::to_string(h));
 }
 
 void Graphics::RenderFrame() {

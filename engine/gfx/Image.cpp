@@ -16,7 +16,9 @@ namespace Engine {
 namespace {
 
 // SDL_RWops that appends everything written to a byte vector (SDL has no growing memory stream).
-Sint64 VecSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size()); }
+Sint64 VecSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
 Sint64 VecSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     auto* v = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
     auto pos = reinterpret_cast<Sint64*>(&rw->hidden.unknown.data2);

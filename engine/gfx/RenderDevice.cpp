@@ -167,8 +167,8 @@ SDL_BlendMode ToSdl(BlendMode mode) {
 
 SDL_BlendMode MaskBlend(bool inside) {
     const SDL_BlendFactor keep = inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, keep, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                      keep, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, keep, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, keep,
+                                      SDL_BLENDOPERATION_ADD);
 }
 
 void SetBaseTarget(SDL_Texture* texture, int width, int height) {
@@ -236,7 +236,8 @@ void CountCall(SDL_Texture* texture, const SDL_Vertex* vertices, int count, cons
     const int corners = indices ? indexCount : count;
     double area = 0;
     for (int i = 0; i + 2 < corners; i += 3) {
-        const int a = indices ? indices[i] : i, b = indices ? indices[i + 1] : i + 1, c = indices ? indices[i + 2] : i + 2;
+        const int a = indices ? indices[i] : i, b = indices ? indices[i + 1] : i + 1,
+                  c = indices ? indices[i + 2] : i + 2;
         area += ClippedArea(vertices[a].position, vertices[b].position, vertices[c].position, x0, y0, x1, y1);
     }
     s.counters.pixelsFilled += static_cast<std::int64_t>(std::llround(area));
@@ -298,8 +299,8 @@ void DropHeldFillIfCovered(float x0, float y0, float x1, float y1, const std::op
     constexpr float SLACK = 0.25f;
     const float w = static_cast<float>(Current().width), h = static_cast<float>(Current().height);
     const HeldFill& f = s.held;
-    if (x0 <= std::max(0.0f, f.x0) + SLACK && y0 <= std::max(0.0f, f.y0) + SLACK &&
-        x1 >= std::min(w, f.x1) - SLACK && y1 >= std::min(h, f.y1) - SLACK)
+    if (x0 <= std::max(0.0f, f.x0) + SLACK && y0 <= std::max(0.0f, f.y0) + SLACK && x1 >= std::min(w, f.x1) - SLACK &&
+        y1 >= std::min(h, f.y1) - SLACK)
         s.held = {};
 }
 

@@ -12,7 +12,7 @@ namespace Engine {
 struct TextureHandle {
     SDL_Texture* texture = nullptr;
     SDL_ScaleMode sampling = SDL_ScaleModeLinear;  // what the texture is set to now
-    std::uint32_t generation = 0;  // the renderer that made it; a closed renderer's textures are gone
+    std::uint32_t generation = 0;                  // the renderer that made it; a closed renderer's textures are gone
     ~TextureHandle();
 };
 

@@ -41,6 +41,7 @@ public:
         ~Scope() { target.End(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+
     private:
         RenderTarget& target;
     };

@@ -8,8 +8,7 @@ std::shared_ptr<Texture> SpriteMask::CoverageTexture() {
     if (!spriteRef || !spriteRef->texture()) return nullptr;
     const std::shared_ptr<Texture>& source = spriteRef->texture();
     if (cutoff <= 0) return source;
-    if (coverage && coverageSource.lock() == source && coverageVersion == source->version() &&
-        coverageCutoff == cutoff)
+    if (coverage && coverageSource.lock() == source && coverageVersion == source->version() && coverageCutoff == cutoff)
         return coverage;
     // A hard-edged copy: fully covered above the cutoff, uncovered below. Built once per picture, so
     // the per-frame cost of a mask stays one textured quad.

@@ -31,9 +31,7 @@ public:
     int backSortingOrder() const { return back; }
     void SetBackSortingOrder(int value) { back = value; }
 
-    bool Affects(int sortingOrder) const {
-        return !customRange || (sortingOrder > back && sortingOrder <= front);
-    }
+    bool Affects(int sortingOrder) const { return !customRange || (sortingOrder > back && sortingOrder <= front); }
 
     // For engine/gfx: the texture drawn as coverage (the sprite's texture, or a thresholded copy).
     std::shared_ptr<Texture> CoverageTexture();

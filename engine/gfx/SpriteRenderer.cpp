@@ -37,8 +37,8 @@ void SpriteRenderer::DrawWorld(const Affine2D& worldToTarget, const std::optiona
     options.clip = clip;
     const Affine2D m = ToTarget(*this, worldToTarget);
     if (mode == SpriteDrawMode::Sliced)
-        Draw::Sliced(sprite.texture().get(), sprite.rect(), sprite.border(), 1.0f / sprite.pixelsPerUnit(), LocalBounds(),
-                     m, tint, options);
+        Draw::Sliced(sprite.texture().get(), sprite.rect(), sprite.border(), 1.0f / sprite.pixelsPerUnit(),
+                     LocalBounds(), m, tint, options);
     else
         Draw::Quad(sprite.texture().get(), sprite.rect(), LocalBounds(), m, tint, options);
 }

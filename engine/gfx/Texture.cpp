@@ -36,8 +36,8 @@ std::shared_ptr<Texture> Texture::Make(int width, int height, bool target, std::
         Log::Error("Texture '" + name + "': bad size " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }
-    SDL_Texture* native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                            target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* native = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA32, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
     if (!native) {
         Log::Error("Texture '" + name + "': cannot create " + std::to_string(width) + "x" + std::to_string(height) +
                    ": " + SDL_GetError());

@@ -79,9 +79,7 @@ Rect TextureRegion(Rect region, int height) {
     return {region.x, static_cast<float>(height) - region.y - region.height, region.width, region.height};
 }
 
-void ClearRegion(Rect region) {
-    Draw::FillRect(region, Color::Clear(), {region, BlendMode::Opaque});
-}
+void ClearRegion(Rect region) { Draw::FillRect(region, Color::Clear(), {region, BlendMode::Opaque}); }
 
 bool EnsureLayers(int width, int height) {
     Layers& layers = SharedLayers();
@@ -134,7 +132,8 @@ void DrawMaskedRun(const std::vector<Item>& items, std::size_t begin, std::size_
     Rect area = items[begin].bounds;
     for (std::size_t i = begin + 1; i < end; ++i) {
         const Rect b = items[i].bounds;
-        const float x1 = std::max(area.x + area.width, b.x + b.width), y1 = std::max(area.y + area.height, b.y + b.height);
+        const float x1 = std::max(area.x + area.width, b.x + b.width),
+                    y1 = std::max(area.y + area.height, b.y + b.height);
         area.x = std::min(area.x, b.x);
         area.y = std::min(area.y, b.y);
         area.width = x1 - area.x;

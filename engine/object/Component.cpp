@@ -17,9 +17,7 @@ void Component::SetEnabled(bool value) {
     RefreshEnabledState();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabledFlag && !destroyed && owner && owner->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabledFlag && !destroyed && owner && owner->activeInHierarchy(); }
 
 void Component::RunAwake() {
     if (awoken || destroyed) return;

@@ -28,7 +28,9 @@ public:
 
     Transform* transform() const { return transformComponent; }
     template <class T>
-    T* transformAs() const { return dynamic_cast<T*>(transformComponent); }
+    T* transformAs() const {
+        return dynamic_cast<T*>(transformComponent);
+    }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args);

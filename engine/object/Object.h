@@ -48,8 +48,8 @@ public:
     Ref(std::nullptr_t) {}  // NOLINT: a null handle converts from nullptr
     Ref(T* object) : targetId(object ? static_cast<const Object*>(object)->id() : ObjectId{}) {}  // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : targetId(other.id()) {}  // NOLINT: upcasts are free
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : targetId(other.id()) {}  // NOLINT: upcasts are free
 
     T* Get() const {
         if (targetId.IsNone()) return nullptr;

@@ -14,7 +14,8 @@ Vec2 FlatScale(Vec3 scale, Vec3 euler) {
 }
 
 std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* node, Scene* fallback) {
-    if (GameObject* p = node->parentObject()) return const_cast<std::vector<std::unique_ptr<GameObject>>&>(p->children());
+    if (GameObject* p = node->parentObject())
+        return const_cast<std::vector<std::unique_ptr<GameObject>>&>(p->children());
     Scene* scene = node->scene();
     return const_cast<std::vector<std::unique_ptr<GameObject>>&>((scene ? scene : fallback)->roots());
 }
@@ -68,7 +69,8 @@ void Transform::SetEulerAngles(Vec3 world) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScl;
-    for (Transform* p = parent(); p; p = p->parent()) s = {s.x * p->localScl.x, s.y * p->localScl.y, s.z * p->localScl.z};
+    for (Transform* p = parent(); p; p = p->parent())
+        s = {s.x * p->localScl.x, s.y * p->localScl.y, s.z * p->localScl.z};
     return s;
 }
 
@@ -161,7 +163,8 @@ void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Transform* Transform::Find(std::string_view path) const {
     GameObject* found = gameObject() ? gameObject()->Find(path) : nullptr;
-    return found && found != gameObject() ? found->transform() : (path.empty() ? const_cast<Transform*>(this) : nullptr);
+    return found && found != gameObject() ? found->transform()
+                                          : (path.empty() ? const_cast<Transform*>(this) : nullptr);
 }
 
 }  // namespace Engine

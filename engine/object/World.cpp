@@ -18,7 +18,8 @@ World::~World() {
     while (!persistent->rootList.empty()) GameObject::DestroyImmediate(persistent->rootList.back().get());
 }
 
-World::World() : active(std::make_unique<Scene>("Untitled", -1)), persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
+World::World()
+    : active(std::make_unique<Scene>("Untitled", -1)), persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {}
 
 void World::Register(Behaviour* behaviour) { behaviours.push_back(behaviour); }
 
@@ -40,7 +41,8 @@ void World::Compact() {
 }
 
 std::size_t World::behaviourCount() const {
-    return static_cast<std::size_t>(std::count_if(behaviours.begin(), behaviours.end(), [](auto* b) { return b != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(behaviours.begin(), behaviours.end(), [](auto* b) { return b != nullptr; }));
 }
 
 template <class Fn>

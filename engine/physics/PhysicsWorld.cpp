@@ -133,8 +133,10 @@ void PhysicsWorld::Send(ObjectId receiver, ObjectId other, bool enter) {
         Behaviour* behaviour = target.Get();
         Collider2D* collider = LiveCollider(other);
         if (!behaviour || !collider || !behaviour->gameObject() || behaviour->gameObject()->isDestroying()) continue;
-        if (enter) behaviour->OnTriggerEnter2D(*collider);
-        else behaviour->OnTriggerExit2D(*collider);
+        if (enter)
+            behaviour->OnTriggerEnter2D(*collider);
+        else
+            behaviour->OnTriggerExit2D(*collider);
     }
 }
 

@@ -54,7 +54,7 @@ private:
     std::unique_ptr<b2World> b2world;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
-    std::vector<Pair> touching;  // sorted
+    std::vector<Pair> touching;       // sorted
     Vec2 gravityValue{0.0f, -9.81f};  // Physics2D::DEFAULT_GRAVITY
 };
 

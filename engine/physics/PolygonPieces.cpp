@@ -44,8 +44,10 @@ std::vector<std::vector<Vec2>> PolygonPieces::Cut(std::vector<Vec2> corners, int
     // Drop corners on a straight line: they add nothing and upset the convexity test.
     for (std::size_t i = 0; p.size() > 3 && i < p.size();) {
         const std::size_t n = p.size();
-        if (std::fabs(Cross(p[(i + n - 1) % n], p[i], p[(i + 1) % n])) <= weld * weld) p.erase(p.begin() + static_cast<long>(i));
-        else ++i;
+        if (std::fabs(Cross(p[(i + n - 1) % n], p[i], p[(i + 1) % n])) <= weld * weld)
+            p.erase(p.begin() + static_cast<long>(i));
+        else
+            ++i;
     }
     std::vector<std::vector<Vec2>> pieces;
     if (p.size() < 3) return pieces;

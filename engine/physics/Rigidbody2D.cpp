@@ -90,8 +90,10 @@ void Rigidbody2D::ApplyMass() {
     b2MassData data;
     body->GetMassData(&data);
     const float wanted = std::max(bodyMass, MIN_MASS);
-    if (data.mass > 0) data.I *= wanted / data.mass;
-    else data.center.SetZero();
+    if (data.mass > 0)
+        data.I *= wanted / data.mass;
+    else
+        data.center.SetZero();
     data.mass = wanted;
     body->SetMassData(&data);
 }
@@ -162,8 +164,10 @@ float Rigidbody2D::rotation() const {
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!body || type != RigidbodyType2D::Dynamic || !isSimulated) return;
     const b2Vec2 f(force.x, force.y);
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulseToCenter(f, true);
-    else body->ApplyForceToCenter(f, true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulseToCenter(f, true);
+    else
+        body->ApplyForceToCenter(f, true);
 }
 
 void Rigidbody2D::PullTransform() {

@@ -40,15 +40,14 @@ FileRead::Result ReadInto(const std::filesystem::path& file, std::size_t maxByte
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Fail(FileRead::Status::NotAFile, file,
-                    S_ISDIR(info.st_mode) ? "is a folder, not a file"
-                                          : "is not a regular file (a pipe, device or socket)");
+        return Fail(
+            FileRead::Status::NotAFile, file,
+            S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file (a pipe, device or socket)");
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd);
         return Fail(FileRead::Status::TooLarge, file,
-                    "is " + std::to_string(info.st_size) + " bytes, more than the " + Readable(maxBytes) +
-                        " allowed");
+                    "is " + std::to_string(info.st_size) + " bytes, more than the " + Readable(maxBytes) + " allowed");
     }
     out.resize(static_cast<std::size_t>(info.st_size));
     std::size_t used = 0;
@@ -62,8 +61,7 @@ FileRead::Result ReadInto(const std::filesystem::path& file, std::size_t maxByte
             const int error = errno;
             ::close(fd);
             out.clear();
-            return Fail(FileRead::Status::Failed, file,
-                        std::string("cannot be read: ") + std::strerror(error));
+            return Fail(FileRead::Status::Failed, file, std::string("cannot be read: ") + std::strerror(error));
         }
         if (got == 0) break;
         used += static_cast<std::size_t>(got);

@@ -28,8 +28,7 @@ public:
     static constexpr std::size_t SOUND_LIMIT = std::size_t{64} << 20;    // WAV and OGG files
 
     static Result Text(const std::filesystem::path& file, std::size_t maxBytes, std::string& out);
-    static Result Bytes(const std::filesystem::path& file, std::size_t maxBytes,
-                        std::vector<std::uint8_t>& out);
+    static Result Bytes(const std::filesystem::path& file, std::size_t maxBytes, std::vector<std::uint8_t>& out);
 };
 
 }  // namespace Engine

@@ -33,7 +33,8 @@ void PhotoGallery::SetRootOverride(const std::filesystem::path& root) {
     rootOverride = root;
 }
 
-bool PhotoGallery::SaveImage(std::span<const std::uint8_t> bytes, const std::string& album, const std::string& fileName) {
+bool PhotoGallery::SaveImage(std::span<const std::uint8_t> bytes, const std::string& album,
+                             const std::string& fileName) {
     if (!IsPlainName(album) || !IsPlainName(fileName)) {
         Log::Error("PhotoGallery: refused to save '" + fileName + "' in album '" + album +
                    "': names must be plain file names");

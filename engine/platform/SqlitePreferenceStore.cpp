@@ -118,7 +118,8 @@ Attempt TryOpen(const std::filesystem::path& file, sqlite3*& db, SqlitePreferenc
     code = RunPragma(db, "PRAGMA journal_mode=WAL", &mode);
     if (code != SQLITE_OK && IsCorruption(code)) return Failure(db, code);
     if (code != SQLITE_OK || mode != "wal")
-        Log::Warning("PreferenceStore: " + file.string() + " stays in journal mode '" + mode + "' (" + Describe(db) + ")");
+        Log::Warning("PreferenceStore: " + file.string() + " stays in journal mode '" + mode + "' (" + Describe(db) +
+                     ")");
     // In WAL mode a commit has handed its pages to the kernel (write() on the -wal file) before
     // sqlite3_step returns, so a killed or crashed process loses no write that returned: the
     // kernel still writes those pages out, and the next open replays the log. NORMAL skips the
@@ -155,8 +156,8 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 
 // Moves the unusable file and its log files out of the way, keeping them for a post-mortem.
 bool MoveAside(const std::filesystem::path& file, std::filesystem::path& aside) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string base = ".corrupt-" + std::to_string(seconds);
     std::error_code error;
     for (int n = 1; std::filesystem::exists(WithSuffix(file, base), error); ++n)
@@ -293,8 +294,10 @@ void SqlitePreferenceStore::Adopt(const MemoryPreferenceStore& values) {
     const std::vector<std::string> keys = values.Keys();
     for (const std::string& key : keys) {
         const MemoryPreferenceStore::Value* value = values.Find(key);
-        if (const int* number = std::get_if<int>(value)) cache.SetInt(key, *number);
-        else cache.SetString(key, std::get<std::string>(*value));
+        if (const int* number = std::get_if<int>(value))
+            cache.SetInt(key, *number);
+        else
+            cache.SetString(key, std::get<std::string>(*value));
     }
     // One commit for all of them; whatever does not reach the file is retried like any failed write.
     bool saved = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -322,8 +325,10 @@ bool SqlitePreferenceStore::Save(const std::string& key, bool report) {
     }
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const bool saved = Step(statement, "'" + key + "'", report);
-    if (saved) unsaved.erase(key);
-    else unsaved.insert(key);
+    if (saved)
+        unsaved.erase(key);
+    else
+        unsaved.insert(key);
     return saved;
 }
 
@@ -334,7 +339,7 @@ bool SqlitePreferenceStore::Step(sqlite3_stmt* statement, const std::string& wha
     if (code == SQLITE_DONE) return true;
     if (report)
         Log::Error("PreferenceStore: could not save " + what + " in " + file.string() + ": " + sqlite3_errstr(code) +
-               "; the value is kept for this session only");
+                   "; the value is kept for this session only");
     return false;
 }
 

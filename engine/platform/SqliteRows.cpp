@@ -52,8 +52,8 @@ std::string ReadRow(sqlite3_stmt* statement, int first, const std::filesystem::p
         const int size = sqlite3_column_bytes(statement, first + 2);
         values.SetString(key, std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)));
     } else {
-        Log::Warning("PreferenceStore: " + file.string() + ": key '" + key + "' holds " +
-                     KindOf(statement, first + 1) + " instead of an integer or a text; it reads as missing");
+        Log::Warning("PreferenceStore: " + file.string() + ": key '" + key + "' holds " + KindOf(statement, first + 1) +
+                     " instead of an integer or a text; it reads as missing");
     }
     return key;
 }
@@ -62,8 +62,8 @@ std::string ReadRow(sqlite3_stmt* statement, int first, const std::filesystem::p
 std::string UriOf(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (const unsigned char c : std::filesystem::absolute(file).string()) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '.' || c == '-' || c == '_' || c == '~';
         if (plain) {
             uri += static_cast<char>(c);
         } else {

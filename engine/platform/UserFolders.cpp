@@ -36,7 +36,8 @@ std::filesystem::path PicturesFromUserDirs(const std::filesystem::path& home) {
         const std::size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, prefix.size(), prefix) != 0) continue;
         std::string value = line.substr(start + prefix.size());
-        while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r')) value.pop_back();
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+            value.pop_back();
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         if (value.rfind("$HOME", 0) == 0) {
             std::string rest = value.substr(5);
@@ -55,8 +56,7 @@ std::filesystem::path PicturesFromUserDirs(const std::filesystem::path& home) {
 
 std::filesystem::path UserFolders::Home() {
     if (std::filesystem::path home = AbsoluteFromEnvironment("HOME"); !home.empty()) return home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir)
-        return entry->pw_dir;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && *entry->pw_dir) return entry->pw_dir;
     std::error_code error;
     return std::filesystem::temp_directory_path(error);
 }

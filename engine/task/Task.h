@@ -99,13 +99,17 @@ public:
         }
         T await_resume() const {
             if (!task) {
-                if constexpr (std::is_void_v<T>) return;
-                else throw std::logic_error("awaited a task that holds no coroutine");
+                if constexpr (std::is_void_v<T>)
+                    return;
+                else
+                    throw std::logic_error("awaited a task that holds no coroutine");
             }
             task.promise().RethrowIfFailed();
             if constexpr (!std::is_void_v<T>) {
-                if constexpr (MoveOut) return std::move(*task.promise().value);
-                else return *task.promise().value;
+                if constexpr (MoveOut)
+                    return std::move(*task.promise().value);
+                else
+                    return *task.promise().value;
             }
         }
     };

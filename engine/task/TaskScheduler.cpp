@@ -155,9 +155,8 @@ bool TaskScheduler::IsRunning(TaskHandle handle) const {
 }
 
 std::size_t TaskScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const auto& e) {
-        return e && !e->finished && !e->cancelled;
-    }));
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
+                                                  [](const auto& e) { return e && !e->finished && !e->cancelled; }));
 }
 
 bool TaskScheduler::Ready(const Entry& entry, bool endOfFrame) const {

@@ -17,21 +17,21 @@ public:
 
     // A setter, `void SetX(V)` or `void SetX(const V&)` (its result, if any, is ignored).
     template <class C, class R, class P>
-        requires std::is_base_of_v<C, T>
-    ComponentFields& Field(std::string name, R (C::*setter)(P)) {
+    requires std::is_base_of_v<C, T> ComponentFields& Field(std::string name, R (C::*setter)(P)) {
         using V = std::remove_cvref_t<P>;
         static_assert(FieldTraits<V>::supported, "this type cannot be read from a template");
-        return Add(std::move(name), FieldTraits<V>::Type(),
-                   [setter](Component& c, const FieldValue& v) { (static_cast<C&>(static_cast<T&>(c)).*setter)(FieldTraits<V>::From(v)); });
+        return Add(std::move(name), FieldTraits<V>::Type(), [setter](Component& c, const FieldValue& v) {
+            (static_cast<C&>(static_cast<T&>(c)).*setter)(FieldTraits<V>::From(v));
+        });
     }
 
     // A data member, `V field`.
     template <class C, class V>
-        requires std::is_base_of_v<C, T> && (!std::is_function_v<V>)
-    ComponentFields& Field(std::string name, V C::*member) {
+    requires std::is_base_of_v<C, T> &&(!std::is_function_v<V>)ComponentFields& Field(std::string name, V C::*member) {
         static_assert(FieldTraits<V>::supported, "this type cannot be read from a template");
-        return Add(std::move(name), FieldTraits<V>::Type(),
-                   [member](Component& c, const FieldValue& v) { static_cast<C&>(static_cast<T&>(c)).*member = FieldTraits<V>::From(v); });
+        return Add(std::move(name), FieldTraits<V>::Type(), [member](Component& c, const FieldValue& v) {
+            static_cast<C&>(static_cast<T&>(c)).*member = FieldTraits<V>::From(v);
+        });
     }
 
     // Anything else: fn(T&, V).
@@ -46,18 +46,19 @@ public:
     // std::vector<R> for a list of paths. A path the loader cannot find leaves the field unchanged
     // (with a warning); inside a list it becomes R{}.
     template <class C, class R, class P, class Loader>
-        requires std::is_base_of_v<C, T>
-    ComponentFields& Resource(std::string name, R (C::*setter)(P), Loader loader) {
+    requires std::is_base_of_v<C, T> ComponentFields& Resource(std::string name, R (C::*setter)(P), Loader loader) {
         using V = std::remove_cvref_t<P>;
-        return Add(std::move(name), ResourceTraits<V>::Type(loader),
-                   [setter](Component& c, const FieldValue& v) { (static_cast<C&>(static_cast<T&>(c)).*setter)(ResourceTraits<V>::From(v)); });
+        return Add(std::move(name), ResourceTraits<V>::Type(loader), [setter](Component& c, const FieldValue& v) {
+            (static_cast<C&>(static_cast<T&>(c)).*setter)(ResourceTraits<V>::From(v));
+        });
     }
 
     template <class C, class V, class Loader>
-        requires std::is_base_of_v<C, T> && (!std::is_function_v<V>)
-    ComponentFields& Resource(std::string name, V C::*member, Loader loader) {
-        return Add(std::move(name), ResourceTraits<V>::Type(loader),
-                   [member](Component& c, const FieldValue& v) { static_cast<C&>(static_cast<T&>(c)).*member = ResourceTraits<V>::From(v); });
+    requires std::is_base_of_v<C, T> &&
+        (!std::is_function_v<V>)ComponentFields& Resource(std::string name, V C::*member, Loader loader) {
+        return Add(std::move(name), ResourceTraits<V>::Type(loader), [member](Component& c, const FieldValue& v) {
+            static_cast<C&>(static_cast<T&>(c)).*member = ResourceTraits<V>::From(v);
+        });
     }
 
     // Takes over every field of an already registered base type (a derived behaviour keeps the

@@ -23,7 +23,8 @@ void EnsureBuiltIns();
 
 }  // namespace
 
-ComponentType& ComponentRegistry::Add(std::string name, const std::type_info& type, ComponentType::Factory factory, bool isTransform) {
+ComponentType& ComponentRegistry::Add(std::string name, const std::type_info& type, ComponentType::Factory factory,
+                                      bool isTransform) {
     EnsureBuiltIns();
     if (ComponentType* existing = FindIn(name)) {
         // Registering again (a second module init, a test) keeps the fields and takes the new maker.

@@ -16,7 +16,8 @@ namespace Engine {
 // template is read, e.g.:
 //
 //     ComponentRegistry::RegisterEnum<FillMethod>("FillMethod",
-//         {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial}});
+//         {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial",
+//         FillMethod::Radial}});
 //     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer")
 //         .Field("sortingOrder", &SpriteRenderer::SetSortingOrder)         // setter taking int
 //         .Field("color", &SpriteRenderer::SetColor)                       // setter taking Color
@@ -41,7 +42,8 @@ public:
     static ComponentFields<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_base_of_v<Transform, T>,
                       "register transforms with RegisterTransform");
-        return ComponentFields<T>(Add(std::move(name), typeid(T), [](GameObject& o) -> Component* { return o.AddComponent<T>(); }, false));
+        return ComponentFields<T>(Add(
+            std::move(name), typeid(T), [](GameObject& o) -> Component* { return o.AddComponent<T>(); }, false));
     }
 
     // A transform kind: a template names it in its "rectTransform" block and the object's transform
@@ -49,7 +51,8 @@ public:
     template <class T>
     static ComponentFields<T> RegisterTransform(std::string name) {
         static_assert(std::is_base_of_v<Transform, T>);
-        return ComponentFields<T>(Add(std::move(name), typeid(T), [](GameObject& o) -> Component* { return o.ReplaceTransform<T>(); }, true));
+        return ComponentFields<T>(Add(
+            std::move(name), typeid(T), [](GameObject& o) -> Component* { return o.ReplaceTransform<T>(); }, true));
     }
 
     template <class E>
@@ -65,13 +68,15 @@ public:
     static std::string NameOf(const std::type_info& type);
 
 private:
-    static ComponentType& Add(std::string name, const std::type_info& type, ComponentType::Factory factory, bool isTransform);
+    static ComponentType& Add(std::string name, const std::type_info& type, ComponentType::Factory factory,
+                              bool isTransform);
 };
 
 template <class T>
 ComponentFields<T>& ComponentFields<T>::Inherit(std::string_view baseName) {
     if (const ComponentType* base = ComponentRegistry::Find(baseName)) return Inherit(*base);
-    Log::Error("component type '" + target.name() + "' inherits from '" + std::string(baseName) + "', which is not registered");
+    Log::Error("component type '" + target.name() + "' inherits from '" + std::string(baseName) +
+               "', which is not registered");
     return *this;
 }
 

@@ -64,7 +64,8 @@ std::string WantedName(const FieldType& type) {
         case FieldKind::Vec2: return "Vec2 [x, y]";
         case FieldKind::Vec3: return "Vec3 [x, y] or [x, y, z]";
         case FieldKind::Color: return "Color [r, g, b], [r, g, b, a] or \"#RRGGBB[AA]\"";
-        case FieldKind::Enum: return "a name of " + (type.enumNames ? type.enumNames->typeName : std::string("an enum"));
+        case FieldKind::Enum:
+            return "a name of " + (type.enumNames ? type.enumNames->typeName : std::string("an enum"));
         case FieldKind::Object: return "an object path or null";
         case FieldKind::Component: return "a component path or null";
         case FieldKind::Resource: return "a resource path or null";
@@ -93,8 +94,8 @@ FieldReader::Result FieldReader::Fail(const std::vector<std::string>& jsonPath, 
     return Result::Error;
 }
 
-FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::string>& jsonPath,
-                                      const FieldType& type, const std::string& keyPath, FieldValue& out) {
+FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::string>& jsonPath, const FieldType& type,
+                                      const std::string& keyPath, FieldValue& out) {
     auto wrongType = [&] {
         return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
     };
@@ -157,9 +158,8 @@ FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::s
                 }
                 known += (known.empty() ? "" : ", ") + name;
             }
-            return Fail(
-                jsonPath, keyPath,
-                "unknown " + type.enumNames->typeName + " value '" + text + "' (expected " + known + ")");
+            return Fail(jsonPath, keyPath,
+                        "unknown " + type.enumNames->typeName + " value '" + text + "' (expected " + known + ")");
         }
         case FieldKind::Object:
         case FieldKind::Component: return ReadReference(json, jsonPath, type, keyPath, out);
@@ -188,8 +188,8 @@ FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::s
             for (std::size_t i = 0; i < json.size(); ++i) {
                 itemPath.back() = std::to_string(i);
                 // A missing resource inside a list stays in its place, empty.
-                if (Read(json[i], itemPath, *type.element, keyPath + "[" + std::to_string(i) + "]",
-                         items[i]) == Result::Error)
+                if (Read(json[i], itemPath, *type.element, keyPath + "[" + std::to_string(i) + "]", items[i]) ==
+                    Result::Error)
                     return Result::Error;
             }
             out.data = std::move(items);
@@ -200,29 +200,29 @@ FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::s
 }
 
 FieldReader::Result FieldReader::ReadReference(const Json& json, const std::vector<std::string>& jsonPath,
-                                               const FieldType& type, const std::string& keyPath,
-                                               FieldValue& out) {
+                                               const FieldType& type, const std::string& keyPath, FieldValue& out) {
     const bool wantsComponent = type.kind == FieldKind::Component;
     if (json.is_null()) {
-        if (wantsComponent) out.data = static_cast<Component*>(nullptr);
-        else out.data = static_cast<GameObject*>(nullptr);
+        if (wantsComponent)
+            out.data = static_cast<Component*>(nullptr);
+        else
+            out.data = static_cast<GameObject*>(nullptr);
         return Result::Ok;
     }
-    if (!json.is_string())
-        return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
+    if (!json.is_string()) return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
     const std::string& path = json.get_ref<const std::string&>();
     if (path.empty())
         return Fail(jsonPath, keyPath, "empty reference path (\".\" is the template's root, null is none)");
     if (check) {
-        if (!check(path))
-            return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
-        if (wantsComponent) out.data = static_cast<Component*>(nullptr);
-        else out.data = static_cast<GameObject*>(nullptr);
+        if (!check(path)) return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
+        if (wantsComponent)
+            out.data = static_cast<Component*>(nullptr);
+        else
+            out.data = static_cast<GameObject*>(nullptr);
         return Result::Ok;
     }
     GameObject* target = resolve(path);
-    if (!target)
-        return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
+    if (!target) return Fail(jsonPath, keyPath, "bad reference: no object at '" + path + "' in this template");
     if (!wantsComponent) {
         out.data = target;
         return Result::Ok;

@@ -33,10 +33,9 @@ public:
 
 private:
     explicit FieldReader(const JsonDocument& document) : document(document) {}
-    Result Fail(const std::vector<std::string>& jsonPath, const std::string& keyPath,
-                const std::string& message);
-    Result ReadReference(const nlohmann::json& json, const std::vector<std::string>& jsonPath,
-                         const FieldType& type, const std::string& keyPath, FieldValue& out);
+    Result Fail(const std::vector<std::string>& jsonPath, const std::string& keyPath, const std::string& message);
+    Result ReadReference(const nlohmann::json& json, const std::vector<std::string>& jsonPath, const FieldType& type,
+                         const std::string& keyPath, FieldValue& out);
 
     const JsonDocument& document;
     PathCheck check;

@@ -29,9 +29,9 @@ struct PlainFieldTraits {
     static V From(const FieldValue& v) { return std::get<V>(v.data); }
 };
 
-#define PINAVELI_PLAIN_FIELD(TYPE, KIND, NAME)                                      \
-    template <>                                                                     \
-    struct FieldTraits<TYPE> : PlainFieldTraits<TYPE> {                             \
+#define PINAVELI_PLAIN_FIELD(TYPE, KIND, NAME)                                                   \
+    template <>                                                                                  \
+    struct FieldTraits<TYPE> : PlainFieldTraits<TYPE> {                                          \
         static FieldType Type() { return FieldType{FieldKind::KIND, NAME, {}, {}, {}, {}, {}}; } \
     };
 PINAVELI_PLAIN_FIELD(bool, Bool, "bool")

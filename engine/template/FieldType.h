@@ -31,7 +31,9 @@ using FieldList = std::vector<FieldValue>;
 // A field value read from a template, references resolved, ready for a setter. Enumerations arrive
 // as their integer; a resource as whatever its loader returned (empty when it found nothing).
 struct FieldValue {
-    std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color, GameObject*, Component*, std::any, FieldList> data;
+    std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color, GameObject*, Component*, std::any,
+                 FieldList>
+        data;
 };
 
 struct FieldType {

@@ -22,7 +22,8 @@ GameObject* Template::Instantiate(std::string_view path, Transform* parent) {
     return root;
 }
 
-InstanceHandle Template::InstantiateAsync(std::string path, Transform* parent, std::function<void(GameObject*)> onDone) {
+InstanceHandle Template::InstantiateAsync(std::string path, Transform* parent,
+                                          std::function<void(GameObject*)> onDone) {
     TemplateStore& store = TemplateStore::Get();
     const InstanceHandle handle = store.NewPending();
     const bool hadParent = parent != nullptr;

@@ -22,7 +22,8 @@ public:
     // Builds the instance in a later frame (TemplateStore::Poll) and hands it to `onDone`. If the
     // template is broken, or a parent was given and is gone by then, `onDone` is never called and
     // the handle reads Failed until the next Poll forgets it.
-    static InstanceHandle InstantiateAsync(std::string path, Transform* parent, std::function<void(GameObject*)> onDone);
+    static InstanceHandle InstantiateAsync(std::string path, Transform* parent,
+                                           std::function<void(GameObject*)> onDone);
 
     // Destroys the whole instance (at the end of the frame, like Destroy), or cancels a pending
     // one. False for a handle that is no longer valid or an object that is no template instance.

@@ -12,7 +12,7 @@ namespace {
 struct PendingField {
     Component* target;
     const FieldDef* field;
-    GameObject* templateRoot;  // what its paths are relative to
+    GameObject* templateRoot;      // what its paths are relative to
     const JsonDocument* document;  // of the template that holds the field, for the lines of errors
 };
 
@@ -21,7 +21,8 @@ public:
     std::vector<PendingField> pending;
 
     // `templateRoot` is null for the root of a template (it becomes its own).
-    GameObject* Node(const NodeDef& def, const TemplateDef& owner, Transform* parent, bool outermost, GameObject* templateRoot) {
+    GameObject* Node(const NodeDef& def, const TemplateDef& owner, Transform* parent, bool outermost,
+                     GameObject* templateRoot) {
         if (def.nested) {
             const TemplateDef& inner = *def.nested;
             GameObject* object = Node(inner.root, inner, parent, outermost, nullptr);
@@ -34,8 +35,10 @@ public:
             return object;
         }
         GameObject* object = GameObject::Create(def.name, parent);
-        if (outermost) object->SetActive(false);
-        else if (def.active) object->SetActive(*def.active);
+        if (outermost)
+            object->SetActive(false);
+        else if (def.active)
+            object->SetActive(*def.active);
         if (!templateRoot) templateRoot = object;
         if (def.tag) object->SetTag(*def.tag);
         if (def.layer) object->SetLayer(*def.layer);
@@ -43,8 +46,7 @@ public:
         for (const ComponentDef& c : def.components) {
             Component* component = c.type->Create(*object);
             if (c.enabled) component->SetEnabled(*c.enabled);
-            for (const FieldDef& f : c.fields)
-                pending.push_back({component, &f, templateRoot, &owner.document});
+            for (const FieldDef& f : c.fields) pending.push_back({component, &f, templateRoot, &owner.document});
         }
         for (const NodeDef& child : def.children) Node(child, owner, object->transform(), false, templateRoot);
         return object;
@@ -54,8 +56,7 @@ private:
     void Transforms(const NodeDef& def, GameObject* object, const TemplateDef& owner, GameObject* templateRoot) {
         if (!def.transformType) return;
         Component* transform = def.transformType->Create(*object);
-        for (const FieldDef& f : def.transformFields)
-            pending.push_back({transform, &f, templateRoot, &owner.document});
+        for (const FieldDef& f : def.transformFields) pending.push_back({transform, &f, templateRoot, &owner.document});
     }
 };
 

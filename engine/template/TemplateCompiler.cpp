@@ -15,7 +15,9 @@ using Json = nlohmann::json;
 using Tokens = std::vector<std::string>;
 
 std::string Join(const std::string& base, const std::string& key) { return base.empty() ? key : base + "." + key; }
-std::string Index(const std::string& base, const char* key, std::size_t i) { return Join(base, key) + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& base, const char* key, std::size_t i) {
+    return Join(base, key) + "[" + std::to_string(i) + "]";
+}
 Tokens With(Tokens tokens, std::string step) {
     tokens.push_back(std::move(step));
     return tokens;
@@ -83,25 +85,22 @@ public:
                 if (!v.is_array()) return WrongType(v, where, key, "an array");
                 out.children.resize(v.size());
                 for (std::size_t i = 0; i < v.size(); ++i)
-                    if (!Node(v[i], With(where, std::to_string(i)), Index(keyPath, "children", i),
-                              out.children[i], ""))
+                    if (!Node(v[i], With(where, std::to_string(i)), Index(keyPath, "children", i), out.children[i], ""))
                         return false;
             } else if (name == "template") {
                 if (!v.is_string()) return WrongType(v, where, key, "a template path");
                 const std::string& path = v.get_ref<const std::string&>();
                 std::string nestedError;
                 out.nested = loadNested(path, nestedError);
-                if (!out.nested)
-                    return Fail(where, key, "cannot use template '" + path + "': " + nestedError);
+                if (!out.nested) return Fail(where, key, "cannot use template '" + path + "': " + nestedError);
             } else {
-                return Fail(
-                    where, key,
-                    isInstance
-                        ? "unknown key '" + name +
-                              "' (an instance of another template takes name, active, tag, layer, transform)"
-                        : "unknown key '" + name +
-                              "' (expected name, active, tag, layer, transform, rectTransform, components, "
-                              "children, template)");
+                return Fail(where, key,
+                            isInstance
+                                ? "unknown key '" + name +
+                                      "' (an instance of another template takes name, active, tag, layer, transform)"
+                                : "unknown key '" + name +
+                                      "' (expected name, active, tag, layer, transform, rectTransform, components, "
+                                      "children, template)");
             }
         }
         if (out.nested && out.name.empty()) out.name = out.nested->root.name;
@@ -116,13 +115,11 @@ public:
             FieldReader::Checking(doc, [&def](std::string_view path) { return def.Find(path) != nullptr; });
         FieldValue scratch;
         for (const FieldDef& f : node.transformFields)
-            if (reader.Read(*f.value, f.jsonPath, f.spec.type, f.keyPath, scratch) ==
-                FieldReader::Result::Error)
+            if (reader.Read(*f.value, f.jsonPath, f.spec.type, f.keyPath, scratch) == FieldReader::Result::Error)
                 return Fail(reader.error());
         for (const ComponentDef& c : node.components)
             for (const FieldDef& f : c.fields)
-                if (reader.Read(*f.value, f.jsonPath, f.spec.type, f.keyPath, scratch) ==
-                    FieldReader::Result::Error)
+                if (reader.Read(*f.value, f.jsonPath, f.spec.type, f.keyPath, scratch) == FieldReader::Result::Error)
                     return Fail(reader.error());
         for (const NodeDef& child : node.children)
             if (!Values(child, def)) return false;
@@ -132,8 +129,7 @@ public:
     std::string error;
 
 private:
-    bool Transform(const Json& v, const Tokens& at, const std::string& key, const std::string& which,
-                   NodeDef& out) {
+    bool Transform(const Json& v, const Tokens& at, const std::string& key, const std::string& which, NodeDef& out) {
         if (!v.is_object()) return WrongType(v, at, key, "an object");
         if (out.transformType)
             return Fail(at, key, "an object has one transform: give \"transform\" or \"rectTransform\"");
@@ -152,8 +148,7 @@ private:
         if (!type->is_string()) return WrongType(*type, typeAt, Join(keyPath, "type"), "a type name");
         const std::string& typeName = type->get_ref<const std::string&>();
         out.type = ComponentRegistry::Find(typeName);
-        if (!out.type)
-            return Fail(typeAt, Join(keyPath, "type"), "unknown component type '" + typeName + "'");
+        if (!out.type) return Fail(typeAt, Join(keyPath, "type"), "unknown component type '" + typeName + "'");
         if (out.type->isTransform())
             return Fail(typeAt, Join(keyPath, "type"),
                         "'" + typeName + "' is a transform: set it in \"transform\" or \"rectTransform\"");
@@ -204,8 +199,8 @@ private:
 }  // namespace
 
 std::shared_ptr<TemplateDef> TemplateCompiler::Compile(std::string text, const std::string& path,
-                                                       const std::string& file,
-                                                       const NestedLoader& loadNested, std::string& error) {
+                                                       const std::string& file, const NestedLoader& loadNested,
+                                                       std::string& error) {
     auto def = std::make_shared<TemplateDef>();
     // A key written twice in a template is always a slip: one of the two values would be lost.
     def->document = JsonDocument::Parse(file, std::move(text), true);

@@ -16,9 +16,8 @@ public:
     // Loads a nested template by path; null with `error` when it cannot.
     using NestedLoader = std::function<std::shared_ptr<const TemplateDef>(const std::string& path, std::string& error)>;
 
-    static std::shared_ptr<TemplateDef> Compile(std::string text, const std::string& path,
-                                                const std::string& file, const NestedLoader& loadNested,
-                                                std::string& error);
+    static std::shared_ptr<TemplateDef> Compile(std::string text, const std::string& path, const std::string& file,
+                                                const NestedLoader& loadNested, std::string& error);
 };
 
 }  // namespace Engine

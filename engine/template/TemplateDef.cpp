@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-const std::vector<NodeDef>& NodeDef::effectiveChildren() const { return nested ? nested->root.effectiveChildren() : children; }
+const std::vector<NodeDef>& NodeDef::effectiveChildren() const {
+    return nested ? nested->root.effectiveChildren() : children;
+}
 
 const NodeDef* TemplateDef::Find(std::string_view objectPath) const {
     if (objectPath == ".") return &root;

@@ -15,7 +15,7 @@ struct TemplateDef;
 // field value kept (inside its template's document) until an instance resolves it. Internal to the
 // template module.
 struct FieldDef {
-    FieldSpec spec;  // a copy: later registrations must not move it under a cached template
+    FieldSpec spec;                         // a copy: later registrations must not move it under a cached template
     const nlohmann::json* value = nullptr;  // in the document of the template that holds it
     std::vector<std::string> jsonPath;      // where the value is, for the line of an error
     std::string keyPath;
@@ -43,8 +43,8 @@ struct NodeDef {
 };
 
 struct TemplateDef {
-    std::string path;  // as asked for, e.g. "Screens/Home"
-    std::string file;  // where it was read from
+    std::string path;       // as asked for, e.g. "Screens/Home"
+    std::string file;       // where it was read from
     JsonDocument document;  // the parsed text, which the field values point into
     NodeDef root;
 

@@ -50,8 +50,7 @@ std::shared_ptr<const TemplateDef> TemplateStore::Load(std::string_view path, st
     loading.insert(key);
     auto def = TemplateCompiler::Compile(
         std::move(text), key, file.string(),
-        [this](const std::string& nested, std::string& nestedError) { return Load(nested, nestedError); },
-        error);
+        [this](const std::string& nested, std::string& nestedError) { return Load(nested, nestedError); }, error);
     loading.erase(key);
     if (!def) return fail(error);
     cache[key] = def;

@@ -18,9 +18,13 @@ constexpr bool StepsInOrder() {
 static_assert(StepsInOrder(), "FRAME_STEPS lists each piece once, in frame order");
 }  // namespace
 
-void FrameLoop::AddHook(FrameStep step, Hook hook) { stepHooks[static_cast<std::size_t>(step)].push_back(std::move(hook)); }
+void FrameLoop::AddHook(FrameStep step, Hook hook) {
+    stepHooks[static_cast<std::size_t>(step)].push_back(std::move(hook));
+}
 
-void FrameLoop::AddHook(FramePhase phase, Hook hook) { phaseHooks[static_cast<std::size_t>(phase)].push_back(std::move(hook)); }
+void FrameLoop::AddHook(FramePhase phase, Hook hook) {
+    phaseHooks[static_cast<std::size_t>(phase)].push_back(std::move(hook));
+}
 
 void FrameLoop::RunPhase(FramePhase phase) {
     for (const FrameStepEntry& entry : FRAME_STEPS) {

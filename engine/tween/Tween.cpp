@@ -142,7 +142,8 @@ namespace {
 void AssignTarget(TweenCore& t, Object* target);
 }
 
-TweenHandle Tween::Create(float seconds, Object* target, std::function<void()> begin, std::function<void(float)> apply) {
+TweenHandle Tween::Create(float seconds, Object* target, std::function<void()> begin,
+                          std::function<void(float)> apply) {
     auto& w = World();
     auto core = std::make_unique<TweenCore>();
     core->serial = w.nextSerial++;
@@ -250,15 +251,19 @@ TweenHandle TransformTween(Transform* target, float seconds, Get get, Set set, V
 }  // namespace
 
 TweenHandle Tween::LocalMove(Transform* target, Vec3 end, float seconds) {
-    return TransformTween(target, seconds, [](Transform& t) { return t.localPosition(); },
-                          [](Transform& t, Vec3 v) { t.SetLocalPosition(v); }, end);
+    return TransformTween(
+        target, seconds, [](Transform& t) { return t.localPosition(); },
+        [](Transform& t, Vec3 v) { t.SetLocalPosition(v); }, end);
 }
 
 TweenHandle Tween::LocalMoveX(Transform* target, float end, float seconds) {
     auto start = std::make_shared<float>();
     Ref<Transform> ref(target);
     return Create(
-        seconds, target, [ref, start] { if (Transform* t = ref.Get()) *start = t->localPosition().x; },
+        seconds, target,
+        [ref, start] {
+            if (Transform* t = ref.Get()) *start = t->localPosition().x;
+        },
         [ref, start, end](float e) {
             if (Transform* t = ref.Get()) {
                 Vec3 p = t->localPosition();
@@ -272,7 +277,10 @@ TweenHandle Tween::LocalMoveY(Transform* target, float end, float seconds) {
     auto start = std::make_shared<float>();
     Ref<Transform> ref(target);
     return Create(
-        seconds, target, [ref, start] { if (Transform* t = ref.Get()) *start = t->localPosition().y; },
+        seconds, target,
+        [ref, start] {
+            if (Transform* t = ref.Get()) *start = t->localPosition().y;
+        },
         [ref, start, end](float e) {
             if (Transform* t = ref.Get()) {
                 Vec3 p = t->localPosition();
@@ -283,25 +291,31 @@ TweenHandle Tween::LocalMoveY(Transform* target, float end, float seconds) {
 }
 
 TweenHandle Tween::Move(Transform* target, Vec3 end, float seconds) {
-    return TransformTween(target, seconds, [](Transform& t) { return t.position(); },
-                          [](Transform& t, Vec3 v) { t.SetPosition(v); }, end);
+    return TransformTween(
+        target, seconds, [](Transform& t) { return t.position(); }, [](Transform& t, Vec3 v) { t.SetPosition(v); },
+        end);
 }
 
 TweenHandle Tween::Scale(Transform* target, Vec3 end, float seconds) {
-    return TransformTween(target, seconds, [](Transform& t) { return t.localScale(); },
-                          [](Transform& t, Vec3 v) { t.SetLocalScale(v); }, end);
+    return TransformTween(
+        target, seconds, [](Transform& t) { return t.localScale(); }, [](Transform& t, Vec3 v) { t.SetLocalScale(v); },
+        end);
 }
 
-TweenHandle Tween::Scale(Transform* target, float end, float seconds) { return Scale(target, Vec3{end, end, end}, seconds); }
+TweenHandle Tween::Scale(Transform* target, float end, float seconds) {
+    return Scale(target, Vec3{end, end, end}, seconds);
+}
 
 TweenHandle Tween::LocalRotate(Transform* target, Vec3 end, float seconds, RotateMode mode) {
-    return TransformTween(target, seconds, [](Transform& t) { return t.localEulerAngles(); },
-                          [](Transform& t, Vec3 v) { t.SetLocalEulerAngles(v); }, end, mode == RotateMode::Fast);
+    return TransformTween(
+        target, seconds, [](Transform& t) { return t.localEulerAngles(); },
+        [](Transform& t, Vec3 v) { t.SetLocalEulerAngles(v); }, end, mode == RotateMode::Fast);
 }
 
 TweenHandle Tween::Rotate(Transform* target, Vec3 end, float seconds, RotateMode mode) {
-    return TransformTween(target, seconds, [](Transform& t) { return t.eulerAngles(); },
-                          [](Transform& t, Vec3 v) { t.SetEulerAngles(v); }, end, mode == RotateMode::Fast);
+    return TransformTween(
+        target, seconds, [](Transform& t) { return t.eulerAngles(); },
+        [](Transform& t, Vec3 v) { t.SetEulerAngles(v); }, end, mode == RotateMode::Fast);
 }
 
 int Tween::Kill(Object* target, bool complete) {
@@ -360,7 +374,8 @@ void Tween::Clear() {
 
 std::size_t Tween::ActiveCount() {
     const auto& w = World();
-    return static_cast<std::size_t>(std::count_if(w.tweens.begin(), w.tweens.end(), [](const auto& t) { return !t->finished; }));
+    return static_cast<std::size_t>(
+        std::count_if(w.tweens.begin(), w.tweens.end(), [](const auto& t) { return !t->finished; }));
 }
 
 }  // namespace Engine

@@ -106,8 +106,13 @@ TweenHandle Tween::AnchorPos(R* target, Vec2 end, float seconds) {
     auto start = std::make_shared<Vec2>();
     Ref<R> ref(target);
     return Create(
-        seconds, target, [ref, start] { if (R* t = ref.Get()) *start = t->anchoredPosition(); },
-        [ref, start, end](float e) { if (R* t = ref.Get()) t->SetAnchoredPosition(Lerp(*start, end, e)); });
+        seconds, target,
+        [ref, start] {
+            if (R* t = ref.Get()) *start = t->anchoredPosition();
+        },
+        [ref, start, end](float e) {
+            if (R* t = ref.Get()) t->SetAnchoredPosition(Lerp(*start, end, e));
+        });
 }
 
 template <class G>
@@ -115,8 +120,13 @@ TweenHandle Tween::ColorTo(G* target, Color end, float seconds) {
     auto start = std::make_shared<Color>();
     Ref<G> ref(target);
     return Create(
-        seconds, target, [ref, start] { if (G* t = ref.Get()) *start = t->color(); },
-        [ref, start, end](float e) { if (G* t = ref.Get()) t->SetColor(Lerp(*start, end, e)); });
+        seconds, target,
+        [ref, start] {
+            if (G* t = ref.Get()) *start = t->color();
+        },
+        [ref, start, end](float e) {
+            if (G* t = ref.Get()) t->SetColor(Lerp(*start, end, e));
+        });
 }
 
 template <class G>
@@ -125,7 +135,10 @@ TweenHandle Tween::Fade(G* target, float endAlpha, float seconds) {
     Ref<G> ref(target);
     if constexpr (requires(G g) { g.color(); }) {
         return Create(
-            seconds, target, [ref, start] { if (G* t = ref.Get()) *start = t->color().a; },
+            seconds, target,
+            [ref, start] {
+                if (G* t = ref.Get()) *start = t->color().a;
+            },
             [ref, start, endAlpha](float e) {
                 if (G* t = ref.Get()) {
                     Color c = t->color();
@@ -135,8 +148,13 @@ TweenHandle Tween::Fade(G* target, float endAlpha, float seconds) {
             });
     } else {
         return Create(
-            seconds, target, [ref, start] { if (G* t = ref.Get()) *start = t->alpha(); },
-            [ref, start, endAlpha](float e) { if (G* t = ref.Get()) t->SetAlpha(Lerp(*start, endAlpha, e)); });
+            seconds, target,
+            [ref, start] {
+                if (G* t = ref.Get()) *start = t->alpha();
+            },
+            [ref, start, endAlpha](float e) {
+                if (G* t = ref.Get()) t->SetAlpha(Lerp(*start, endAlpha, e));
+            });
     }
 }
 
@@ -145,8 +163,13 @@ TweenHandle Tween::Value(S* target, float end, float seconds) {
     auto start = std::make_shared<float>();
     Ref<S> ref(target);
     return Create(
-        seconds, target, [ref, start] { if (S* t = ref.Get()) *start = t->value(); },
-        [ref, start, end](float e) { if (S* t = ref.Get()) t->SetValue(Lerp(*start, end, e)); });
+        seconds, target,
+        [ref, start] {
+            if (S* t = ref.Get()) *start = t->value();
+        },
+        [ref, start, end](float e) {
+            if (S* t = ref.Get()) t->SetValue(Lerp(*start, end, e));
+        });
 }
 
 }  // namespace Engine

@@ -98,7 +98,7 @@ void Canvas::Fit(Vec2 screen) {
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     scale = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : 1.0f;
     if (!fitted) {
-        authored = {rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(),
+        authored = {rt->anchorMin(),          rt->anchorMax(),  rt->pivot(),           rt->sizeDelta(),
                     rt->anchoredPosition3D(), rt->localScale(), rt->localEulerAngles()};
         fitted = true;
     }

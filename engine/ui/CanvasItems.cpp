@@ -66,7 +66,8 @@ void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
     for (const auto& c : node.components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->enabled()) continue;
-        out.push_back({graphic, mine.matrix, Color{1, 1, 1, mine.alpha}, mine.clip, mine.blocks && graphic->raycastTarget()});
+        out.push_back(
+            {graphic, mine.matrix, Color{1, 1, 1, mine.alpha}, mine.clip, mine.blocks && graphic->raycastTarget()});
     }
     if (masks) {
         const Rect box = mine.matrix.MapBounds(here);

@@ -82,7 +82,8 @@ void Press(EventSystemState& s, GameObject* hit) {
     d.pointerPress = pressed;
     GameObject* drag = FindHandler<IDragHandler>(hit, true);
     d.pointerDrag = drag;
-    Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+    Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
     s.pressActive = true;
 }
 
@@ -91,8 +92,7 @@ void Drag(EventSystemState& s) {
     GameObject* drag = d.pointerDrag.Get();
     if (!drag) return;
     const bool moving = d.delta != Vec2{0, 0};
-    if (!d.dragging && moving &&
-        (!d.useDragThreshold || Vec2::Distance(d.position, d.pressPosition) >= s.threshold)) {
+    if (!d.dragging && moving && (!d.useDragThreshold || Vec2::Distance(d.position, d.pressPosition) >= s.threshold)) {
         Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
     }
@@ -113,8 +113,7 @@ void Release(EventSystemState& s, GameObject* hit, bool cancelled) {
     Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
     if (!cancelled && pressed && d.eligibleForClick && pressed == FindHandler<IPointerClickHandler>(hit))
         Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
-    if (d.dragging)
-        Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (d.dragging) Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     d.pointerPress = nullptr;
     d.rawPointerPress = nullptr;
     d.pointerDrag = nullptr;

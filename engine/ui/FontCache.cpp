@@ -40,7 +40,8 @@ TTF_Font* Open(FontCache::Impl& s, const std::string& path, int pixelSize) {
     TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) {
         if (s.reported.insert(path).second)
-            Log::Error("Text: cannot open font '" + path + "': " + (path.empty() ? "no font file set" : TTF_GetError()));
+            Log::Error("Text: cannot open font '" + path +
+                       "': " + (path.empty() ? "no font file set" : TTF_GetError()));
         return nullptr;
     }
     s.fonts[key] = font;
@@ -62,7 +63,8 @@ int FontCache::TextWidth(const std::string& path, int pixelSize, const std::stri
     return w;
 }
 
-std::vector<std::string> FontCache::Wrap(const std::string& path, int pixelSize, const std::string& text, int maxWidth) {
+std::vector<std::string> FontCache::Wrap(const std::string& path, int pixelSize, const std::string& text,
+                                         int maxWidth) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {

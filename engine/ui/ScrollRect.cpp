@@ -16,7 +16,8 @@ float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 // Resistance of content pulled past its edge: the further it goes, the less it follows.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring towards target (the classic game-programming smooth damp).
@@ -163,8 +164,8 @@ void ScrollRect::LateUpdate() {
             for (int axis = 0; axis < 2; ++axis) {
                 if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
                     float v = Axis(contentVelocity, axis);
-                    Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), v,
-                                                      elasticity, dt);
+                    Axis(position, axis) =
+                        SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), v, elasticity, dt);
                     if (std::fabs(v) < 1) v = 0;
                     Axis(contentVelocity, axis) = v;
                 } else if (inertia) {

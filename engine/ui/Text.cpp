@@ -129,7 +129,9 @@ void Text::Draw(const GraphicDrawContext& context) {
     const Rect r = rt->rect();
     if (!Refresh(PixelDensity(), r) || color.a <= 0) return;
     const int column = Column(anchor), row = Row(anchor);
-    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - pictureUnits.x) / 2 : r.x + r.width - pictureUnits.x;
+    const float x = column == 0   ? r.x
+                    : column == 1 ? r.x + (r.width - pictureUnits.x) / 2
+                                  : r.x + r.width - pictureUnits.x;
     const float y = row == 0 ? r.y + r.height - pictureUnits.y : row == 1 ? r.y + (r.height - pictureUnits.y) / 2 : r.y;
     Draw::Quad(texture.get(), {x, y, pictureUnits.x, pictureUnits.y}, context.toScreen, color,
                DrawOptions{context.clip, BlendMode::Alpha});

@@ -114,8 +114,8 @@ void UIImage::DrawFilled(const Rect& r, const GraphicDrawContext& context, Color
     std::vector<DrawVertex> vertices;
     vertices.reserve(fill.size());
     for (const FillVertex& f : fill)
-        vertices.push_back({context.toScreen.Apply(f.position), color,
-                            {uv.x + f.uv.x * uv.width, uv.y + (1 - f.uv.y) * uv.height}});
+        vertices.push_back(
+            {context.toScreen.Apply(f.position), color, {uv.x + f.uv.x * uv.width, uv.y + (1 - f.uv.y) * uv.height}});
     Draw::Triangles(texture, vertices, {}, DrawOptions{context.clip, BlendMode::Alpha});
 }
 

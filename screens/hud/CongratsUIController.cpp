@@ -17,7 +17,8 @@ void CongratsUIController::Show() {
     Engine::Tween::Kill(myImg);
     Engine::Tween::Kill(gameObject());
     if (!congrats.empty())
-        myImg->SetSprite(Engine::SpriteStore::Load(congrats[Engine::Random::Range(0, static_cast<int>(congrats.size()))]));
+        myImg->SetSprite(
+            Engine::SpriteStore::Load(congrats[Engine::Random::Range(0, static_cast<int>(congrats.size()))]));
     myImg->SetColor(Engine::Color{1, 1, 1, 0});
     rect->SetLocalScale({0, 0, 1});
 

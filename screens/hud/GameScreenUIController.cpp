@@ -152,12 +152,8 @@ void GameScreenUIController::PlaceSwipeGuide(Engine::Vec2 anchor, Engine::Vec2 p
 }
 
 void GameScreenUIController::ShowSwipeGuideStencil() { PlaceSwipeGuide({1, 0.5f}, {-238, 205}, 0, 0, 1); }
-void GameScreenUIController::ShowSwipeGuideRemoveStencil() {
-    PlaceSwipeGuide({1, 0.5f}, {-290, 355}, 35, -10, 1);
-}
-void GameScreenUIController::ShowSwipeGuideAccessory() {
-    PlaceSwipeGuide({0.5f, 0.5f}, {67, 187}, -50, 60, 1);
-}
+void GameScreenUIController::ShowSwipeGuideRemoveStencil() { PlaceSwipeGuide({1, 0.5f}, {-290, 355}, 35, -10, 1); }
+void GameScreenUIController::ShowSwipeGuideAccessory() { PlaceSwipeGuide({0.5f, 0.5f}, {67, 187}, -50, 60, 1); }
 
 void GameScreenUIController::HideSwipeGuideUI() {
     if (swipeGuideUI) swipeGuideUI->Hide();

@@ -89,8 +89,7 @@ public:
     void HideDoItAgain();
 
 private:
-    void PlaceSwipeGuide(Engine::Vec2 anchor, Engine::Vec2 position, float rotation, float angleHand,
-                         float duration);
+    void PlaceSwipeGuide(Engine::Vec2 anchor, Engine::Vec2 position, float rotation, float angleHand, float duration);
 };
 
 }  // namespace CoreUI

@@ -31,14 +31,9 @@ void RequestBubbleUIController::PlaceForRequest() {
     const GameController* game = GameController::Instance();
     if (!game || !myRect) return;
     switch (game->customerData.request.type) {
-        case GamePlay::CustomerRequestType::Shape:
-            myRect->SetAnchoredPosition(Scaled(UPPER_POS));
-            break;
-        case GamePlay::CustomerRequestType::Color:
-            myRect->SetAnchoredPosition(Scaled(LOWER_POS));
-            break;
-        default:
-            break;
+        case GamePlay::CustomerRequestType::Shape: myRect->SetAnchoredPosition(Scaled(UPPER_POS)); break;
+        case GamePlay::CustomerRequestType::Color: myRect->SetAnchoredPosition(Scaled(LOWER_POS)); break;
+        default: break;
     }
 }
 

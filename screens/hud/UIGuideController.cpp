@@ -14,8 +14,8 @@ void UIGuideController::Awake() {
     });
 }
 
-void UIGuideController::StartGuiding(Engine::GameObject* target, Engine::Vec2 _start, Engine::Vec2 _end,
-                                     float _angle, float _duration, bool isShowDark) {
+void UIGuideController::StartGuiding(Engine::GameObject* target, Engine::Vec2 _start, Engine::Vec2 _end, float _angle,
+                                     float _duration, bool isShowDark) {
     Engine::Transform* guide = transform();
     guide->SetAsLastSibling();
     if (target) target->transform()->SetParent(guide, true);
@@ -23,8 +23,7 @@ void UIGuideController::StartGuiding(Engine::GameObject* target, Engine::Vec2 _s
 
     if (handRect) Engine::Tween::Kill(handRect);
     if (darkImg) Engine::Tween::Kill(darkImg);
-    const auto* targetRect =
-        target ? dynamic_cast<const Engine::RectTransform*>(target->transform()) : nullptr;
+    const auto* targetRect = target ? dynamic_cast<const Engine::RectTransform*>(target->transform()) : nullptr;
     if (handRect && targetRect) {
         handRect->SetAnchorMin(targetRect->anchorMin());
         handRect->SetAnchorMax(targetRect->anchorMax());

@@ -25,8 +25,8 @@ public:
     Engine::Vec2 endPos;
     float duration = 1;
 
-    void StartGuiding(Engine::GameObject* target, Engine::Vec2 _start, Engine::Vec2 _end, float _angle,
-                      float _duration, bool isShowDark);
+    void StartGuiding(Engine::GameObject* target, Engine::Vec2 _start, Engine::Vec2 _end, float _angle, float _duration,
+                      bool isShowDark);
     void MoveFromStartPos();
     void MoveFromEndPos();
     void Cancel();

@@ -14,7 +14,7 @@ namespace HalcyraSDK::Services {
 class AdOverlay : public Engine::Behaviour {
 public:
     struct Request {
-        std::string formatLabel;   // "Interstitial", "Rewarded video", "App open"
+        std::string formatLabel;  // "Interstitial", "Rewarded video", "App open"
         std::string networkName;
         bool rewarded = false;
         float lengthSeconds = 5;

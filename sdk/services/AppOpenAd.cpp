@@ -29,7 +29,8 @@ void AppOpenAd::Show() {
     std::weak_ptr<AppOpenAd> weak = self;
     if (!CanShowAd()) {
         MainThreadQueue::Post(0, [weak] {
-            if (auto ad = weak.lock()) ad->onAdFullScreenContentFailed.Raise("The ad has already been shown or destroyed.");
+            if (auto ad = weak.lock())
+                ad->onAdFullScreenContentFailed.Raise("The ad has already been shown or destroyed.");
         });
         return;
     }

@@ -51,7 +51,8 @@ void BannerView::LoadAd(const AdRequest& request) {
         self->strip.SetVisible(true);
         view.onBannerAdLoaded.Raise();
         view.onAdImpressionRecorded.Raise();
-        view.onAdPaid.Raise({static_cast<long long>(std::llround(ads.revenuePerImpression * 1'000'000.0)), ads.currency});
+        view.onAdPaid.Raise(
+            {static_cast<long long>(std::llround(ads.revenuePerImpression * 1'000'000.0)), ads.currency});
     });
 }
 

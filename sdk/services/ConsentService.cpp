@@ -33,8 +33,7 @@ std::filesystem::path AnswerFile() { return Engine::DataFolder::Path() / "consen
 // The remembered answer: true accepted, false declined, nothing when never answered (or unreadable).
 std::optional<bool> RememberedAnswer() {
     std::string text;
-    const Engine::FileRead::Result read =
-        Engine::FileRead::Text(AnswerFile(), Engine::FileRead::SETTINGS_LIMIT, text);
+    const Engine::FileRead::Result read = Engine::FileRead::Text(AnswerFile(), Engine::FileRead::SETTINGS_LIMIT, text);
     if (read.status == Engine::FileRead::Status::Missing) return std::nullopt;
     if (!read.Ok()) {
         Engine::Log::Warning(read.error + "; consent is asked again");
@@ -54,7 +53,8 @@ std::optional<bool> RememberedAnswer() {
 void Remember(bool accepted) {
     std::ofstream out(AnswerFile(), std::ios::trunc);
     out << nlohmann::json{{"answer", accepted ? "accept" : "decline"}}.dump() << '\n';
-    if (!out) Engine::Log::Error("file " + AnswerFile().string() + ": cannot be written; the consent answer is not kept");
+    if (!out)
+        Engine::Log::Error("file " + AnswerFile().string() + ": cannot be written; the consent answer is not kept");
 }
 
 }  // namespace

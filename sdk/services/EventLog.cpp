@@ -47,7 +47,8 @@ void EventLog::Append(std::string_view service, std::string_view name, const Eve
     std::ofstream out(file, std::ios::app);
     if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (!out) {
-        if (!failureReported) Engine::Log::Error("analytics log " + file.string() + ": cannot append; events are not recorded");
+        if (!failureReported)
+            Engine::Log::Error("analytics log " + file.string() + ": cannot append; events are not recorded");
         failureReported = true;
         return;
     }

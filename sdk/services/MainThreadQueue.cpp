@@ -63,7 +63,8 @@ void MainThreadQueue::Poll() {
         auto best = queue.end();
         for (auto it = queue.begin(); it != queue.end(); ++it) {
             if (it->serial >= newest || it->due > now) continue;
-            if (best == queue.end() || it->due < best->due || (it->due == best->due && it->serial < best->serial)) best = it;
+            if (best == queue.end() || it->due < best->due || (it->due == best->due && it->serial < best->serial))
+                best = it;
         }
         if (best == queue.end()) return;
         std::function<void()> action = std::move(best->action);

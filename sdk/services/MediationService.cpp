@@ -143,8 +143,9 @@ void MediationService::ShowInterstitial() {
     }
     // A failing show leaves the advertisement loaded; with ads.showFails every try fails alike.
     if (Config().ads.showFails) {
-        Later(Config().ads.latencySeconds,
-              [info] { S().events.interstitialShowFailed.Raise({520, "Show failed"}, info); });
+        Later(Config().ads.latencySeconds, [info] {
+            S().events.interstitialShowFailed.Raise({520, "Show failed"}, info);
+        });
         return;
     }
     s.interstitialReady = false;
@@ -178,8 +179,7 @@ void MediationService::ShowRewardedVideo() {
         return;
     }
     if (Config().ads.showFails) {
-        Later(Config().ads.latencySeconds,
-              [info] { S().events.rewardedShowFailed.Raise({520, "Show failed"}, info); });
+        Later(Config().ads.latencySeconds, [info] { S().events.rewardedShowFailed.Raise({520, "Show failed"}, info); });
         return;
     }
     s.rewardedAvailable = false;

@@ -50,12 +50,10 @@ ServiceEvent<AppState>& MobileAdsService::AppStateChanged() { return S().appStat
 void MobileAdsService::ListenToAppState() {
     State& s = S();
     if (s.pauseListener >= 0) return;
-    s.pauseListener = Engine::AppEvents::AddPauseListener([](bool paused) {
-        S().appState.Raise(paused ? AppState::Background : AppState::Foreground);
-    });
-    MainThreadQueue::Post(0, [] {
-        S().appState.Raise(Engine::AppEvents::IsPaused() ? AppState::Background : AppState::Foreground);
-    });
+    s.pauseListener = Engine::AppEvents::AddPauseListener(
+        [](bool paused) { S().appState.Raise(paused ? AppState::Background : AppState::Foreground); });
+    MainThreadQueue::Post(
+        0, [] { S().appState.Raise(Engine::AppEvents::IsPaused() ? AppState::Background : AppState::Foreground); });
 }
 
 void MobileAdsService::Reset() {

@@ -119,10 +119,8 @@ void ReportOnce(const std::string& message) {
 std::optional<std::map<std::string, std::string>> ReadValues() {
     const std::filesystem::path file = Engine::DataFolder::Path() / SdkSettings::Current().remoteConfig.file;
     std::string text;
-    const Engine::FileRead::Result read =
-        Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
-    if (read.status == Engine::FileRead::Status::Missing)
-        return std::nullopt;  // as without network: the fetch fails
+    const Engine::FileRead::Result read = Engine::FileRead::Text(file, Engine::FileRead::SETTINGS_LIMIT, text);
+    if (read.status == Engine::FileRead::Status::Missing) return std::nullopt;  // as without network: the fetch fails
     if (!read.Ok()) {
         ReportOnce("remote values " + read.error);
         return std::nullopt;

@@ -27,7 +27,7 @@ public:
     struct FetchInfo {
         FetchStatus lastFetchStatus = FetchStatus::Success;
         FailureReason lastFetchFailureReason = FailureReason::None;
-        std::string fetchTime;       // when the last successful fetch happened (UTC, readable)
+        std::string fetchTime;  // when the last successful fetch happened (UTC, readable)
         std::string throttledEndTime;
     };
 

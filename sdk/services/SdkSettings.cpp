@@ -45,27 +45,28 @@ public:
         target = node->get<T>();
     }
     void Bool(const std::vector<std::string>& path, bool& target) {
-        Read(path, target, [](const json& j) { return j.is_boolean(); }, "true or false");
+        Read(
+            path, target, [](const json& j) { return j.is_boolean(); }, "true or false");
     }
     // Latencies and lengths: a number a float holds (1e300 would be a wait that never ends), >= 0.
-    void Float(const std::vector<std::string>& path, float& target) {
-        Number(path, target, Engine::JsonNumber::Float);
-    }
+    void Float(const std::vector<std::string>& path, float& target) { Number(path, target, Engine::JsonNumber::Float); }
     void Double(const std::vector<std::string>& path, double& target) {
         Number(path, target, Engine::JsonNumber::Double);
     }
     void String(const std::vector<std::string>& path, std::string& target) {
-        Read(path, target, [](const json& j) { return j.is_string(); }, "a text");
+        Read(
+            path, target, [](const json& j) { return j.is_string(); }, "a text");
     }
     void Strings(const std::vector<std::string>& path, std::vector<std::string>& target) {
-        Read(path, target,
-             [](const json& j) {
-                 if (!j.is_array()) return false;
-                 for (const json& e : j)
-                     if (!e.is_string()) return false;
-                 return true;
-             },
-             "a list of texts");
+        Read(
+            path, target,
+            [](const json& j) {
+                if (!j.is_array()) return false;
+                for (const json& e : j)
+                    if (!e.is_string()) return false;
+                return true;
+            },
+            "a list of texts");
     }
     template <class E>
     void Choice(const std::vector<std::string>& path, E& target, const std::vector<std::pair<std::string, E>>& names) {
@@ -124,15 +125,14 @@ private:
         return node;
     }
 
-    void WarnUnknownIn(const json& object, std::vector<std::string>& path,
-                       std::vector<std::string>& warnings) const {
+    void WarnUnknownIn(const json& object, std::vector<std::string>& path, std::vector<std::string>& warnings) const {
         if (!object.is_object()) return;
         for (const auto& [key, value] : object.items()) {
             path.push_back(key);
             const std::string dotted = Dotted(path);
             if (!known.count(dotted)) {
-                warnings.push_back(Engine::JsonDocument::ErrorText(doc.FileName(), dotted,
-                                                                   "unknown key; ignored", doc.LineOf(path)));
+                warnings.push_back(
+                    Engine::JsonDocument::ErrorText(doc.FileName(), dotted, "unknown key; ignored", doc.LineOf(path)));
             } else {
                 WarnUnknownIn(value, path, warnings);
             }
@@ -151,9 +151,8 @@ private:
         FailText(path, what, json(fallback).dump());
     }
     void FailText(const std::vector<std::string>& path, const std::string& what, const std::string& fallback) {
-        errors.push_back(
-            Engine::JsonDocument::ErrorText(doc.FileName(), Dotted(path), what, doc.LineOf(path)) +
-            "; using " + fallback);
+        errors.push_back(Engine::JsonDocument::ErrorText(doc.FileName(), Dotted(path), what, doc.LineOf(path)) +
+                         "; using " + fallback);
     }
 
     const Engine::JsonDocument& doc;
@@ -220,8 +219,8 @@ const SdkSettings& SdkSettings::Current() { return Held(); }
 
 void SdkSettings::Set(SdkSettings settings) { Held() = std::move(settings); }
 
-SdkSettings SdkSettings::Apply(const std::string& fileName, const std::string& text, SdkSettings base,
-                               bool requireAll, std::vector<std::string>* errorsOut) {
+SdkSettings SdkSettings::Apply(const std::string& fileName, const std::string& text, SdkSettings base, bool requireAll,
+                               std::vector<std::string>* errorsOut) {
     const Engine::JsonDocument doc = Engine::JsonDocument::Parse(fileName, text);
     if (!doc.Ok()) {
         const std::string error = doc.Error() + "; the SDK settings of this file are ignored";
@@ -243,14 +242,13 @@ SdkSettings SdkSettings::Apply(const Engine::JsonDocument& doc, SdkSettings base
         // A settings file without SDK overrides is normal; only the defaults file must have them. A
         // top level that is no object is reported by the reader of the whole file.
         if (requireAll)
-            errors.push_back(Engine::JsonDocument::ErrorText(doc.FileName(), "sdk",
-                                                             "missing; using the built-in fallbacks", 0));
+            errors.push_back(
+                Engine::JsonDocument::ErrorText(doc.FileName(), "sdk", "missing; using the built-in fallbacks", 0));
     } else if (!sdk->is_object()) {
         std::vector<std::string>& list = requireAll ? errors : warnings;
-        list.push_back(
-            Engine::JsonDocument::ErrorText(doc.FileName(), "sdk", "expected an object of SDK settings",
-                                            doc.LineOf({"sdk"})) +
-            (requireAll ? "; using the built-in fallbacks" : "; the file's SDK overrides are ignored"));
+        list.push_back(Engine::JsonDocument::ErrorText(doc.FileName(), "sdk", "expected an object of SDK settings",
+                                                       doc.LineOf({"sdk"})) +
+                       (requireAll ? "; using the built-in fallbacks" : "; the file's SDK overrides are ignored"));
     } else {
         Reader reader(doc, requireAll, errors);
         ReadAll(reader, base);

@@ -15,9 +15,9 @@ namespace HalcyraSDK::Services {
 struct SdkSettings {
     struct Ids {
         std::string mediationAppKey;
-        std::string bannerAdUnitId;       // the collapsible banner's unit
-        std::string bannerAdUnitIdIos;    // kept for another platform; not used
-        std::string bannerTestAdUnitId;   // used instead when debug.bannerIsDebug
+        std::string bannerAdUnitId;      // the collapsible banner's unit
+        std::string bannerAdUnitIdIos;   // kept for another platform; not used
+        std::string bannerTestAdUnitId;  // used instead when debug.bannerIsDebug
         std::string appOpenAdUnitId;
         std::string appOpenAdUnitIdIos;
         std::string appOpenTestAdUnitId;  // used when the app-open unit is empty
@@ -40,10 +40,10 @@ struct SdkSettings {
         bool fillBanner = true;
         bool fillCollapsibleBanner = true;
         bool fillAppOpen = true;
-        bool showFails = false;       // a ready advertisement fails to open
-        float lengthSeconds = 5;      // countdown before the close button appears
+        bool showFails = false;   // a ready advertisement fails to open
+        float lengthSeconds = 5;  // countdown before the close button appears
         AutoFinish autoFinish = AutoFinish::Off;
-        bool rewardAfterClose = true; // the reward notice comes after the closing one, as on phones
+        bool rewardAfterClose = true;  // the reward notice comes after the closing one, as on phones
         double revenuePerImpression = 0.0021;
         std::string currency = "USD";
         std::string networkName = "LocalNetwork";
@@ -54,7 +54,7 @@ struct SdkSettings {
         ConsentAnswer answer = ConsentAnswer::Ask;
         float latencySeconds = 0.3f;
         bool requestFails = false;
-        bool remember = true;   // keep the answer in <data folder>/consent.json, as the real service does
+        bool remember = true;  // keep the answer in <data folder>/consent.json, as the real service does
     };
     struct RemoteConfig {
         std::string file = "remote-config.json";  // in the data folder; missing: the fetch fails

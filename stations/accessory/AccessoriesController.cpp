@@ -64,8 +64,7 @@ void AccessoriesController::OnChoosingAccessory(int id) {
     accessory->transform()->SetLocalPosition(ICON_START);
     if (GameController* game = GameController::Instance())
         game->LoadImageResources(accessory, "Accessories/" + std::to_string(id) + "/" + std::to_string(id));
-    Engine::Tween::LocalMoveX(accessory->transform(), ICON_TRY_X, ICON_TRY_SECONDS)
-        .SetEase(Engine::Ease::OutQuart);
+    Engine::Tween::LocalMoveX(accessory->transform(), ICON_TRY_X, ICON_TRY_SECONDS).SetEase(Engine::Ease::OutQuart);
 }
 
 void AccessoriesController::OnConfirmAccessory() {
@@ -104,8 +103,7 @@ void AccessoriesController::OnPlaced() {
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (ui) ui->HideDragger();
     Engine::Time::SetTimeScale(1);
-    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
-        sound->Play(GEM_SOUND, false, 1, -1);
+    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(GEM_SOUND, false, 1, -1);
     CoreUI::GameScreenUIController* screen = GameScreen();
     if (screen) screen->OnStepComplete();
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);

@@ -56,8 +56,7 @@ void ChooseAccessoriesPopup::Show() {
     CoreUI::GameScreenUIController* screen = ui ? ui->gameScrUI.Get() : nullptr;
     if (!game || !screen) return;
     const CustomerRequestData& request = game->customerData.request;
-    if (request.type == CustomerRequestType::Accessory && request.id >= 1 &&
-        request.id <= CONFIG::AMOUNT_ACCESSORIES)
+    if (request.type == CustomerRequestType::Accessory && request.id >= 1 && request.id <= CONFIG::AMOUNT_ACCESSORIES)
         screen->ShowAccessoryRequest(request.id);
 }
 

@@ -26,8 +26,7 @@ int TutIndex() {
     return db ? db->GetTutIndex() : 0;
 }
 
-void Bind(Engine::Button* button, Engine::Ref<ChooseNailOptionPopup> self,
-          void (ChooseNailOptionPopup::*click)()) {
+void Bind(Engine::Button* button, Engine::Ref<ChooseNailOptionPopup> self, void (ChooseNailOptionPopup::*click)()) {
     if (!button) return;
     button->onClick().AddListener([self, click] {
         if (ChooseNailOptionPopup* popup = self.Get()) (popup->*click)();
@@ -111,24 +110,17 @@ void ChooseNailOptionPopup::SetLikeIcon() {
 
 bool ChooseNailOptionPopup::IsGuideShowing() const { return guide && guide->gameObject()->activeSelf(); }
 
-void ChooseNailOptionPopup::StartGuiding(Engine::Button* target, Engine::Vec2 start, Engine::Vec2 end,
-                                         float angle) {
+void ChooseNailOptionPopup::StartGuiding(Engine::Button* target, Engine::Vec2 start, Engine::Vec2 end, float angle) {
     if (!guide || !target || IsGuideShowing()) return;
     guide->StartGuiding(target->gameObject(), start, end, angle, GUIDE_SECONDS, true);
 }
 
-void ChooseNailOptionPopup::StartGuidingAccessoriesBtn() {
-    StartGuiding(accessoriesBtn, {-44, -92}, {59, -25}, 30);
-}
+void ChooseNailOptionPopup::StartGuidingAccessoriesBtn() { StartGuiding(accessoriesBtn, {-44, -92}, {59, -25}, 30); }
 void ChooseNailOptionPopup::StartGuidingStencilBtn() { StartGuiding(stencilsBtn, {33, -124}, {-50, 3}, 135); }
 void ChooseNailOptionPopup::StartGuidingMarbleBtn() { StartGuiding(marbleBtn, {13, -531}, {-51, -443}, 135); }
 
-void ChooseNailOptionPopup::OnClickStencilsButton() {
-    Tap(NailOption::Stencil, false, STENCILS_TUTORIAL_INDEX);
-}
-void ChooseNailOptionPopup::OnClickAccessoriesButton() {
-    Tap(NailOption::Accessory, true, ACCESSORIES_TUTORIAL_INDEX);
-}
+void ChooseNailOptionPopup::OnClickStencilsButton() { Tap(NailOption::Stencil, false, STENCILS_TUTORIAL_INDEX); }
+void ChooseNailOptionPopup::OnClickAccessoriesButton() { Tap(NailOption::Accessory, true, ACCESSORIES_TUTORIAL_INDEX); }
 void ChooseNailOptionPopup::OnClickMarbleButton() { Tap(NailOption::Marble, true, MARBLE_TUTORIAL_INDEX); }
 // Painting advances no tutorial step.
 void ChooseNailOptionPopup::OnClickPaintingButton() { Tap(NailOption::Painting, true, -1); }
@@ -182,8 +174,7 @@ void ChooseNailOptionPopup::AfterTap(int guidedIndex, bool chosen) {
     // The tutorial customer's step is passed by any choice, not only the guided one: the dark cover
     // does not stop the other buttons, and an index left at 1 would bring the tutorial customer
     // back at every launch.
-    if (tutIndex == guidedIndex || (chosen && tutIndex == ACCESSORIES_TUTORIAL_INDEX))
-        db->SetTutIndex(tutIndex + 1);
+    if (tutIndex == guidedIndex || (chosen && tutIndex == ACCESSORIES_TUTORIAL_INDEX)) db->SetTutIndex(tutIndex + 1);
 }
 
 }  // namespace GamePlay

@@ -33,8 +33,8 @@ void RegisterChooserComponents() {
 }
 
 void BindChooserSlot() {
-    CoreUI::UIManager::BindScreen(CoreUI::SpawnSlot::ChooseNailOptionPopup,
-                                  &CoreUI::UIManager::chooseNailOptionPop, &ChooseNailOptionPopup::Show);
+    CoreUI::UIManager::BindScreen(CoreUI::SpawnSlot::ChooseNailOptionPopup, &CoreUI::UIManager::chooseNailOptionPop,
+                                  &ChooseNailOptionPopup::Show);
 }
 
 }  // namespace GamePlay

@@ -29,8 +29,7 @@ void DryNailModel::Falling() {
 }
 
 void DryNailModel::Fly() {
-    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
-        sound->Play("Dry_nail", false, 1, -1);
+    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play("Dry_nail", false, 1, -1);
     if (auto* body = GetComponent<Engine::Rigidbody2D>()) {
         body->SetGravityScale(FLY_GRAVITY);
         const float side = Engine::Random::Value() > 0.5f ? FLY_IMPULSE : -FLY_IMPULSE;

@@ -95,8 +95,7 @@ void NailCleanController::Init() {
         game->LoadImageStreamingAssets(baseNail, path, [self] {
             NailCleanController* station = self.Get();
             GamePlayController* sequencer = Sequencer();
-            if (station && station->baseNail && sequencer)
-                sequencer->SetBaseNailSprite(station->baseNail->sprite());
+            if (station && station->baseNail && sequencer) sequencer->SetBaseNailSprite(station->baseNail->sprite());
         });
     }
 
@@ -119,8 +118,7 @@ void NailCleanController::Update() {
         Engine::Transform* burr = drillSpinC->transform();
         const Engine::Vec3 angles = burr->localEulerAngles();
         burr->SetLocalEulerAngles(
-            {angles.x, angles.y,
-             std::fmod(angles.z + BURR_DEGREES_PER_SECOND * Engine::Time::deltaTime(), 360.0f)});
+            {angles.x, angles.y, std::fmod(angles.z + BURR_DEGREES_PER_SECOND * Engine::Time::deltaTime(), 360.0f)});
     }
     if (isComplete) return;
     // A touch that lands on the interface (the transition cover among it) is not a touch of the hand.

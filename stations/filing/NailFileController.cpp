@@ -143,8 +143,8 @@ Engine::Task NailFileController::FilingNail() {
             due = Engine::Time::time();
         }
 
-        const Engine::Vec3 dust{(stroke.beginPos.x + stroke.endPos.x) / 2,
-                                (stroke.beginPos.y + stroke.endPos.y) / 2, DUST_DEPTH};
+        const Engine::Vec3 dust{(stroke.beginPos.x + stroke.endPos.x) / 2, (stroke.beginPos.y + stroke.endPos.y) / 2,
+                                DUST_DEPTH};
         for (int s = 0; s < STROKES_PER_NAIL; ++s) {
             // Four strokes out and three back: the nail ends with the file at endPos.
             const Engine::Vec3 target = s % 2 == 0 ? stroke.endPos : stroke.beginPos;
@@ -162,8 +162,7 @@ Engine::Task NailFileController::FilingNail() {
         StopFilingSound();
         // Picture i shows the hand once nail i has been filed, so it comes after the nail's strokes.
         if (nailResult && static_cast<std::size_t>(i) < shapeData.fileImages.size())
-            nailResult->SetSprite(
-                Engine::SpriteStore::Load(shapeData.fileImages[static_cast<std::size_t>(i)]));
+            nailResult->SetSprite(Engine::SpriteStore::Load(shapeData.fileImages[static_cast<std::size_t>(i)]));
         filed = i + 1;
     }
     Finish();
@@ -217,8 +216,7 @@ void NailFileController::Finish() {
         NailFileController* station = self.Get();
         if (!station) return;
         if (station->form)
-            Engine::Tween::LocalMove(station->form->transform(), FORM_AWAY, FINISH_SECONDS)
-                .OnComplete(formOut);
+            Engine::Tween::LocalMove(station->form->transform(), FORM_AWAY, FINISH_SECONDS).OnComplete(formOut);
         else
             formOut();
     };

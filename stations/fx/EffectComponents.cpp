@@ -38,7 +38,9 @@ void RegisterEffectComponents() {
         .Field("myAnim", &SkeletonAnimatorController::myAnim)
         .Field("skeletonAnim", &SkeletonAnimatorController::skeletonAnim);
 
-    ComponentRegistry::Register<AutoFading>("AutoFading").Field("mySp", &AutoFading::mySp).Field("time", &AutoFading::time);
+    ComponentRegistry::Register<AutoFading>("AutoFading")
+        .Field("mySp", &AutoFading::mySp)
+        .Field("time", &AutoFading::time);
     ComponentRegistry::Register<AutoMovingAnchorPosEffect>("AutoMovingAnchorPosEffect")
         .Field("myRect", &AutoMovingAnchorPosEffect::myRect)
         .Field("beginPos", &AutoMovingAnchorPosEffect::beginPos)

@@ -27,8 +27,8 @@ int NailParts::RubbedPercent(float progressA, float progressB) {
 }
 
 std::string NailParts::PowderJarPath(const ColorDataSO& color) {
-    return std::string("ColorIcons/Powders/") + (color.isGlowColor ? "Glow/" : "Normal/") +
-           std::to_string(color.id) + "/Powder.png";
+    return std::string("ColorIcons/Powders/") + (color.isGlowColor ? "Glow/" : "Normal/") + std::to_string(color.id) +
+           "/Powder.png";
 }
 
 }  // namespace GamePlay

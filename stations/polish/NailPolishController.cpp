@@ -209,8 +209,7 @@ Engine::Task NailPolishController::ShowResultCorou() {
     const NailPolishSequencer* sequencer = NailPolishSequencer::Current();
     const auto& colour = sequencer ? sequencer->currentNailData().colorSO : nullptr;
     FollowingMouse* follower = brush.Get();
-    if (auto* skin = follower ? follower->GetComponent<SkeletonAnimatorController>() : nullptr;
-        skin && colour) {
+    if (auto* skin = follower ? follower->GetComponent<SkeletonAnimatorController>() : nullptr; skin && colour) {
         if (colour->isGlowColor)
             skin->SetGlowColorSkin(colour->id);
         else

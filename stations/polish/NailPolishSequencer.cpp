@@ -12,9 +12,7 @@ Engine::Ref<Engine::Behaviour>& Held() {
 }
 }  // namespace
 
-NailPolishSequencer* NailPolishSequencer::Current() {
-    return dynamic_cast<NailPolishSequencer*>(Held().Get());
-}
+NailPolishSequencer* NailPolishSequencer::Current() { return dynamic_cast<NailPolishSequencer*>(Held().Get()); }
 
 void NailPolishSequencer::SetCurrent(Engine::Behaviour* owner) { Held() = owner; }
 

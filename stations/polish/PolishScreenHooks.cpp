@@ -15,9 +15,7 @@ void PolishScreenHooks::Install(PolishScreenHooks hooks) { Installed() = std::mo
 
 const PolishScreenHooks& PolishScreenHooks::Current() { return Installed(); }
 
-bool PolishScreenHooks::ScreenPresent() {
-    return CoreUI::SpawnBindings::IsPresent(CoreUI::SpawnSlot::GameScreenUI);
-}
+bool PolishScreenHooks::ScreenPresent() { return CoreUI::SpawnBindings::IsPresent(CoreUI::SpawnSlot::GameScreenUI); }
 
 void PolishScreenHooks::Run(const std::function<void()>& hook) {
     if (hook && ScreenPresent()) hook();

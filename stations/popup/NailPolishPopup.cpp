@@ -154,8 +154,7 @@ void NailPolishPopup::SetTabs() {
         if (auto* image = normal->GetComponent<Engine::UIImage>())
             image->SetSprite(isGlow ? inactiveNormal : activeNormal);
     if (Engine::Button* glow = glowBtn.Get())
-        if (auto* image = glow->GetComponent<Engine::UIImage>())
-            image->SetSprite(isGlow ? activeGlow : inactiveGlow);
+        if (auto* image = glow->GetComponent<Engine::UIImage>()) image->SetSprite(isGlow ? activeGlow : inactiveGlow);
 }
 
 void NailPolishPopup::ShowDoneButton() {

@@ -63,8 +63,8 @@ public:
     static int GameDay();
     static void PlayUISound();
     // An item's look: greyed with "Unlock On\nDay " + its day when locked, white when open.
-    static void StyleItem(Engine::UIImage* icon, Engine::UIImage* bg, Engine::GameObject* marker,
-                          Engine::Text* text, bool locked, int dayUnlock);
+    static void StyleItem(Engine::UIImage* icon, Engine::UIImage* bg, Engine::GameObject* marker, Engine::Text* text,
+                          bool locked, int dayUnlock);
 
 protected:
     void Awake() override;

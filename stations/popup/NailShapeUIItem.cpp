@@ -101,8 +101,7 @@ void NailShapeUIItem::OnClickMyButton() {
 }
 
 void NailShapeUIItem::OnClickHandle() {
-    if (NailPolishSequencer* sequencer = NailPolishSequencer::Current())
-        sequencer->SetDataNailPolish(shapeId);
+    if (NailPolishSequencer* sequencer = NailPolishSequencer::Current()) sequencer->SetDataNailPolish(shapeId);
     NailPolishPopup* owner = popup.Get();
     if (!owner || owner->gameObject()->isDestroying()) return;
     owner->ShowPowderColor();

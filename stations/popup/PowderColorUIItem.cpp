@@ -44,8 +44,7 @@ void PowderColorUIItem::SetData(int id, bool isGlow) {
     Show(loading.Get(), true);
     gameObject()->SetActive(true);
     StopAllTasks();
-    StartTask(
-        LoadData(DataAssets::ColorPath(isGlow ? ColorFamily::PowderGlow : ColorFamily::PowderNormal, id)));
+    StartTask(LoadData(DataAssets::ColorPath(isGlow ? ColorFamily::PowderGlow : ColorFamily::PowderNormal, id)));
 }
 
 Engine::Task PowderColorUIItem::LoadData(std::string path) {

@@ -90,8 +90,8 @@ public:
     int fixedSteps = 0;
     void FixedUpdate() override {
         ++fixedSteps;
-        Note("fixed " + std::to_string(fixedSteps) + " at y=" +
-             std::to_string(static_cast<int>(gameObject()->GetComponent<Rigidbody2D>()->position().y)));
+        Note("fixed " + std::to_string(fixedSteps) +
+             " at y=" + std::to_string(static_cast<int>(gameObject()->GetComponent<Rigidbody2D>()->position().y)));
         if (fixedSteps == 3) transform()->SetPosition({0, 0, 0});
     }
     void OnTriggerEnter2D(Collider2D&) override { Note("enter"); }
@@ -119,9 +119,9 @@ TEST(Application, AFixedStepRunsFixedUpdateThenPhysicsThenTriggerEvents) {
     // 1/60 s frames and 0.02 s steps: the first steps fall one to a frame. The jump made in step 3
     // moves the body and raises its trigger event in that same step, so in that same frame.
     auto frame = [first](int offset) { return "frame " + std::to_string(first + offset) + ": "; };
-    EXPECT_EQ(seen, (std::vector<std::string>{frame(1) + "fixed 1 at y=5", frame(2) + "fixed 2 at y=5",
-                                              frame(3) + "fixed 3 at y=5", frame(3) + "enter",
-                                              frame(4) + "fixed 4 at y=0"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{frame(1) + "fixed 1 at y=5", frame(2) + "fixed 2 at y=5",
+                                        frame(3) + "fixed 3 at y=5", frame(3) + "enter", frame(4) + "fixed 4 at y=0"}));
 }
 
 TEST(Application, ClosingItTearsDownEverySubsystemItOwned) {

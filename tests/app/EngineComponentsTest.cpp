@@ -58,7 +58,9 @@ TEST_F(EngineComponentsTest, ATemplateBuildsWorldAndInterfaceComponentsWithTheir
 
 TEST_F(EngineComponentsTest, AMissingPictureWarnsAndLeavesTheFieldEmpty) {
     ASSERT_TRUE(harness.ok());
-    templates.Write("Broken.json", R"({"name": "Broken", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "UI/NoSuchPicture"}}]})");
+    templates.Write(
+        "Broken.json",
+        R"({"name": "Broken", "components": [{"type": "SpriteRenderer", "fields": {"sprite": "UI/NoSuchPicture"}}]})");
     Testing::LogCapture log;
     GameObject* broken = Template::Instantiate("Broken");
     ASSERT_NE(broken, nullptr);

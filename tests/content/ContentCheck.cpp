@@ -26,8 +26,8 @@ const fs::path ROOT = PINAVELI_CONTENT_DIR;
 const fs::path RESOURCES = ROOT / "Resources";
 const fs::path STREAMING = ROOT / "StreamingAssets";
 
-constexpr int SHAPES = 7, NORMAL_POWDERS = 13, GLOW_POWDERS = 10, STENCIL_COLORS = 11, STENCILS = 25,
-              ACCESSORIES = 17, MARBLES = 10, MARBLE_COLORS = 10, CUSTOMERS = 12, FORMS = 9, FILES = 8, DRILLS = 7;
+constexpr int SHAPES = 7, NORMAL_POWDERS = 13, GLOW_POWDERS = 10, STENCIL_COLORS = 11, STENCILS = 25, ACCESSORIES = 17,
+              MARBLES = 10, MARBLE_COLORS = 10, CUSTOMERS = 12, FORMS = 9, FILES = 8, DRILLS = 7;
 
 std::string N(int i) { return std::to_string(i); }
 
@@ -68,14 +68,17 @@ std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char h[24] = {};
     if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-    auto be = [&](int at) { return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3]; };
+    auto be = [&](int at) {
+        return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3];
+    };
     return {be(16), be(20)};
 }
 
 TEST(ContentStores, EveryStreamingAssetTheGameNamesExists) {
     std::vector<std::string> files = {"ResultHand/BG/Normal.jpg", "ResultHand/BG/Glow.jpg"};
     for (int body = 1; body <= 4; ++body) {
-        for (const char* name : {"Finger.png", "BaseNail.png", "Normal.png", "Glow.png"}) files.push_back("Hand/" + N(body) + "/" + name);
+        for (const char* name : {"Finger.png", "BaseNail.png", "Normal.png", "Glow.png"})
+            files.push_back("Hand/" + N(body) + "/" + name);
         files.push_back("ResultHandUI/Normal/" + N(body) + ".png");
         files.push_back("ResultHandUI/Glow/" + N(body) + ".png");
     }
@@ -85,11 +88,13 @@ TEST(ContentStores, EveryStreamingAssetTheGameNamesExists) {
         files.push_back("ResultHand/Glow/" + N(s) + ".png");
     }
     for (int i = 1; i <= NORMAL_POWDERS; ++i)
-        for (const char* name : {"/Icon.png", "/Powder.png"}) files.push_back("ColorIcons/Powders/Normal/" + N(i) + name);
+        for (const char* name : {"/Icon.png", "/Powder.png"})
+            files.push_back("ColorIcons/Powders/Normal/" + N(i) + name);
     for (int i = 1; i <= GLOW_POWDERS; ++i)
         for (const char* name : {"/Icon.png", "/Powder.png"}) files.push_back("ColorIcons/Powders/Glow/" + N(i) + name);
     for (int i = 1; i <= STENCIL_COLORS; ++i)
-        for (const char* name : {"/Icon.png", "/Polish.png"}) files.push_back("ColorIcons/StencilsAndPaint/" + N(i) + name);
+        for (const char* name : {"/Icon.png", "/Polish.png"})
+            files.push_back("ColorIcons/StencilsAndPaint/" + N(i) + name);
     for (int i = 1; i <= MARBLE_COLORS; ++i) files.push_back("ColorIcons/Marble/" + N(i) + ".png");
     for (int i = 1; i <= STENCILS; ++i)
         for (const char* name : {"/Icon.png", "/Base.png", "/Paint.png"}) files.push_back("Stencils/" + N(i) + name);
@@ -121,8 +126,8 @@ TEST(ContentStores, EverySoundDecodesInTheGameAndTheMusicLoopsAtItsExactLength) 
     AudioTest::UseDummyDriver();
     Engine::AudioDevice device;
     device.Open(false);
-    for (const char* clip : {"BGM", "UI", "Close_UI", "Unlock", "Water_drop", "Star", "Result", "Photo", "Gem", "Filing",
-                             "Dry_nail", "Drill", "Done_step", "Coin_fly", "Powder_paint", "Stencil_paint"}) {
+    for (const char* clip : {"BGM", "UI", "Close_UI", "Unlock", "Water_drop", "Star", "Result", "Photo", "Gem",
+                             "Filing", "Dry_nail", "Drill", "Done_step", "Coin_fly", "Powder_paint", "Stencil_paint"}) {
         SCOPED_TRACE(clip);
         const fs::path ogg = RESOURCES / "Sounds" / (std::string(clip) + ".ogg");
         const fs::path wav = RESOURCES / "Sounds" / (std::string(clip) + ".wav");
@@ -180,7 +185,8 @@ TEST(DataAssets, ColoursHaveTheirGlowFlagAndChannelsInRange) {
             const json c = Asset(folder + N(id));
             EXPECT_EQ(c.value("isGlowColor", !glow), glow) << folder << id;
             ASSERT_TRUE(c.contains("color") && c["color"].size() == 4) << folder << id;
-            for (const json& ch : c["color"]) EXPECT_TRUE(ch.get<double>() >= 0 && ch.get<double>() <= 1) << folder << id;
+            for (const json& ch : c["color"])
+                EXPECT_TRUE(ch.get<double>() >= 0 && ch.get<double>() <= 1) << folder << id;
             EXPECT_TRUE(c["dayUnlock"].is_number_integer()) << folder << id;
         }
 }
@@ -218,8 +224,9 @@ TEST(DataAssets, FileImagesMatchTheStrokeCount) {
 
 // Collects every string field named like a picture in a data asset.
 void PicturePaths(const json& j, std::vector<std::string>& out) {
-    static const std::set<std::string> KEYS = {"borderNail", "highlight", "borderForm", "surfaceForm", "cutImage", "uncutImage",
-                                               "icon", "highLayer", "lowLayer", "border", "nailLayer"};
+    static const std::set<std::string> KEYS = {"borderNail", "highlight",  "borderForm", "surfaceForm",
+                                               "cutImage",   "uncutImage", "icon",       "highLayer",
+                                               "lowLayer",   "border",     "nailLayer"};
     if (j.is_object())
         for (auto it = j.begin(); it != j.end(); ++it) {
             if ((KEYS.count(it.key()) && it->is_string())) out.push_back(it->get<std::string>());
@@ -325,29 +332,38 @@ TEST(DataAssets, BrushesHaveASkinPerColourAndBothStates) {
     for (const char* path : {"Skeletons/Customer", "Skeletons/PowderBrush", "Skeletons/StencilBrush"}) {
         const json figure = Asset(path);
         for (const auto& [skin, slots] : figure["skins"].items())
-            for (const auto& [slot, att] : slots.items()) EXPECT_TRUE(Picture(att["image"].get<std::string>())) << path << " " << skin << " " << slot;
+            for (const auto& [slot, att] : slots.items())
+                EXPECT_TRUE(Picture(att["image"].get<std::string>())) << path << " " << skin << " " << slot;
     }
 }
 
 TEST(DataAssets, ProgressionOpensShapeOneAndTwoPowdersFirstAndShapeTwoNext) {
     std::vector<int> shapeDays, powderDays;
     for (int s = 1; s <= SHAPES; ++s) shapeDays.push_back(Asset("NailDataSO/" + N(s)).value("dayUnlock", -1));
-    for (int p = 1; p <= NORMAL_POWDERS; ++p) powderDays.push_back(Asset("ColorDataSO/Powders/Normal/" + N(p)).value("dayUnlock", -1));
+    for (int p = 1; p <= NORMAL_POWDERS; ++p)
+        powderDays.push_back(Asset("ColorDataSO/Powders/Normal/" + N(p)).value("dayUnlock", -1));
     EXPECT_EQ(shapeDays[0], 0);
     EXPECT_EQ(powderDays[0], 0);
     EXPECT_EQ(powderDays[1], 0);
     int firstLater = 1000;
-    for (int d : shapeDays) if (d > 0) firstLater = std::min(firstLater, d);
-    for (int d : powderDays) if (d > 0) firstLater = std::min(firstLater, d);
+    for (int d : shapeDays)
+        if (d > 0) firstLater = std::min(firstLater, d);
+    for (int d : powderDays)
+        if (d > 0) firstLater = std::min(firstLater, d);
     EXPECT_EQ(shapeDays[1], firstLater) << "shape 2 must be the first thing to unlock after day 0";
     for (int d : shapeDays) EXPECT_LE(d, 14);
     for (int d : powderDays) EXPECT_LE(d, 14);
 }
 
 TEST(DataAssets, RemoteConfigDefaultsListEveryKeyWithItsType) {
-    const std::map<std::string, int> keys = {{"show_collapsible_banner", 1}, {"show_open_ads", 1}, {"show_open_ads_first_open", 1},
-                                             {"collapsible_banner_reload_time", 0}, {"ads_interval", 0}, {"resume_ads", 1},
-                                             {"rating_popup", 1}, {"rating_location", 0}};
+    const std::map<std::string, int> keys = {{"show_collapsible_banner", 1},
+                                             {"show_open_ads", 1},
+                                             {"show_open_ads_first_open", 1},
+                                             {"collapsible_banner_reload_time", 0},
+                                             {"ads_interval", 0},
+                                             {"resume_ads", 1},
+                                             {"rating_popup", 1},
+                                             {"rating_location", 0}};
     std::map<std::string, json> found;
     const json remote = Asset("RemoteConfig/RemoteConfigData");
     for (const json& e : remote["_data"]) found[e["VariableName"].get<std::string>()] = e;

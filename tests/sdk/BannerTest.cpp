@@ -22,7 +22,9 @@ class Banners : public SdkFixture {
 protected:
     void Start(bool collapsible) {
         prefs->SetInt("IS_NEW_USER", 0);
-        WriteRemoteValues({{"show_collapsible_banner", collapsible}, {"show_open_ads", false}, {"collapsible_banner_reload_time", 30}});
+        WriteRemoteValues({{"show_collapsible_banner", collapsible},
+                           {"show_open_ads", false},
+                           {"collapsible_banner_reload_time", 30}});
         Install();
         ASSERT_TRUE(StepUntil([] { return FirebaseManager::Instance()->launchDecisionTaken(); }));
     }
@@ -67,7 +69,8 @@ TEST_F(Banners, TheCollapsibleBannerReloadsAtMostOncePerReloadTime) {
     EXPECT_TRUE(log.Has("collapsible_banner: Firebase ready! Send collapsible_banner impression"));
     EXPECT_TRUE(log.Has("Banner view paid 2100 USD."));
     int collapsibleImpressions = 0;
-    for (const Event& e : Events()) collapsibleImpressions += e.name == "ad_impression" && e.params["ad_format"] == "collapsible_banner";
+    for (const Event& e : Events())
+        collapsibleImpressions += e.name == "ad_impression" && e.params["ad_format"] == "collapsible_banner";
     EXPECT_EQ(collapsibleImpressions, 2);
     EXPECT_EQ(MediationService::bannerLoadRequests(), 0);
 }

@@ -16,12 +16,9 @@ struct DayCase {
 };
 
 TEST(ProgressEventNames, DaysHaveTwoDigitsBelowTen) {
-    const DayCase cases[] = {{0, "start_day00", "end_day00"},
-                             {3, "start_day03", "end_day03"},
-                             {9, "start_day09", "end_day09"},
-                             {10, "start_day10", "end_day10"},
-                             {12, "start_day12", "end_day12"},
-                             {123, "start_day123", "end_day123"}};
+    const DayCase cases[] = {{0, "start_day00", "end_day00"},  {3, "start_day03", "end_day03"},
+                             {9, "start_day09", "end_day09"},  {10, "start_day10", "end_day10"},
+                             {12, "start_day12", "end_day12"}, {123, "start_day123", "end_day123"}};
     for (const DayCase& c : cases) {
         EXPECT_EQ(FirebaseManager::StartDayEventName(c.day), c.start) << c.day;
         EXPECT_EQ(FirebaseManager::EndDayEventName(c.day), c.end) << c.day;

@@ -24,7 +24,8 @@ class FullScreenAds : public SdkFixture {
 protected:
     void Start(bool waitForAds = true) {
         prefs->SetInt("IS_NEW_USER", 0);
-        WriteRemoteValues({{"ads_interval", 30}, {"resume_ads", true}, {"show_collapsible_banner", false}, {"show_open_ads", false}});
+        WriteRemoteValues(
+            {{"ads_interval", 30}, {"resume_ads", true}, {"show_collapsible_banner", false}, {"show_open_ads", false}});
         Install();
         ASSERT_TRUE(StepUntil([] { return FirebaseManager::Instance()->launchDecisionTaken(); }));
         if (waitForAds) {
@@ -108,7 +109,8 @@ TEST_F(FullScreenAds, ARewardAfterTheCloseReachesTheRequesterOnce) {
     int rewardedImpressions = 0, rewardedRevenue = 0;
     for (const Event& e : Events()) {
         rewardedImpressions += e.name == "ad_impression" && e.params["ad_format"] == "rewarded_video";
-        rewardedRevenue += e.name == "ad_revenue" && e.params["extra"]["ad_unit"] == "0" && e.params["mediation"] == "IronSource";
+        rewardedRevenue +=
+            e.name == "ad_revenue" && e.params["extra"]["ad_unit"] == "0" && e.params["mediation"] == "IronSource";
     }
     EXPECT_EQ(rewardedImpressions, 1);
     EXPECT_GE(rewardedRevenue, 1);
@@ -246,7 +248,8 @@ TEST_P(ReturnToApp, ShowsAnInterstitialOnlyAfterARealTripAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReturnToApp,
-                         testing::Values(FocusCase{"Background", 0, false, true}, FocusCase{"ShortOverlay", 20, false, true},
+                         testing::Values(FocusCase{"Background", 0, false, true},
+                                         FocusCase{"ShortOverlay", 20, false, true},
                                          FocusCase{"Screenshot", 31, false, false},
                                          FocusCase{"AfterAppOpenAd", 0, true, false}),
                          [](const testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });

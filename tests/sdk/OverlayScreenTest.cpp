@@ -71,8 +71,8 @@ TEST_F(OverlayScreens, ARewardedAdvertisementCoversTheGameAndCanBeClosedAfterIts
     MediationService::ShowRewardedVideo();
     harness->StepSeconds(1);
     const Engine::Image shot = Capture("sdk-rewarded-advertisement.png");
-    EXPECT_LT(Brightness(shot, 20, 20), 0.2f);     // the backdrop darkens the game
-    EXPECT_GT(Brightness(shot, 130, 960), 0.8f);   // the card, beside its picture
+    EXPECT_LT(Brightness(shot, 20, 20), 0.2f);    // the backdrop darkens the game
+    EXPECT_GT(Brightness(shot, 130, 960), 0.8f);  // the card, beside its picture
 
     harness->Tap({540, 960 - 540});  // where the close button will be: not there yet
     harness->Step(2);

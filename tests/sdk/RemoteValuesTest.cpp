@@ -14,13 +14,10 @@ protected:
     // One fetch and activation, as the start-up chain runs them; false when no answer came.
     bool FetchAndActivate() {
         bool answered = false;
-        RemoteConfigService::FetchAsync(
-            0, [&] { RemoteConfigService::ActivateAsync([&](bool) { answered = true; }); });
+        RemoteConfigService::FetchAsync(0, [&] { RemoteConfigService::ActivateAsync([&](bool) { answered = true; }); });
         return StepUntil([&] { return answered; }, 5);
     }
-    void WriteText(const std::string& text) {
-        std::ofstream(folder / "remote-config.json", std::ios::binary) << text;
-    }
+    void WriteText(const std::string& text) { std::ofstream(folder / "remote-config.json", std::ios::binary) << text; }
 };
 
 // What stood at remote-config.json once froze the game (a FIFO), or was read as if it were values.
@@ -31,10 +28,8 @@ TEST_F(RemoteValues, AFileThatCannotBeUsedFailsTheFetchWithOneErrorEvenWhenFetch
         std::function<void()> make;
         const char* says;
     } cases[] = {
-        {"FIFO", [&] { ASSERT_EQ(::mkfifo((folder / "remote-config.json").c_str(), 0600), 0); },
-         "not a regular file"},
-        {"folder", [&] { std::filesystem::create_directories(folder / "remote-config.json"); },
-         "is a folder"},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo((folder / "remote-config.json").c_str(), 0600), 0); }, "not a regular file"},
+        {"folder", [&] { std::filesystem::create_directories(folder / "remote-config.json"); }, "is a folder"},
         {"oversized", [&] { WriteText("{\"pad\": \"" + std::string(1 << 20, ' ') + "\"}"); },
          "more than the 1 MB allowed"},
         {"broken", [&] { WriteText("{\n  \"ads_interval\": \n"); }, "line 3"},
@@ -66,8 +61,7 @@ TEST_F(RemoteValues, NumbersOutOfRangeAreRefusedByKeyAndTheRestArrive) {
         "  \"far\": 1e300\n}");
     ASSERT_TRUE(FetchAndActivate());
     ASSERT_TRUE(FetchAndActivate());
-    EXPECT_EQ(RemoteConfigService::GetValue("ads_interval").source,
-              RemoteConfigService::ValueSource::Default);
+    EXPECT_EQ(RemoteConfigService::GetValue("ads_interval").source, RemoteConfigService::ValueSource::Default);
     EXPECT_EQ(RemoteConfigService::GetValue("ads_interval").LongValue(), 30);
     EXPECT_EQ(RemoteConfigService::GetValue("rating_location").LongValue(), 4);
     EXPECT_EQ(RemoteConfigService::GetValue("big").LongValue(), std::numeric_limits<long long>::max());

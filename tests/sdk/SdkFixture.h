@@ -30,8 +30,9 @@ class LogLines {
 public:
     LogLines() {
         Engine::Log::SetQuiet(true);
-        previous = Engine::Log::SetListener(
-            [this](Engine::LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+        previous = Engine::Log::SetListener([this](Engine::LogLevel level, std::string_view text) {
+            lines.push_back({level, std::string(text)});
+        });
     }
     ~LogLines() {
         Engine::Log::SetListener(previous);

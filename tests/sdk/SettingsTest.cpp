@@ -26,11 +26,14 @@ TEST(SdkSettingsFile, TheShippedDefaultsAreCompleteAndStartOutsideTheConsentRegi
 TEST(SdkSettingsFile, BadValuesNameFileKeyAndLineAndKeepTheFallback) {
     LogLines log;
     std::vector<std::string> errors;
-    const std::string text = "{\n  \"sdk\": {\n    \"ads\": {\n      \"latencySeconds\": \"soon\",\n      \"autoFinish\": \"maybe\"\n    },\n"
-                             "    \"consent\": { \"inRegion\": true }\n  }\n}\n";
+    const std::string text =
+        "{\n  \"sdk\": {\n    \"ads\": {\n      \"latencySeconds\": \"soon\",\n      \"autoFinish\": \"maybe\"\n    "
+        "},\n"
+        "    \"consent\": { \"inRegion\": true }\n  }\n}\n";
     const Settings s = Settings::Apply("settings.json", text, Settings{}, false, &errors);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0], "file settings.json: key 'sdk.ads.latencySeconds': expected a number >= 0 (line 4); using 0.5");
+    EXPECT_EQ(errors[0],
+              "file settings.json: key 'sdk.ads.latencySeconds': expected a number >= 0 (line 4); using 0.5");
     EXPECT_NE(errors[1].find("key 'sdk.ads.autoFinish'"), std::string::npos);
     EXPECT_NE(errors[1].find("using off"), std::string::npos);
     EXPECT_FLOAT_EQ(s.ads.latencySeconds, 0.5f);
@@ -75,13 +78,10 @@ TEST(SdkSettingsFile, OverridesOutOfRangeMisspeltOrMisshapenAreReportedOnceEach)
          "overrides are ignored",
          Engine::LogLevel::Warning},
         {"misspelt key", "{\"sdk\": {\"ads\": {\n  \"latncySeconds\": 2}}}",
-         "file settings.json: key 'sdk.ads.latncySeconds': unknown key; ignored (line 2)",
-         Engine::LogLevel::Warning},
-        {"misspelt section", R"({"sdk": {"add": {}}})", "key 'sdk.add': unknown key",
-         Engine::LogLevel::Warning},
+         "file settings.json: key 'sdk.ads.latncySeconds': unknown key; ignored (line 2)", Engine::LogLevel::Warning},
+        {"misspelt section", R"({"sdk": {"add": {}}})", "key 'sdk.add': unknown key", Engine::LogLevel::Warning},
         {"no sdk section at all", R"({"debug": {}})", "", Engine::LogLevel::Log},
-        {"a top level that is no object is the whole file's reader's to report", "[1, 2]", "",
-         Engine::LogLevel::Log},
+        {"a top level that is no object is the whole file's reader's to report", "[1, 2]", "", Engine::LogLevel::Log},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,10 +107,14 @@ TEST(RemoteConfigList, TheAuthoredListHasEveryKeyWithItsType) {
     const auto list = HalcyraSDK::HX_RemoteConfig::Load();
     ASSERT_TRUE(list.has_value());
     using T = HalcyraSDK::RemoteConfigData::DATA_TYPE;
-    const std::pair<const char*, T> keys[] = {
-        {"show_collapsible_banner", T::BOOLEAN}, {"show_open_ads", T::BOOLEAN}, {"show_open_ads_first_open", T::BOOLEAN},
-        {"collapsible_banner_reload_time", T::NUMBER}, {"ads_interval", T::NUMBER}, {"resume_ads", T::BOOLEAN},
-        {"rating_popup", T::BOOLEAN}, {"rating_location", T::NUMBER}};
+    const std::pair<const char*, T> keys[] = {{"show_collapsible_banner", T::BOOLEAN},
+                                              {"show_open_ads", T::BOOLEAN},
+                                              {"show_open_ads_first_open", T::BOOLEAN},
+                                              {"collapsible_banner_reload_time", T::NUMBER},
+                                              {"ads_interval", T::NUMBER},
+                                              {"resume_ads", T::BOOLEAN},
+                                              {"rating_popup", T::BOOLEAN},
+                                              {"rating_location", T::NUMBER}};
     for (auto [key, type] : keys) {
         const auto* data = list->Find(key);
         ASSERT_NE(data, nullptr) << key;
@@ -120,9 +124,10 @@ TEST(RemoteConfigList, TheAuthoredListHasEveryKeyWithItsType) {
 
 TEST(RemoteConfigList, ABadEntryIsSkippedWithAnErrorNamingIt) {
     LogLines log;
-    const auto list = HalcyraSDK::HX_RemoteConfig::Parse(
-        "RemoteConfigData.json",
-        "{\"_data\": [\n {\"VariableName\": \"a\", \"Type\": 0, \"DefaultValue\": \"3\"},\n {\"VariableName\": \"b\", \"Type\": 7}\n]}");
+    const auto list =
+        HalcyraSDK::HX_RemoteConfig::Parse("RemoteConfigData.json",
+                                           "{\"_data\": [\n {\"VariableName\": \"a\", \"Type\": 0, \"DefaultValue\": "
+                                           "\"3\"},\n {\"VariableName\": \"b\", \"Type\": 7}\n]}");
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(list->Data().size(), 1u);
     EXPECT_TRUE(log.Has("file RemoteConfigData.json: key '_data[1].Type'"));
@@ -134,7 +139,7 @@ class RemoteReaders : public SdkFixture {};
 
 TEST_F(RemoteReaders, ReadTheCacheThenTheDefaultAndWarnForUnlistedKeys) {
     using HalcyraSDK::HX_Data;
-    EXPECT_EQ(HX_Data::GetIntData("ads_interval"), 45);       // authored default
+    EXPECT_EQ(HX_Data::GetIntData("ads_interval"), 45);  // authored default
     EXPECT_TRUE(HX_Data::GetBoolData("resume_ads"));
     EXPECT_FALSE(HX_Data::GetBoolData("show_open_ads_first_open"));
     prefs->SetInt("ads_interval", 30);

@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(StartupChain, OutsideTheConsentRegionStartsAtOnceAndFlushesQueuedEventsOnce) {
-    WriteRemoteValues({{"show_collapsible_banner", false}, {"show_open_ads", false}, {"show_open_ads_first_open", false}});
+    WriteRemoteValues(
+        {{"show_collapsible_banner", false}, {"show_open_ads", false}, {"show_open_ads_first_open", false}});
     Install();
     FirebaseManager::Instance()->LogEvent("before_start");
     FirebaseManager::Instance()->LogEvent("before_start_2");
@@ -88,7 +89,10 @@ TEST_F(StartupChain, OutsideTheConsentRegionStartsAtOnceAndFlushesQueuedEventsOn
 }
 
 TEST_F(StartupChain, RemoteValuesAreCachedUnderTheirKeys) {
-    WriteRemoteValues({{"ads_interval", 30.9}, {"resume_ads", true}, {"rating_location", 4}, {"show_collapsible_banner", false},
+    WriteRemoteValues({{"ads_interval", 30.9},
+                       {"resume_ads", true},
+                       {"rating_location", 4},
+                       {"show_collapsible_banner", false},
                        {"show_open_ads", false}});
     Install();
     ASSERT_TRUE(StepUntil([&] { return DecisionTaken(); }));
@@ -215,15 +219,18 @@ TEST_P(LaunchDecision, PicksTheFormatsAndReleasesTheLoadingScreen) {
 
 std::vector<DecisionCase> AllDecisionCases() {
     std::vector<DecisionCase> cases;
-    for (int bits = 0; bits < 16; ++bits) cases.push_back({bool(bits & 1), bool(bits & 2), bool(bits & 4), bool(bits & 8)});
+    for (int bits = 0; bits < 16; ++bits)
+        cases.push_back({bool(bits & 1), bool(bits & 2), bool(bits & 4), bool(bits & 8)});
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFlagCombination, LaunchDecision, testing::ValuesIn(AllDecisionCases()),
                          [](const testing::TestParamInfo<DecisionCase>& info) {
                              const DecisionCase& c = info.param;
-                             return std::string(c.collapsible ? "Collapsible" : "Mediation") + (c.openAds ? "OpenAds" : "NoOpenAds") +
-                                    (c.openAdsFirstOpen ? "FirstOpenOk" : "FirstOpenOff") + (c.firstLaunch ? "FirstLaunch" : "LaterLaunch");
+                             return std::string(c.collapsible ? "Collapsible" : "Mediation") +
+                                    (c.openAds ? "OpenAds" : "NoOpenAds") +
+                                    (c.openAdsFirstOpen ? "FirstOpenOk" : "FirstOpenOff") +
+                                    (c.firstLaunch ? "FirstLaunch" : "LaterLaunch");
                          });
 
 TEST_F(StartupChain, TheAppOpenAdvertisementIsNotShownOnceLoadingHasFinished) {

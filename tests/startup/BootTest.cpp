@@ -115,8 +115,7 @@ TEST(Boot, HoldsThePicturesOfWhatIsShownOnly) {
     EXPECT_TRUE(Resident("UI/Loading/Background"));
     EXPECT_TRUE(Resident("UI/Loading/Logo"));
     // The two hidden dialogs of the scene (several megabytes of frames) wait until they show.
-    for (const char* hidden : {"UI/PopupFrame", "UI/Icons/Wifi", "UI/Panel"})
-        EXPECT_FALSE(Resident(hidden)) << hidden;
+    for (const char* hidden : {"UI/PopupFrame", "UI/Icons/Wifi", "UI/Panel"}) EXPECT_FALSE(Resident(hidden)) << hidden;
 
     Engine::Reachability::Set(Engine::NetworkReachability::NotReachable);
     harness.Step();

@@ -42,13 +42,11 @@ TEST_P(ContentRootCases, TheInstalledCopyBesideTheExecutableWinsOverTheBuildTree
     EXPECT_EQ(fs::weakly_canonical(found), fs::weakly_canonical(wanted));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ContentRoot, ContentRootCases,
-    testing::Values(Case{"NothingInstalled", nullptr, false},
-                    Case{"Installed", "Templates", true},
-                    // A share/pinaveli left behind without its stores is no content to play.
-                    Case{"AnInstalledFolderWithoutStores", "Resources", false}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ContentRoot, ContentRootCases,
+                         testing::Values(Case{"NothingInstalled", nullptr, false}, Case{"Installed", "Templates", true},
+                                         // A share/pinaveli left behind without its stores is no content to play.
+                                         Case{"AnInstalledFolderWithoutStores", "Resources", false}),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(ContentRoot, WithoutAnExecutableFolderTheBuildTreeIsUsed) {
     EXPECT_EQ(Pinaveli::ContentRoot::Find({}, "/built/content"), fs::path("/built/content"));

@@ -121,7 +121,9 @@ TEST_P(MaximumTime, WithoutARequestTheScreenGoesAfterTenSecondsOfRealTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadingScreen, MaximumTime, ::testing::Values(1.0f, 0.0f),
-                         [](const ::testing::TestParamInfo<float>& info) { return info.param > 0 ? "Running" : "Paused"; });
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return info.param > 0 ? "Running" : "Paused";
+                         });
 
 // The app-open advertisement may close just after the time limit has let the player through.
 class LateRelease : public ::testing::TestWithParam<bool> {};
@@ -142,10 +144,9 @@ TEST_P(LateRelease, ARequestDuringTheFadeNeitherRoutesAgainNorRestartsTheFade) {
     EXPECT_EQ(f.Live(SpawnSlot::HomeScreenUI)->inits, 1) << "routed once";
 }
 
-INSTANTIATE_TEST_SUITE_P(LoadingScreen, LateRelease, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "WaitingForTheMinimum" : "Immediate";
-                         });
+INSTANTIATE_TEST_SUITE_P(LoadingScreen, LateRelease, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "WaitingForTheMinimum" : "Immediate";
+});
 
 TEST(LoadingScreen, TheBannerReloadsThreeFrameEndsAfterTheScreenHasGone) {
     LoadingFixture f;
@@ -196,7 +197,8 @@ TEST_P(Routing, TheHideRoutesNewcomersIntoTheTutorialCustomerAndOthersHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadingScreen, Routing,
-                         ::testing::Values(RouteCase{0, true}, RouteCase{1, true}, RouteCase{2, false}, RouteCase{8, false}),
+                         ::testing::Values(RouteCase{0, true}, RouteCase{1, true}, RouteCase{2, false},
+                                           RouteCase{8, false}),
                          [](const ::testing::TestParamInfo<RouteCase>& info) {
                              return "TutIndex" + std::to_string(info.param.tutIndex);
                          });

@@ -17,16 +17,15 @@ using Pinaveli::SettingsFiles;
 TEST(SettingsFiles, TheGivenFileMayNameTheContentWhoseSettingsComeFirst) {
     Testing::TempFolder folder("settings-files");
     folder.Write("content/settings.json", R"({"debug": {"showFPS": true}})");
-    const std::string given = folder.Write(
-        "run/game.json", R"({"contentDir": "../content", "services": {"reachability": "none"}})");
+    const std::string given =
+        folder.Write("run/game.json", R"({"contentDir": "../content", "services": {"reachability": "none"}})");
     Testing::LogCapture log;
     SettingsFiles files;
     std::string contentDir = "/built/in";
     ASSERT_TRUE(files.Read(given, contentDir));
     EXPECT_EQ(std::filesystem::canonical(contentDir), std::filesystem::canonical(folder / "content"));
     ASSERT_EQ(files.documents().size(), 2u);
-    EXPECT_EQ(files.documents()[0].FileName(),
-              (std::filesystem::path(contentDir) / "settings.json").string());
+    EXPECT_EQ(files.documents()[0].FileName(), (std::filesystem::path(contentDir) / "settings.json").string());
     EXPECT_EQ(files.documents()[1].FileName(), given);
     const Pinaveli::StartupSettings s = Pinaveli::StartupSettings::FromFiles(files.documents());
     EXPECT_TRUE(s.showFPS);

@@ -26,7 +26,8 @@ TEST(LoadingCaption, CyclesItsDotsInCapitalsEveryFifthOfASecond) {
         harness.Step(12);  // 0.2 s
         seen.push_back(text->text());
     }
-    const std::vector<std::string> expected{"LOADING", "LOADING", "LOADING.", "LOADING..", "LOADING...", "LOADING", "LOADING."};
+    const std::vector<std::string> expected{"LOADING",    "LOADING", "LOADING.", "LOADING..",
+                                            "LOADING...", "LOADING", "LOADING."};
     EXPECT_EQ(seen, expected);
     caption->SetActive(false);
     caption->SetActive(true);
@@ -114,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
     Startup, StartupSettingsFiles,
     ::testing::Values(
         SettingsCase{"Empty", "{}", std::nullopt, false, ""},
-        SettingsCase{"Offline", R"({"services": {"internetReachable": false}})",
-                     NetworkReachability::NotReachable, false, ""},
+        SettingsCase{"Offline", R"({"services": {"internetReachable": false}})", NetworkReachability::NotReachable,
+                     false, ""},
         SettingsCase{"Online", R"({"services": {"internetReachable": true}})",
                      NetworkReachability::ReachableViaLocalAreaNetwork, false, ""},
         SettingsCase{"ByName", R"({"services": {"reachability": "carrier"}})",
@@ -134,10 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "contentDir) (line 2)"},
         SettingsCase{"MisspeltKey", "{\"services\": {\"internetReachble\": false}}", std::nullopt, false,
                      "key 'services.internetReachble': unknown key"},
-        SettingsCase{"SectionNotAnObject", "{\"debug\": true}", std::nullopt, false,
-                     "key 'debug': expected an object"},
-        SettingsCase{
-            "EverySection",
-            R"({"store": {"packageId": "x"}, "sdk": {}, "contentDir": "c", "debug": {"showFPS": true}})",
-            std::nullopt, true, ""}),
+        SettingsCase{"SectionNotAnObject", "{\"debug\": true}", std::nullopt, false, "key 'debug': expected an object"},
+        SettingsCase{"EverySection",
+                     R"({"store": {"packageId": "x"}, "sdk": {}, "contentDir": "c", "debug": {"showFPS": true}})",
+                     std::nullopt, true, ""}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });

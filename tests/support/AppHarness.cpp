@@ -46,7 +46,8 @@ bool AppHarness::StepUntil(const std::function<bool()>& predicate, int maxFrames
 }
 
 Vec2 AppHarness::ReferenceToPixels(Vec2 reference) {
-    return {reference.x * static_cast<float>(Screen::width) / 1080.0f, reference.y * static_cast<float>(Screen::height) / 1920.0f};
+    return {reference.x * static_cast<float>(Screen::width) / 1080.0f,
+            reference.y * static_cast<float>(Screen::height) / 1920.0f};
 }
 
 Vec2 AppHarness::WorldToPixels(Vec2 world) {
@@ -56,7 +57,8 @@ Vec2 AppHarness::WorldToPixels(Vec2 world) {
     }
     // No camera: the default view, centred, 9.6 units half-height.
     const float scale = static_cast<float>(Screen::height) / (2 * 9.6f);
-    return {static_cast<float>(Screen::width) / 2 + world.x * scale, static_cast<float>(Screen::height) / 2 + world.y * scale};
+    return {static_cast<float>(Screen::width) / 2 + world.x * scale,
+            static_cast<float>(Screen::height) / 2 + world.y * scale};
 }
 
 void AppHarness::Press(Vec2 reference) {

@@ -32,8 +32,7 @@ public:
             5 * 60);
         if (!shown) return false;
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
-        if (GamePlay::NailCleanStation* drill = sequencer->nailClean.Get())
-            drill->gameObject()->SetActive(false);
+        if (GamePlay::NailCleanStation* drill = sequencer->nailClean.Get()) drill->gameObject()->SetActive(false);
         // What the stations before the decoration leave on the gameplay screen: no hints, no bar.
         if (CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get()) {
             screen->HideInfinityDrag();

@@ -21,10 +21,22 @@ struct Accessory {
     uint32_t rgb;
 };
 constexpr std::array<Accessory, 17> ACCESSORIES = {{
-    {Kind::Gem, 0, 0xF78FB3}, {Kind::Gem, 1, 0xE8495F}, {Kind::Gem, 2, 0x7FB8F0}, {Kind::Gem, 3, 0x7FD9B4},
-    {Kind::Gem, 4, 0xF5C451}, {Kind::Pearl, 0, 0xFFF6F0}, {Kind::Pearls, 0, 0xFDEFF4}, {Kind::Bow, 0, 0xF7A1C4},
-    {Kind::Bow, 0, 0xA9C8F7}, {Kind::Charm, 2, 0xF5C451}, {Kind::Charm, 4, 0xD8D4E6}, {Kind::Charm, 1, 0xF5C451},
-    {Kind::Charm, 5, 0xC3B1F0}, {Kind::Charm, 3, 0xF7A1C4}, {Kind::Charm, 14, 0xF5C451}, {Kind::Charm, 7, 0xE8495F},
+    {Kind::Gem, 0, 0xF78FB3},
+    {Kind::Gem, 1, 0xE8495F},
+    {Kind::Gem, 2, 0x7FB8F0},
+    {Kind::Gem, 3, 0x7FD9B4},
+    {Kind::Gem, 4, 0xF5C451},
+    {Kind::Pearl, 0, 0xFFF6F0},
+    {Kind::Pearls, 0, 0xFDEFF4},
+    {Kind::Bow, 0, 0xF7A1C4},
+    {Kind::Bow, 0, 0xA9C8F7},
+    {Kind::Charm, 2, 0xF5C451},
+    {Kind::Charm, 4, 0xD8D4E6},
+    {Kind::Charm, 1, 0xF5C451},
+    {Kind::Charm, 5, 0xC3B1F0},
+    {Kind::Charm, 3, 0xF7A1C4},
+    {Kind::Charm, 14, 0xF5C451},
+    {Kind::Charm, 7, 0xE8495F},
     {Kind::Charm, 17, 0x6CC98A},
 }};
 
@@ -83,7 +95,8 @@ void Gem(Canvas& c, int cut, Color col, double r) {
 void Pearl(Canvas& c, Vec2 p, double r, Color col) {
     c.Object([&] { c.Circle(p, r); }, col, 2.5, 0.22);
     c.Circle(p, r);
-    c.FillRadial(Color(1, 1, 1, 0.9f), Color(1, 0.9f, 0.95f, 0.0f), {static_cast<float>(p.x - r * 0.35), static_cast<float>(p.y + r * 0.35)}, r * 1.1);
+    c.FillRadial(Color(1, 1, 1, 0.9f), Color(1, 0.9f, 0.95f, 0.0f),
+                 {static_cast<float>(p.x - r * 0.35), static_cast<float>(p.y + r * 0.35)}, r * 1.1);
     c.Circle({static_cast<float>(p.x - r * 0.35), static_cast<float>(p.y + r * 0.35)}, r * 0.18);
     c.Fill(Color(1, 1, 1, 0.95f));
 }
@@ -96,8 +109,20 @@ void Bow(Canvas& c, Color col, double r) {
         cairo_curve_to(cr, s * r * 1.25, -r * 0.6, s * r * 0.6, -r * 0.9, 0, 0);
         cairo_close_path(cr);
     };
-    c.Object([&] { c.Poly({{static_cast<float>(-r * 0.15), 0}, {static_cast<float>(-r * 0.6), static_cast<float>(-r * 1.1)}, {static_cast<float>(-r * 0.2), static_cast<float>(-r * 1.0)}}); }, Darker(col, 0.1f), 2.5, 0.15);
-    c.Object([&] { c.Poly({{static_cast<float>(r * 0.15), 0}, {static_cast<float>(r * 0.6), static_cast<float>(-r * 1.1)}, {static_cast<float>(r * 0.2), static_cast<float>(-r * 1.0)}}); }, Darker(col, 0.1f), 2.5, 0.15);
+    c.Object(
+        [&] {
+            c.Poly({{static_cast<float>(-r * 0.15), 0},
+                    {static_cast<float>(-r * 0.6), static_cast<float>(-r * 1.1)},
+                    {static_cast<float>(-r * 0.2), static_cast<float>(-r * 1.0)}});
+        },
+        Darker(col, 0.1f), 2.5, 0.15);
+    c.Object(
+        [&] {
+            c.Poly({{static_cast<float>(r * 0.15), 0},
+                    {static_cast<float>(r * 0.6), static_cast<float>(-r * 1.1)},
+                    {static_cast<float>(r * 0.2), static_cast<float>(-r * 1.0)}});
+        },
+        Darker(col, 0.1f), 2.5, 0.15);
     c.Object([&] { wing(-1); }, col, 3, 0.2);
     c.Object([&] { wing(1); }, col, 3, 0.2);
     c.Object([&] { c.Ellipse({0, 0}, r * 0.26, r * 0.3); }, Lighter(col, 0.2f), 3, 0);

@@ -129,7 +129,9 @@ void Canvas::Heart(Vec2 c, double s) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const double yy = m.yy < 0 ? -1 : 1;
-    auto P = [&](double x, double y) { return Vec2(static_cast<float>(c.x + x * s), static_cast<float>(c.y + yy * y * s)); };
+    auto P = [&](double x, double y) {
+        return Vec2(static_cast<float>(c.x + x * s), static_cast<float>(c.y + yy * y * s));
+    };
     Vec2 a = P(0, -0.35);
     cairo_move_to(cr, a.x, a.y);
     Vec2 b1 = P(-0.1, -0.62), b2 = P(-0.62, -0.62), b = P(-0.58, -0.15);
@@ -219,7 +221,9 @@ void Canvas::Shadow(const std::function<void()>& path, Color c, double dxPx, dou
 }
 
 void Canvas::Object(const std::function<void()>& path, Color body, double outlinePx, double shadowAlpha) {
-    if (shadowAlpha > 0) Shadow(path, Color(0.35f, 0.22f, 0.3f, static_cast<float>(shadowAlpha)), 0, outlinePx * 1.5 + 2, outlinePx * 3 + 4);
+    if (shadowAlpha > 0)
+        Shadow(path, Color(0.35f, 0.22f, 0.3f, static_cast<float>(shadowAlpha)), 0, outlinePx * 1.5 + 2,
+               outlinePx * 3 + 4);
     cairo_new_path(cr);
     path();
     Fill(body, true);
@@ -227,14 +231,16 @@ void Canvas::Object(const std::function<void()>& path, Color body, double outlin
     cairo_new_path(cr);
 }
 
-void Canvas::Text(const std::string& text, Vec2 c, double sizePx, Color fill, bool bold, Color outline, double outlinePx) {
+void Canvas::Text(const std::string& text, Vec2 c, double sizePx, Color fill, bool bold, Color outline,
+                  double outlinePx) {
     cairo_save(cr);
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     double ux = c.x, uy = c.y;
     cairo_user_to_device(cr, &ux, &uy);
     cairo_identity_matrix(cr);
-    cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "Comfortaa", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, sizePx);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
@@ -292,8 +298,9 @@ bool Canvas::SavePng(const std::filesystem::path& file) const {
 
 bool Canvas::SaveJpeg(const std::filesystem::path& file, int quality) const {
     cairo_surface_flush(surface);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface), width, height, 32,
-                                                        cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(surface), width, height, 32,
+                                           cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     const bool ok = IMG_SaveJPG(s, file.string().c_str(), quality) == 0;
     SDL_FreeSurface(s);

@@ -17,8 +17,11 @@ namespace {
 
 json ColorAsset(int id, Color c, bool glow, int dayUnlock) {
     auto r = [](float v) { return std::round(v * 10000.0) / 10000.0; };
-    return {{"id", id}, {"color", json::array({r(c.r), r(c.g), r(c.b), r(c.a)})}, {"isSingleColor", true},
-            {"isGlowColor", glow}, {"dayUnlock", dayUnlock}};
+    return {{"id", id},
+            {"color", json::array({r(c.r), r(c.g), r(c.b), r(c.a)})},
+            {"isSingleColor", true},
+            {"isGlowColor", glow},
+            {"dayUnlock", dayUnlock}};
 }
 
 void Swatch(Canvas& c, Color col, bool glow, int seed) {
@@ -58,7 +61,8 @@ void PowderJar(Canvas& c, Color col, bool glow, int seed) {
     c.FillVertical(Lighter(col, 0.15f), Darker(col, 0.1f), 15, -160);
     c.Ellipse({0, 15}, 113, 26);
     c.Fill(Lighter(col, 0.25f));
-    Draw::Speckle(c, {-120, -150}, {120, 30}, 140, 2.0, glow ? Color(1, 1, 1, 1) : WithAlpha(Lighter(col, 0.45f), 0.9f), seed);
+    Draw::Speckle(c, {-120, -150}, {120, 30}, 140, 2.0, glow ? Color(1, 1, 1, 1) : WithAlpha(Lighter(col, 0.45f), 0.9f),
+                  seed);
     cairo_restore(cr);
     // The lid leaning behind, then the rim.
     c.Object([&] { c.RoundRectCentred({40, 140}, 230, 56, 26); }, Catalogue::PINK, 4, 0.15);
@@ -117,18 +121,22 @@ void AddColors(Output& out) {
             out.ResourceJson("ColorDataSO/Powders/Normal/" + std::to_string(id),
                              ColorAsset(id, NormalPowder(id), false, POWDER_DAY_UNLOCK[id - 1]).dump(2));
         for (int id = 1; id <= GLOW_POWDERS; ++id)
-            out.ResourceJson("ColorDataSO/Powders/Glow/" + std::to_string(id), ColorAsset(id, GlowPowder(id), true, 0).dump(2));
+            out.ResourceJson("ColorDataSO/Powders/Glow/" + std::to_string(id),
+                             ColorAsset(id, GlowPowder(id), true, 0).dump(2));
         for (int id = 1; id <= STENCIL_COLORS; ++id)
-            out.ResourceJson("ColorDataSO/StencilsAndPaint/" + std::to_string(id), ColorAsset(id, StencilColor(id), false, 0).dump(2));
+            out.ResourceJson("ColorDataSO/StencilsAndPaint/" + std::to_string(id),
+                             ColorAsset(id, StencilColor(id), false, 0).dump(2));
         for (int id = 1; id <= MARBLE_COLORS; ++id)
-            out.ResourceJson("ColorDataSO/Marble/" + std::to_string(id), ColorAsset(id, MarbleColor(id), false, 0).dump(2));
+            out.ResourceJson("ColorDataSO/Marble/" + std::to_string(id),
+                             ColorAsset(id, MarbleColor(id), false, 0).dump(2));
     });
     for (bool glow : {false, true}) {
         const int count = glow ? GLOW_POWDERS : NORMAL_POWDERS;
         for (int id = 1; id <= count; ++id)
             out.Queue([&out, id, glow] {
                 const Color col = glow ? GlowPowder(id) : NormalPowder(id);
-                const std::string dir = std::string("ColorIcons/Powders/") + (glow ? "Glow/" : "Normal/") + std::to_string(id);
+                const std::string dir =
+                    std::string("ColorIcons/Powders/") + (glow ? "Glow/" : "Normal/") + std::to_string(id);
                 Canvas icon(200, 200), jar(320, 380);
                 Swatch(icon, col, glow, id);
                 PowderJar(jar, col, glow, id);

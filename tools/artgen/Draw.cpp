@@ -44,10 +44,10 @@ std::vector<Vec2> FingerOutline(int i) {
 }
 
 const std::vector<Vec2>& PalmOutline() {
-    static const std::vector<Vec2> palm = {
-        {-2.35f, -2.3f}, {-1.0f, -1.75f}, {0.4f, -1.8f}, {1.6f, -2.2f}, {2.65f, -2.6f}, {2.95f, -4.4f},
-        {2.8f, -7.2f}, {2.45f, -10.0f}, {2.35f, -14.0f}, {-2.05f, -14.0f}, {-2.15f, -10.5f}, {-2.75f, -8.2f},
-        {-3.05f, -6.0f}, {-2.7f, -3.8f}};
+    static const std::vector<Vec2> palm = {{-2.35f, -2.3f}, {-1.0f, -1.75f},  {0.4f, -1.8f},    {1.6f, -2.2f},
+                                           {2.65f, -2.6f},  {2.95f, -4.4f},   {2.8f, -7.2f},    {2.45f, -10.0f},
+                                           {2.35f, -14.0f}, {-2.05f, -14.0f}, {-2.15f, -10.5f}, {-2.75f, -8.2f},
+                                           {-3.05f, -6.0f}, {-2.7f, -3.8f}};
     return palm;
 }
 
@@ -104,7 +104,8 @@ void Hand(Canvas& c, Color skin, bool presentation, bool glow) {
             c.Stroke(WithAlpha(Darker(skin, 0.3f), 0.45f), 3.5);
         }
         c.Ellipse(tip - d * (f.width * 0.35f), f.width * 0.42, f.width * 0.42);
-        c.FillRadial(Color(0.98f, 0.55f, 0.6f, 0.18f), Color(0.98f, 0.55f, 0.6f, 0), tip - d * (f.width * 0.35f), f.width * 0.45);
+        c.FillRadial(Color(0.98f, 0.55f, 0.6f, 0.18f), Color(0.98f, 0.55f, 0.6f, 0), tip - d * (f.width * 0.35f),
+                     f.width * 0.45);
     }
     // Knuckle dimples on the back of the hand.
     for (int i = 1; i < NAILS; ++i) {

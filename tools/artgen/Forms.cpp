@@ -12,10 +12,12 @@ void PaintPrint(Canvas& c, int form, Vec2 lo, Vec2 hi, double cell) {
     cairo_t* cr = c.Cr();
     const Color ink = WithAlpha(Accent(form), 0.55f);
     const Print print = STYLES[form - 1].print;
-    const int nx = static_cast<int>(std::ceil((hi.x - lo.x) / cell)), ny = static_cast<int>(std::ceil((hi.y - lo.y) / cell));
+    const int nx = static_cast<int>(std::ceil((hi.x - lo.x) / cell)),
+              ny = static_cast<int>(std::ceil((hi.y - lo.y) / cell));
     for (int j = 0; j <= ny; ++j)
         for (int i = 0; i <= nx; ++i) {
-            const Vec2 p = {static_cast<float>(lo.x + i * cell + ((j % 2) ? cell / 2 : 0)), static_cast<float>(lo.y + j * cell)};
+            const Vec2 p = {static_cast<float>(lo.x + i * cell + ((j % 2) ? cell / 2 : 0)),
+                            static_cast<float>(lo.y + j * cell)};
             switch (print) {
                 case Print::Grid:
                     if (i == 0) {
@@ -31,9 +33,18 @@ void PaintPrint(Canvas& c, int form, Vec2 lo, Vec2 hi, double cell) {
                         c.Stroke(WithAlpha(ink, 0.35f), 1.5);
                     }
                     break;
-                case Print::Dots: c.Circle(p, cell * 0.16); c.Fill(ink); break;
-                case Print::Hearts: c.Heart(p, cell * 0.45); c.Fill(ink); break;
-                case Print::Stars: c.Star(p, cell * 0.26, cell * 0.11, 5); c.Fill(ink); break;
+                case Print::Dots:
+                    c.Circle(p, cell * 0.16);
+                    c.Fill(ink);
+                    break;
+                case Print::Hearts:
+                    c.Heart(p, cell * 0.45);
+                    c.Fill(ink);
+                    break;
+                case Print::Stars:
+                    c.Star(p, cell * 0.26, cell * 0.11, 5);
+                    c.Fill(ink);
+                    break;
                 case Print::Stripes:
                     if (j == 0) {
                         cairo_new_path(cr);
@@ -67,7 +78,9 @@ void PaintPrint(Canvas& c, int form, Vec2 lo, Vec2 hi, double cell) {
                     if ((i + j) % 2 == 0) {
                         for (int k = 0; k < 5; ++k) {
                             const double a = k * 2 * M_PI / 5;
-                            c.Circle({static_cast<float>(p.x + std::cos(a) * cell * 0.14), static_cast<float>(p.y + std::sin(a) * cell * 0.14)}, cell * 0.1);
+                            c.Circle({static_cast<float>(p.x + std::cos(a) * cell * 0.14),
+                                      static_cast<float>(p.y + std::sin(a) * cell * 0.14)},
+                                     cell * 0.1);
                             c.Fill(ink);
                         }
                         c.Circle(p, cell * 0.07);

@@ -25,9 +25,9 @@ constexpr int NAILS = 5;
 
 struct Finger {
     const char* name;
-    Vec2 base;          // knuckle, where the finger leaves the palm
-    float angleDeg;     // lean from vertical, positive to the right
-    float length;       // knuckle to fingertip end
+    Vec2 base;       // knuckle, where the finger leaves the palm
+    float angleDeg;  // lean from vertical, positive to the right
+    float length;    // knuckle to fingertip end
     float width;
 };
 
@@ -46,8 +46,8 @@ struct Nail {
     Vec2 along;
     Vec2 across;
     float halfWidth;
-    float bedLength;   // cuticle to the end of the fingertip
-    float angleDeg;    // the finger's lean
+    float bedLength;  // cuticle to the end of the fingertip
+    float angleDeg;   // the finger's lean
     Vec2 At(float u, float v) const { return cuticle + along * v + across * u; }
 };
 

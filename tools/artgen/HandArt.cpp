@@ -115,7 +115,8 @@ void AddHands(Output& out) {
             out.Queue([&out, shape, glow] {
                 Canvas c(NAIL_FRAME_W, NAIL_FRAME_H);
                 NailShadow(Draw::NailFrame(c), shape, glow);
-                out.StreamingPng(std::string("ResultHand/") + (glow ? "Glow/" : "Normal/") + std::to_string(shape) + ".png", c);
+                out.StreamingPng(
+                    std::string("ResultHand/") + (glow ? "Glow/" : "Normal/") + std::to_string(shape) + ".png", c);
             });
     for (bool glow : {false, true})
         out.Queue([&out, glow] {

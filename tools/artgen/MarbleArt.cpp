@@ -19,8 +19,8 @@ using nlohmann::json;
 namespace {
 
 constexpr std::array<int, 10> RING_COUNT = {2, 3, 4, 2, 3, 4, 3, 2, 4, 3};
-constexpr double BOWL_RADIUS = 3.5;   // units, the outer ring in the bowl
-constexpr double NAIL_BAND = 0.5;     // units, one band of the pattern on the nails
+constexpr double BOWL_RADIUS = 3.5;  // units, the outer ring in the bowl
+constexpr double NAIL_BAND = 0.5;    // units, one band of the pattern on the nails
 
 // Radius of a pattern's ring edge at angle a, for a round radius r.
 double Edge(int pattern, double a, double r) {
@@ -30,7 +30,8 @@ double Edge(int pattern, double a, double r) {
         case 3: return r * (1 + 0.11 * std::cos(5 * a));
         case 4: return r * (0.92 + 0.1 * std::cos(a - M_PI / 2) + 0.04 * std::cos(2 * a));
         case 5: return r * (1 + 0.12 * std::sin(3 * a + r * 1.4));
-        case 6: return r / std::pow(std::pow(std::abs(std::cos(a)), 4) + std::pow(std::abs(std::sin(a)), 4), 0.25) * 0.9;
+        case 6:
+            return r / std::pow(std::pow(std::abs(std::cos(a)), 4) + std::pow(std::abs(std::sin(a)), 4), 0.25) * 0.9;
         case 7: return r * (1 + 0.05 * std::cos(6 * a));
         case 8: return r * (1 + 0.18 * std::sin(4 * a + r * 2.0));
         case 9: return r * (1 + 0.06 * std::sin(8 * a) + 0.05 * std::sin(3 * a));
@@ -67,7 +68,11 @@ void HighLayer(Canvas& c, int pattern, int rings, int i) {
 }
 
 void LowLayer(Canvas& c, int pattern, int rings, int i) {
-    c.Shadow([&] { EdgePath(c, pattern, {0, 0}, RingRadius(rings, i) * 0.95, false); }, Color(1, 1, 1, 0.75f), 0, 0, 30);
+    c.Shadow(
+        [&] {
+            EdgePath(c, pattern, {0, 0}, RingRadius(rings, i) * 0.95, false);
+        },
+        Color(1, 1, 1, 0.75f), 0, 0, 30);
 }
 
 void BorderLayer(Canvas& c, int pattern, int rings, int i) {
@@ -121,9 +126,11 @@ void AddMarbles(Output& out) {
                                 {"lowLayer", ring + "/Low"},
                                 {"border", ring + "/Border"},
                                 {"nailLayer", ring + "/Nail"},
-                                {"rimsPos", json::array({std::round(drop.x * 1000) / 1000, std::round(drop.y * 1000) / 1000, 0})}});
+                                {"rimsPos", json::array({std::round(drop.x * 1000) / 1000,
+                                                         std::round(drop.y * 1000) / 1000, 0})}});
             }
-            out.ResourceJson("MarbleDataSO/" + std::to_string(id), json{{"icon", dir + "/Icon"}, {"rims", rims}}.dump(2));
+            out.ResourceJson("MarbleDataSO/" + std::to_string(id),
+                             json{{"icon", dir + "/Icon"}, {"rims", rims}}.dump(2));
             Canvas icon(200, 200);
             PatternIcon(icon, pattern, rings);
             out.ResourcePng(dir + "/Icon", icon);

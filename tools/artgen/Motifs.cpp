@@ -29,7 +29,13 @@ void Fill(Canvas& c, int kind, Color fill) {
     switch (kind) {
         case 1: c.Heart({0, 0}, 0.95); break;
         case 2: c.Star({0, 0}, 0.5, 0.22, 5); break;
-        case 3: Petals(c, 5, 0.24, 0.2, M_PI / 2); c.Fill(fill); cairo_new_path(cr); c.Circle({0, 0}, 0.13); c.Fill(Darker(fill, 0.0f)); return;
+        case 3:
+            Petals(c, 5, 0.24, 0.2, M_PI / 2);
+            c.Fill(fill);
+            cairo_new_path(cr);
+            c.Circle({0, 0}, 0.13);
+            c.Fill(Darker(fill, 0.0f));
+            return;
         case 4:  // crescent: the disc minus a shifted disc, kept inside the first
             cairo_save(cr);
             c.Circle({0, 0}, 0.45);
@@ -60,7 +66,9 @@ void Fill(Canvas& c, int kind, Color fill) {
             Line(cr, 0.2, -0.12, 0.05, 0.4);
             c.Stroke(fill, 5);
             return;
-        case 8: c.Poly({{0.12f, 0.5f}, {-0.25f, -0.02f}, {0.02f, -0.02f}, {-0.12f, -0.5f}, {0.27f, 0.08f}, {0.0f, 0.08f}}); break;
+        case 8:
+            c.Poly({{0.12f, 0.5f}, {-0.25f, -0.02f}, {0.02f, -0.02f}, {-0.12f, -0.5f}, {0.27f, 0.08f}, {0.0f, 0.08f}});
+            break;
         case 9:  // cloud
             c.Circle({-0.2f, -0.05f}, 0.2);
             c.Circle({0.05f, 0.08f}, 0.25);
@@ -92,7 +100,15 @@ void Fill(Canvas& c, int kind, Color fill) {
             c.Poly({{0, 0}, {0.46f, 0.26f}, {0.46f, -0.26f}});
             c.Circle({0, 0}, 0.1);
             break;
-        case 14: c.Poly({{-0.42f, -0.3f}, {0.42f, -0.3f}, {0.46f, 0.3f}, {0.22f, 0.05f}, {0, 0.38f}, {-0.22f, 0.05f}, {-0.46f, 0.3f}}); break;
+        case 14:
+            c.Poly({{-0.42f, -0.3f},
+                    {0.42f, -0.3f},
+                    {0.46f, 0.3f},
+                    {0.22f, 0.05f},
+                    {0, 0.38f},
+                    {-0.22f, 0.05f},
+                    {-0.46f, 0.3f}});
+            break;
         case 15:  // paw
             c.Ellipse({0, -0.15f}, 0.24, 0.2);
             c.Circle({-0.3f, 0.12f}, 0.1);
@@ -101,7 +117,12 @@ void Fill(Canvas& c, int kind, Color fill) {
             c.Circle({0.3f, 0.12f}, 0.1);
             break;
         case 16: c.Poly({{0, 0.48f}, {0.36f, 0.12f}, {0, -0.48f}, {-0.36f, 0.12f}}); break;
-        case 17: Petals(c, 4, 0.2, 0.18, M_PI / 4); c.Fill(fill); Line(cr, 0, 0, 0.1, -0.48); c.Stroke(fill, 5); return;
+        case 17:
+            Petals(c, 4, 0.2, 0.18, M_PI / 4);
+            c.Fill(fill);
+            Line(cr, 0, 0, 0.1, -0.48);
+            c.Stroke(fill, 5);
+            return;
         case 18:  // smile
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             c.Circle({0, 0}, 0.45);
@@ -123,7 +144,8 @@ void Fill(Canvas& c, int kind, Color fill) {
         default:  // swirl
             for (int k = 0; k <= 40; ++k) {
                 const double a = k * 0.32, r = 0.04 + k * 0.011;
-                k == 0 ? cairo_move_to(cr, std::cos(a) * r, std::sin(a) * r) : cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r);
+                k == 0 ? cairo_move_to(cr, std::cos(a) * r, std::sin(a) * r)
+                       : cairo_line_to(cr, std::cos(a) * r, std::sin(a) * r);
             }
             c.Stroke(fill, 7);
             return;

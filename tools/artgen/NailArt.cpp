@@ -138,8 +138,12 @@ json NailData(int shape) {
         const std::string kind = dir + (glow ? "/Glow" : "/Normal");
         json files = json::array();
         for (int i = 1; i <= NAILS; ++i) files.push_back(kind + "/File_" + std::to_string(i));
-        return json{{"id", id},         {"isSingleColor", true},      {"isGlowColor", glow},
-                    {"cutImage", kind + "/Cut"}, {"uncutImage", kind + "/Uncut"}, {"fileImages", files}};
+        return json{{"id", id},
+                    {"isSingleColor", true},
+                    {"isGlowColor", glow},
+                    {"cutImage", kind + "/Cut"},
+                    {"uncutImage", kind + "/Uncut"},
+                    {"fileImages", files}};
     };
     // Normal part 1 is the fallback for every normal colour; each glow colour gets its glitter part.
     json shapeParts = json::array({part(1, false)});
@@ -177,8 +181,10 @@ void AddNails(Output& out) {
             out.ResourceJson("NailDataSO/" + std::to_string(shape), NailData(shape).dump(2));
             out.ResourceJson("NailFileDataSO/" + std::to_string(shape), FileData(shape).dump(2));
             const Vec2 end = PolishEndFormPos(shape);
-            out.ResourceJson("NailPolishDataSO/" + std::to_string(shape),
-                             json{{"endFormPos", json::array({std::round(end.x * 1000) / 1000, std::round(end.y * 1000) / 1000})}}.dump(2));
+            out.ResourceJson(
+                "NailPolishDataSO/" + std::to_string(shape),
+                json{{"endFormPos", json::array({std::round(end.x * 1000) / 1000, std::round(end.y * 1000) / 1000})}}
+                    .dump(2));
         });
         for (bool glow : {false, true}) {
             const std::string kind = dir + (glow ? "/Glow" : "/Normal");

@@ -43,7 +43,8 @@ void Wall(Canvas& c, int level) {
                 for (int x = (y / 140) % 2 ? 70 : 0; x < WALL_W + 70; x += 140) {
                     for (int k = 0; k < 5; ++k) {
                         const double a = k * 2 * M_PI / 5;
-                        c.Circle({static_cast<float>(x + std::cos(a) * 16), static_cast<float>(y + std::sin(a) * 16)}, 12);
+                        c.Circle({static_cast<float>(x + std::cos(a) * 16), static_cast<float>(y + std::sin(a) * 16)},
+                                 12);
                     }
                     c.Fill(ink);
                 }
@@ -120,7 +121,12 @@ void Interior(Canvas& c, int level) {
             c.Object([&] { c.RoundRectCentred({0, -150}, 170, 170, 30); }, Catalogue::PEACH, 5);
             for (int k = 0; k < 7; ++k) {
                 const double a = M_PI / 2 + (k - 3) * 0.32;
-                c.Object([&] { c.Ellipse({static_cast<float>(std::cos(a) * 110), static_cast<float>(-40 + std::sin(a) * 130)}, 42, 90); }, Catalogue::MINT, 4, 0.1);
+                c.Object(
+                    [&] {
+                        c.Ellipse({static_cast<float>(std::cos(a) * 110), static_cast<float>(-40 + std::sin(a) * 130)},
+                                  42, 90);
+                    },
+                    Catalogue::MINT, 4, 0.1);
             }
             break;
         case 1:  // floor lamp
@@ -135,7 +141,8 @@ void Interior(Canvas& c, int level) {
             c.Object([&] { c.RoundRectCentred({-170, -40}, 90, 200, 40); }, Darker(Catalogue::PINK, 0.08f), 5);
             c.Object([&] { c.RoundRectCentred({170, -40}, 90, 200, 40); }, Darker(Catalogue::PINK, 0.08f), 5);
             c.Object([&] { c.RoundRectCentred({0, -90}, 300, 100, 40); }, Lighter(Catalogue::PINK, 0.2f), 5);
-            for (int x : {-150, 150}) c.Object([&] { c.RoundRectCentred({static_cast<float>(x), -180}, 24, 60, 10); }, Catalogue::INK, 3, 0);
+            for (int x : {-150, 150})
+                c.Object([&] { c.RoundRectCentred({static_cast<float>(x), -180}, 24, 60, 10); }, Catalogue::INK, 3, 0);
             break;
         case 3:  // shelf with polish bottles
             c.Object([&] { c.RoundRectCentred({0, 0}, 360, 420, 24); }, Hex(0xF1E4D8), 5);
@@ -145,7 +152,11 @@ void Interior(Canvas& c, int level) {
                 c.Fill(Hex(0xD9C3B0));
                 for (int k = 0; k < 5; ++k) {
                     const Color col = Catalogue::NormalPowder(1 + (row * 5 + k) % 13);
-                    c.Object([&] { c.RoundRectCentred({static_cast<float>(-120 + k * 60), y - 15}, 44, 66, 14); }, col, 3, 0.1);
+                    c.Object(
+                        [&] {
+                            c.RoundRectCentred({static_cast<float>(-120 + k * 60), y - 15}, 44, 66, 14);
+                        },
+                        col, 3, 0.1);
                     c.RoundRectCentred({static_cast<float>(-120 + k * 60), y + 30}, 20, 26, 6);
                     c.Fill(Catalogue::INK);
                 }
@@ -170,9 +181,14 @@ void Interior(Canvas& c, int level) {
             c.Object([&] { c.RoundRectCentred({0, 200}, 12, 90, 6); }, Catalogue::GOLD, 3, 0);
             c.Object([&] { c.Ellipse({0, 120}, 190, 50); }, Catalogue::GOLD, 5);
             for (int k = -2; k <= 2; ++k) {
-                c.Object([&] { c.RoundRectCentred({static_cast<float>(k * 70), 165}, 18, 50, 8); }, Catalogue::CREAM, 3, 0);
+                c.Object(
+                    [&] {
+                        c.RoundRectCentred({static_cast<float>(k * 70), 165}, 18, 50, 8);
+                    },
+                    Catalogue::CREAM, 3, 0);
                 for (int d = 0; d < 3; ++d) {
-                    c.Circle({static_cast<float>(k * 70), static_cast<float>(80 - d * 45 - std::abs(k) * 10)}, 13 - d * 2);
+                    c.Circle({static_cast<float>(k * 70), static_cast<float>(80 - d * 45 - std::abs(k) * 10)},
+                             13 - d * 2);
                     c.Fill(WithAlpha(Catalogue::SKY, 0.9f), true);
                     c.Stroke(Color(1, 1, 1, 0.9f), 2);
                 }

@@ -112,8 +112,8 @@ std::vector<std::uint8_t> PackRows(const RgbaPicture& p, PngLayout layout, const
             const std::uint8_t* s = src + x * 4;
             switch (layout) {
                 case PngLayout::Palette: {
-                    const std::uint32_t c = (std::uint32_t(s[0]) << 24) | (std::uint32_t(s[1]) << 16) |
-                                            (std::uint32_t(s[2]) << 8) | s[3];
+                    const std::uint32_t c =
+                        (std::uint32_t(s[0]) << 24) | (std::uint32_t(s[1]) << 16) | (std::uint32_t(s[2]) << 8) | s[3];
                     if (lastIndex < 0 || c != lastColour) {
                         lastIndex = static_cast<int>(std::find(palette.begin(), palette.end(), c) - palette.begin());
                         lastColour = c;
@@ -136,8 +136,7 @@ std::vector<std::uint8_t> PackRows(const RgbaPicture& p, PngLayout layout, const
 }
 
 std::vector<std::uint8_t> Write(const RgbaPicture& p, PngLayout layout, const std::vector<std::uint32_t>& palette,
-                                const std::vector<std::uint8_t>& rows, std::size_t rowBytes, int bitDepth,
-                                int level) {
+                                const std::vector<std::uint8_t>& rows, std::size_t rowBytes, int bitDepth, int level) {
     std::vector<std::uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -164,7 +163,8 @@ std::vector<std::uint8_t> Write(const RgbaPicture& p, PngLayout layout, const st
     std::vector<png_byte> alphas;
     if (layout == PngLayout::Palette) {
         for (const std::uint32_t c : palette) {
-            entries.push_back({static_cast<png_byte>(c >> 24), static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8)});
+            entries.push_back(
+                {static_cast<png_byte>(c >> 24), static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8)});
             if ((c & 0xFF) != 0xFF) alphas.push_back(static_cast<png_byte>(c & 0xFF));
         }
         png_set_PLTE(png, info, entries.data(), static_cast<int>(entries.size()));

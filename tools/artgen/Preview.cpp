@@ -94,7 +94,8 @@ bool WritePreviews(const fs::path& contentRoot, const fs::path& sheetDir, std::s
     struct Shot {
         int shape, body, colour, step;
     };
-    const Shot shots[] = {{1, 1, 1, 0}, {2, 2, 3, 1}, {3, 3, 5, 2}, {4, 4, 10, 3}, {5, 1, 2, 3}, {6, 2, 7, 4}, {7, 3, 12, 5}};
+    const Shot shots[] = {{1, 1, 1, 0}, {2, 2, 3, 1}, {3, 3, 5, 2}, {4, 4, 10, 3},
+                          {5, 1, 2, 3}, {6, 2, 7, 4}, {7, 3, 12, 5}};
     Canvas sheet(7 * 270, 480);
     for (size_t k = 0; k < std::size(shots); ++k) {
         const Shot& s = shots[k];
@@ -126,7 +127,10 @@ bool WritePreviews(const fs::path& contentRoot, const fs::path& sheetDir, std::s
             }
             case 4:
                 scene.Put(nails + "Cut.png", {0, 0}, 0, &tint);
-                for (int i = 0; i < NAILS; ++i) scene.Put("Resources/Accessories/" + std::to_string(1 + i * 3) + "/" + std::to_string(1 + i * 3) + ".png", NailCentre(i));
+                for (int i = 0; i < NAILS; ++i)
+                    scene.Put(
+                        "Resources/Accessories/" + std::to_string(1 + i * 3) + "/" + std::to_string(1 + i * 3) + ".png",
+                        NailCentre(i));
                 break;
             default:
                 scene.Put("StreamingAssets/Stencils/7/Base.png", {0, 0});
@@ -140,8 +144,9 @@ bool WritePreviews(const fs::path& contentRoot, const fs::path& sheetDir, std::s
             return false;
         }
         const Canvas::Pixels p = scene.Picture().Thumbnail(480);
-        cairo_surface_t* img = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(p.argb.data())), CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4);
+        cairo_surface_t* img =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(p.argb.data())),
+                                                CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4);
         cairo_set_source_surface(sheet.Cr(), img, static_cast<double>(k) * 270, 0);
         cairo_paint(sheet.Cr());
         cairo_surface_destroy(img);

@@ -94,11 +94,26 @@ void Particle(Canvas& c, int kind) {
     c.UseCentredPixels();
     const double r = c.Width() / 2.0 - 2;
     switch (kind) {
-        case 0: c.Star({0, 0}, r, r * 0.2, 4, 0); c.Fill(Color(1, 1, 1, 1)); break;
-        case 1: c.Circle({0, 0}, r); c.FillRadial(Color(1, 1, 1, 1), Color(1, 1, 1, 0), {0, 0}, r); break;
-        case 2: c.Star({0, 0}, r, r * 0.45, 5); c.Fill(Color(1, 1, 1, 1)); break;
-        case 3: c.Heart({0, 0}, r * 1.5); c.Fill(Color(1, 1, 1, 1)); break;
-        case 4: c.RoundRectCentred({0, 0}, r * 1.2, r * 0.6, r * 0.15); c.Fill(Color(1, 1, 1, 1)); break;
+        case 0:
+            c.Star({0, 0}, r, r * 0.2, 4, 0);
+            c.Fill(Color(1, 1, 1, 1));
+            break;
+        case 1:
+            c.Circle({0, 0}, r);
+            c.FillRadial(Color(1, 1, 1, 1), Color(1, 1, 1, 0), {0, 0}, r);
+            break;
+        case 2:
+            c.Star({0, 0}, r, r * 0.45, 5);
+            c.Fill(Color(1, 1, 1, 1));
+            break;
+        case 3:
+            c.Heart({0, 0}, r * 1.5);
+            c.Fill(Color(1, 1, 1, 1));
+            break;
+        case 4:
+            c.RoundRectCentred({0, 0}, r * 1.2, r * 0.6, r * 0.15);
+            c.Fill(Color(1, 1, 1, 1));
+            break;
         default: {
             // Rays of light that grow behind the finished hand.
             cairo_t* cr = c.Cr();

@@ -85,7 +85,8 @@ void Paint(Canvas& c) {
         const Nail n = NailOf(i);
         for (int k = -3; k <= 3; ++k) {
             cairo_new_path(cr);
-            const Vec2 a = n.At(k * n.halfWidth * 0.3f, -0.3f), b = n.At(k * n.halfWidth * 0.3f + 0.1f, n.bedLength + 0.4f);
+            const Vec2 a = n.At(k * n.halfWidth * 0.3f, -0.3f),
+                       b = n.At(k * n.halfWidth * 0.3f + 0.1f, n.bedLength + 0.4f);
             cairo_move_to(cr, a.x, a.y);
             cairo_line_to(cr, b.x, b.y);
             c.Stroke(Color(0.86f, 0.86f, 0.86f, 0.5f), 4);
@@ -114,7 +115,8 @@ void AddStencils(Output& out) {
     for (int id = 1; id <= Catalogue::STENCILS; ++id)
         out.Queue([&out, id] {
             const std::string sa = "Stencils/" + std::to_string(id);
-            Canvas design(NAIL_FRAME_W, NAIL_FRAME_H), sheet(NAIL_FRAME_W, NAIL_FRAME_H), paint(NAIL_FRAME_W, NAIL_FRAME_H);
+            Canvas design(NAIL_FRAME_W, NAIL_FRAME_H), sheet(NAIL_FRAME_W, NAIL_FRAME_H),
+                paint(NAIL_FRAME_W, NAIL_FRAME_H);
             Design(Draw::NailFrame(design), id);
             Sheet(Draw::NailFrame(sheet), id);
             Paint(Draw::NailFrame(paint));

@@ -127,8 +127,12 @@ void Glyph(Canvas& c, const std::string& kind, Color col) {
 }  // namespace
 
 void AddUi(Output& out) {
-    const std::pair<const char*, Color> buttons[] = {{"Pink", ROSE}, {"Green", Hex(0x5CC99A)}, {"Blue", Hex(0x5AA5E8)},
-                                                     {"Yellow", Hex(0xF5B83D)}, {"Purple", Hex(0x9D7BE0)}, {"Grey", GREY}};
+    const std::pair<const char*, Color> buttons[] = {{"Pink", ROSE},
+                                                     {"Green", Hex(0x5CC99A)},
+                                                     {"Blue", Hex(0x5AA5E8)},
+                                                     {"Yellow", Hex(0xF5B83D)},
+                                                     {"Purple", Hex(0x9D7BE0)},
+                                                     {"Grey", GREY}};
     for (auto [name, col] : buttons) {
         Queue(out, std::string("Buttons/") + name, 440, 150, [col](Canvas& c) { Pill(c, 420, 130, col); });
         Queue(out, std::string("Buttons/") + name + "_Small", 260, 110, [col](Canvas& c) { Pill(c, 240, 96, col); });
@@ -140,7 +144,8 @@ void AddUi(Output& out) {
             c.Fill(Color(1, 1, 1, 0.18f));
             Glyph(c, g, Hex(0xFFFFFF));
         });
-    for (const char* g : {"Tools", "Nails", "Furniture", "Collection", "Ads", "Wifi", "Camera", "Settings", "Check", "Play"})
+    for (const char* g :
+         {"Tools", "Nails", "Furniture", "Collection", "Ads", "Wifi", "Camera", "Settings", "Check", "Play"})
         Queue(out, std::string("Icons/") + g, 120, 120, [g](Canvas& c) { Glyph(c, g, INK); });
     Queue(out, "Panel", 960, 640, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, 0}, 940, 620, 60); }, CREAM, 5, 0.25);
@@ -162,9 +167,15 @@ void AddUi(Output& out) {
         c.RoundRect(-560, -80, 1120, 200, 50);
         c.FillVertical(Hex(0xFFD3E2), PINK, 90, -90);
     });
-    Queue(out, "Tab_On", 300, 120, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, -10}, 280, 120, 36); }, ROSE, 4, 0.15); });
-    Queue(out, "Tab_Off", 300, 120, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, -10}, 280, 110, 36); }, Hex(0xF3DDE6), 4, 0); });
-    Queue(out, "ItemFrame", 240, 240, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, 0}, 220, 220, 40); }, Hex(0xFFFFFF), 5, 0.2); });
+    Queue(out, "Tab_On", 300, 120, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, -10}, 280, 120, 36); }, ROSE, 4, 0.15);
+    });
+    Queue(out, "Tab_Off", 300, 120, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, -10}, 280, 110, 36); }, Hex(0xF3DDE6), 4, 0);
+    });
+    Queue(out, "ItemFrame", 240, 240, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 220, 220, 40); }, Hex(0xFFFFFF), 5, 0.2);
+    });
     Queue(out, "ItemFrame_Selected", 240, 240, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, 0}, 220, 220, 40); }, Hex(0xFFF0F6), 5, 0.2);
         c.RoundRectCentred({0, 0}, 224, 224, 42);
@@ -185,10 +196,22 @@ void AddUi(Output& out) {
         c.Circle({0, -20}, 11);
         c.Fill(INK);
     });
-    Queue(out, "LockMarker", 300, 120, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, 0}, 280, 100, 40); }, WithAlpha(INK, 0.85f), 3, 0.15); });
-    Queue(out, "Star_On", 140, 140, [](Canvas& c) { c.Object([&] { c.Star({0, 0}, 62, 30, 5); }, GOLD, 5, 0.25); c.Star({-10, 10}, 22, 10, 5); c.Fill(Color(1, 1, 1, 0.45f)); });
-    Queue(out, "Star_Off", 140, 140, [](Canvas& c) { c.Object([&] { c.Star({0, 0}, 62, 30, 5); }, Hex(0xE3DDE8), 5, 0.15); });
-    Queue(out, "Heart", 120, 120, [](Canvas& c) { c.Object([&] { c.Heart({0, 0}, 100); }, ROSE, 4, 0.2); c.Ellipse({-20, 20}, 12, 8); c.Fill(Color(1, 1, 1, 0.5f)); });
+    Queue(out, "LockMarker", 300, 120, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 280, 100, 40); }, WithAlpha(INK, 0.85f), 3, 0.15);
+    });
+    Queue(out, "Star_On", 140, 140, [](Canvas& c) {
+        c.Object([&] { c.Star({0, 0}, 62, 30, 5); }, GOLD, 5, 0.25);
+        c.Star({-10, 10}, 22, 10, 5);
+        c.Fill(Color(1, 1, 1, 0.45f));
+    });
+    Queue(out, "Star_Off", 140, 140, [](Canvas& c) {
+        c.Object([&] { c.Star({0, 0}, 62, 30, 5); }, Hex(0xE3DDE8), 5, 0.15);
+    });
+    Queue(out, "Heart", 120, 120, [](Canvas& c) {
+        c.Object([&] { c.Heart({0, 0}, 100); }, ROSE, 4, 0.2);
+        c.Ellipse({-20, 20}, 12, 8);
+        c.Fill(Color(1, 1, 1, 0.5f));
+    });
     Queue(out, "Coin", 110, 110, [](Canvas& c) { Coin(c, 48); });
     Queue(out, "CoinStack", 220, 200, [](Canvas& c) {
         for (int k = 0; k < 4; ++k) {
@@ -203,20 +226,26 @@ void AddUi(Output& out) {
         cairo_translate(c.Cr(), -130, 0);
         Coin(c, 46);
     });
-    Queue(out, "ProgressBar_Bg", 720, 70, [](Canvas& c) { c.Object([&] { c.RoundRectCentred({0, 0}, 700, 50, 25); }, Hex(0xF3E6EC), 4, 0.15); });
+    Queue(out, "ProgressBar_Bg", 720, 70, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 700, 50, 25); }, Hex(0xF3E6EC), 4, 0.15);
+    });
     Queue(out, "ProgressBar_Fill", 700, 50, [](Canvas& c) {
         c.RoundRectCentred({0, 0}, 690, 40, 20);
         c.FillVertical(Hex(0xFFB3CC), ROSE, 20, -20);
         c.RoundRectCentred({0, 8}, 660, 10, 5);
         c.Fill(Color(1, 1, 1, 0.4f));
     });
-    const std::pair<const char*, Color> steps[] = {{"Step_Off", Hex(0xE8DDE6)}, {"Step_On", PINK}, {"Step_Done", Hex(0x5CC99A)}};
+    const std::pair<const char*, Color> steps[] = {
+        {"Step_Off", Hex(0xE8DDE6)}, {"Step_On", PINK}, {"Step_Done", Hex(0x5CC99A)}};
     for (auto [name, col] : steps)
         Queue(out, name, 110, 110, [col, name](Canvas& c) {
             c.Object([&] { c.Circle({0, 0}, 44); }, col, 4, 0.2);
             if (std::string(name) == "Step_Done") Glyph(c, "Check", Hex(0xFFFFFF));
         });
-    Queue(out, "StepLine", 140, 30, [](Canvas& c) { c.RoundRectCentred({0, 0}, 130, 14, 7); c.Fill(Hex(0xE8DDE6)); });
+    Queue(out, "StepLine", 140, 30, [](Canvas& c) {
+        c.RoundRectCentred({0, 0}, 130, 14, 7);
+        c.Fill(Hex(0xE8DDE6));
+    });
     for (const char* word : {"Amazing", "Perfect", "Gorgeous", "Wonderful", "Great", "Lovely"})
         Queue(out, std::string("Praise/") + word, 760, 220, [word](Canvas& c) {
             const std::string text = std::string(word) + "!";
@@ -229,10 +258,12 @@ void AddUi(Output& out) {
         c.Fill(Color(1, 1, 1, 0.3f));
     });
     Queue(out, "RequestBubble", 300, 260, [](Canvas& c) {
-        c.Object([&] {
-            c.RoundRectCentred({0, 15}, 270, 210, 80);
-            c.Poly({{60, -70}, {110, -120}, {120, -50}});
-        }, Hex(0xFFFFFF), 5, 0.25);
+        c.Object(
+            [&] {
+                c.RoundRectCentred({0, 15}, 270, 210, 80);
+                c.Poly({{60, -70}, {110, -120}, {120, -50}});
+            },
+            Hex(0xFFFFFF), 5, 0.25);
     });
     Queue(out, "VipMark", 200, 120, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, 0}, 180, 90, 40); }, GOLD, 4, 0.2);
@@ -255,33 +286,42 @@ void AddUi(Output& out) {
             cairo_scale(cr, 0.9, 0.9);
             cairo_rotate(cr, std::string(hand) == "SwipeHand" ? 0.35 : 0.2);
             // A pointing hand: the fingertip is near the picture's top centre.
-            c.Object([&] {
-                c.RoundRectCentred({0, 50}, 52, 190, 26);
-                c.RoundRectCentred({20, -50}, 150, 140, 60);
-            }, skin, 5, 0.25);
+            c.Object(
+                [&] {
+                    c.RoundRectCentred({0, 50}, 52, 190, 26);
+                    c.RoundRectCentred({20, -50}, 150, 140, 60);
+                },
+                skin, 5, 0.25);
             c.RoundRectCentred({0, 118}, 34, 32, 14);
             c.Fill(Hex(0xF7C6D2));
             c.RoundRectCentred({20, -120}, 150, 30, 12);
             c.Fill(std::string(hand) == "SwipeHand" ? SKY : PINK);
         });
-    Queue(out, "Transition", 64, 64, [](Canvas& c) { cairo_set_source_rgb(c.Cr(), 1, 0.93, 0.96); cairo_paint(c.Cr()); });
-    Queue(out, "Dim", 16, 16, [](Canvas& c) { cairo_set_source_rgba(c.Cr(), 0.2, 0.12, 0.22, 0.6); cairo_paint(c.Cr()); });
+    Queue(out, "Transition", 64, 64, [](Canvas& c) {
+        cairo_set_source_rgb(c.Cr(), 1, 0.93, 0.96);
+        cairo_paint(c.Cr());
+    });
+    Queue(out, "Dim", 16, 16, [](Canvas& c) {
+        cairo_set_source_rgba(c.Cr(), 0.2, 0.12, 0.22, 0.6);
+        cairo_paint(c.Cr());
+    });
     const char* options[] = {"Stencil", "Accessory", "Marble", "Painting"};
     const Color optionCol[] = {LILAC, PINK, SKY, MINT};
     for (int k = 0; k < 4; ++k)
         for (bool ads : {false, true})
-            Queue(out, std::string("Options/") + options[k] + (ads ? "_Ads" : ""), 460, 300, [k, ads, optionCol, options](Canvas& c) {
-                c.Object([&] { c.RoundRectCentred({0, 0}, 430, 270, 50); }, optionCol[k], 5, 0.25);
-                c.Text(options[k], {0, -80}, 54, Hex(0xFFFFFF), true, Darker(optionCol[k], 0.35f), 5);
-                c.Circle({0, 30}, 70);
-                c.Fill(Color(1, 1, 1, 0.55f));
-                if (ads) {
-                    c.Object([&] { c.RoundRectCentred({150, 95}, 110, 66, 26); }, Hex(0xF5B83D), 4, 0.2);
-                    cairo_translate(c.Cr(), 150, 95);
-                    cairo_scale(c.Cr(), 0.6, 0.6);
-                    Glyph(c, "Ads", Hex(0xFFFFFF));
-                }
-            });
+            Queue(out, std::string("Options/") + options[k] + (ads ? "_Ads" : ""), 460, 300,
+                  [k, ads, optionCol, options](Canvas& c) {
+                      c.Object([&] { c.RoundRectCentred({0, 0}, 430, 270, 50); }, optionCol[k], 5, 0.25);
+                      c.Text(options[k], {0, -80}, 54, Hex(0xFFFFFF), true, Darker(optionCol[k], 0.35f), 5);
+                      c.Circle({0, 30}, 70);
+                      c.Fill(Color(1, 1, 1, 0.55f));
+                      if (ads) {
+                          c.Object([&] { c.RoundRectCentred({150, 95}, 110, 66, 26); }, Hex(0xF5B83D), 4, 0.2);
+                          cairo_translate(c.Cr(), 150, 95);
+                          cairo_scale(c.Cr(), 0.6, 0.6);
+                          Glyph(c, "Ads", Hex(0xFFFFFF));
+                      }
+                  });
 }
 
 }  // namespace Artgen

@@ -16,13 +16,15 @@ namespace {
 
 void NailMark(Canvas& c, double s, Color col) {
     cairo_t* cr = c.Cr();
-    c.Object([&] {
-        cairo_move_to(cr, -0.32 * s, -0.5 * s);
-        cairo_line_to(cr, -0.36 * s, 0.15 * s);
-        cairo_curve_to(cr, -0.36 * s, 0.55 * s, 0.36 * s, 0.55 * s, 0.36 * s, 0.15 * s);
-        cairo_line_to(cr, 0.32 * s, -0.5 * s);
-        cairo_close_path(cr);
-    }, col, 6, 0.2);
+    c.Object(
+        [&] {
+            cairo_move_to(cr, -0.32 * s, -0.5 * s);
+            cairo_line_to(cr, -0.36 * s, 0.15 * s);
+            cairo_curve_to(cr, -0.36 * s, 0.55 * s, 0.36 * s, 0.55 * s, 0.36 * s, 0.15 * s);
+            cairo_line_to(cr, 0.32 * s, -0.5 * s);
+            cairo_close_path(cr);
+        },
+        col, 6, 0.2);
     c.RoundRectCentred({static_cast<float>(-0.15 * s), static_cast<float>(0.05 * s)}, 0.1 * s, 0.6 * s, 0.05 * s);
     c.Fill(Color(1, 1, 1, 0.5f));
     c.Star({static_cast<float>(0.2 * s), static_cast<float>(0.3 * s)}, 0.12 * s, 0.03 * s, 4, 0);

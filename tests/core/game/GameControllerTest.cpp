@@ -127,10 +127,8 @@ TEST_F(GameControllerTest, SaveDataCountsTheCustomerAndEndsTheDayAfterItsLast) {
         std::size_t listSize;  // the list after: popped, or a new day's list
     };
     const Case cases[] = {
-        {"first of day 1", 1, 0, 1, 1, false, 6},
-        {"second of day 1", 1, 1, 1, 2, false, 6},
-        {"third ends day 1", 1, 2, 2, 0, true, 7},
-        {"third of day 3 is not the last", 3, 2, 3, 3, false, 6},
+        {"first of day 1", 1, 0, 1, 1, false, 6},  {"second of day 1", 1, 1, 1, 2, false, 6},
+        {"third ends day 1", 1, 2, 2, 0, true, 7}, {"third of day 3 is not the last", 3, 2, 3, 3, false, 6},
         {"fifth ends day 3", 3, 4, 4, 0, true, 9},
     };
     for (const Case& c : cases) {

@@ -35,9 +35,9 @@ protected:
         root.Write("Resources/" + path + ".json", json);
     }
     void WriteCustomer(int id, bool isVip) const {
-        WriteAsset("CustomerDataSO/" + std::to_string(id),
-                   R"({"id": )" + std::to_string(id) + R"(, "isVip": )" + (isVip ? "true" : "false") +
-                       R"(, "skinName": "Skin", "bodyId": 1})");
+        WriteAsset("CustomerDataSO/" + std::to_string(id), R"({"id": )" + std::to_string(id) + R"(, "isVip": )" +
+                                                               (isVip ? "true" : "false") +
+                                                               R"(, "skinName": "Skin", "bodyId": 1})");
     }
     void WriteShape(int id, int dayUnlock) const {
         const std::string n = std::to_string(id);

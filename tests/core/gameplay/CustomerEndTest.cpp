@@ -20,10 +20,12 @@ protected:
         controller->customerData = {GamePlay::DataAssets::LoadCustomerDataSO(db->GetCustomerIDToday()),
                                     {GamePlay::CustomerRequestType::None, -1}};
         controller->Play();
-        ASSERT_TRUE(game.h().StepUntil([] {
-            GamePlay::GamePlayController* s = BootedGame::Sequencer();
-            return s && s->state() == GamePlay::GamePlayState::Cleaning && !BootedGame::UI()->IsTransition();
-        }, 5 * 60));
+        ASSERT_TRUE(game.h().StepUntil(
+            [] {
+                GamePlay::GamePlayController* s = BootedGame::Sequencer();
+                return s && s->state() == GamePlay::GamePlayState::Cleaning && !BootedGame::UI()->IsTransition();
+            },
+            5 * 60));
     }
     BootedGame game;
     DataCore::DataBaseManager* db = nullptr;

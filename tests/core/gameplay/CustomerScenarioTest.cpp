@@ -21,8 +21,8 @@
 
 namespace {
 
-using GameplayTest::BootedGame;
 using GamePlay::GamePlayState;
+using GameplayTest::BootedGame;
 
 constexpr Engine::Vec2 STATION{0.1f, 1.1f};
 
@@ -79,10 +79,12 @@ protected:
 };
 
 TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishAndFilingToTheChosenDecoration) {
-    ASSERT_TRUE(game.h().StepUntil([this] {
-        const GamePlay::NailCleanController* drill = Drill();
-        return drill && drill->gameObject()->activeInHierarchy() && !BootedGame::UI()->IsTransition();
-    }, 5 * 60));
+    ASSERT_TRUE(game.h().StepUntil(
+        [this] {
+            const GamePlay::NailCleanController* drill = Drill();
+            return drill && drill->gameObject()->activeInHierarchy() && !BootedGame::UI()->IsTransition();
+        },
+        5 * 60));
     game.h().StepSeconds(1);
     DrillEveryFlake();
     ASSERT_TRUE(game.h().StepUntil([this] { return Drill() == nullptr; }, 4 * 60));
@@ -105,7 +107,8 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishAndFilingToTheChosenDec
     game.h().StepSeconds(0.5f);
     ASSERT_NE(BootedGame::Sequencer()->nailData.nailSO, nullptr);
     popup->powderItems[0]->myBtn->Press();
-    ASSERT_TRUE(game.h().StepUntil([polish] { return polish->IsRubbing(); }, 3 * 60)) << "the colour's Done confirms it";
+    ASSERT_TRUE(game.h().StepUntil([polish] { return polish->IsRubbing(); }, 3 * 60))
+        << "the colour's Done confirms it";
     EXPECT_NE(BootedGame::Sequencer()->nailData.colorSO, nullptr);
 
     Rub(24, [] { return BootedGame::Sequencer()->state() == GamePlayState::Filing; });
@@ -122,9 +125,9 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishAndFilingToTheChosenDec
     game.h().Press({540, 700});
     ASSERT_TRUE(game.h().StepUntil([filing] { return filing->filedNails() == filing->NailCount(); }, 12 * 60));
     game.h().Release();
-    ASSERT_TRUE(game.h().StepUntil([ui] {
-        return ui->chooseNailOptionPop.Get() && ui->chooseNailOptionPop->gameObject()->activeInHierarchy();
-    }, 5 * 60));
+    ASSERT_TRUE(game.h().StepUntil(
+        [ui] { return ui->chooseNailOptionPop.Get() && ui->chooseNailOptionPop->gameObject()->activeInHierarchy(); },
+        5 * 60));
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
 
     // The stencil never asks for an advertisement: one tap chooses it.

@@ -12,8 +12,7 @@ using GamePlay::ShapePartData;
 // A shape with the normal fallback part 1, a normal part 5 and glow parts 2 and 3.
 NailDataSO Shape() {
     NailDataSO data;
-    data.formData.formParts = {{3, "Forms/3/Border", "Forms/3/Surface"},
-                               {7, "Forms/7/Border", "Forms/7/Surface"}};
+    data.formData.formParts = {{3, "Forms/3/Border", "Forms/3/Surface"}, {7, "Forms/7/Border", "Forms/7/Surface"}};
     auto part = [](int id, bool glow) {
         ShapePartData p;
         p.id = id;
@@ -44,8 +43,7 @@ class ShapePart : public ::testing::TestWithParam<PartCase> {};
 TEST_P(ShapePart, PicksTheColoursOwnKindOrFallsBackToNormalPartOne) {
     const PartCase c = GetParam();
     const NailDataSO shape = Shape();
-    EXPECT_EQ(GamePlay::GamePlayController::GetShapePartData(shape, Colour(c.colourId, c.glow)).cutImage,
-              c.expected);
+    EXPECT_EQ(GamePlay::GamePlayController::GetShapePartData(shape, Colour(c.colourId, c.glow)).cutImage, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShapePart,

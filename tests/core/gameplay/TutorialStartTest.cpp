@@ -18,8 +18,7 @@ int EventCount(const std::string& name) {
     text << in.rdbuf();
     const std::string needle = R"({"service":"analytics","name":")" + name + "\"";
     int found = 0;
-    for (std::size_t at = text.str().find(needle); at != std::string::npos;
-         at = text.str().find(needle, at + 1))
+    for (std::size_t at = text.str().find(needle); at != std::string::npos; at = text.str().find(needle, at + 1))
         ++found;
     return found;
 }

@@ -120,7 +120,8 @@ TEST_P(ReleaseRules, OpeningOneReleasesWhatTheTableSays) {
     f.harness.Step(2);
     ASSERT_NE(f.Live(c.shown), nullptr);
     Spawn(*f.ui, c.opened);
-    EXPECT_EQ(CoreUI::UIManager::IsSpawned(c.shown), c.shownSurvives) << "absent from the release on, not only at the frame's end";
+    EXPECT_EQ(CoreUI::UIManager::IsSpawned(c.shown), c.shownSurvives)
+        << "absent from the release on, not only at the frame's end";
     f.harness.Step(2);
     EXPECT_NE(f.Live(c.opened), nullptr);
     EXPECT_EQ(f.Live(c.shown) != nullptr, c.shownSurvives);
@@ -128,15 +129,16 @@ TEST_P(ReleaseRules, OpeningOneReleasesWhatTheTableSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     SpawnTable, ReleaseRules,
-    ::testing::Values(ReleaseCase{"SettingsReleasesAGameplayPopup", SpawnSlot::NailPolishPopup, SpawnSlot::SettingsPopup, false},
-                      ReleaseCase{"AGameplayPopupReleasesAnother", SpawnSlot::ChooseMarblePopup, SpawnSlot::StencilsPopup, false},
-                      ReleaseCase{"RatingPromptKeepsAGameplayPopup", SpawnSlot::NailPolishPopup, SpawnSlot::RateView, true},
-                      ReleaseCase{"RatingPromptKeepsSettings", SpawnSlot::SettingsPopup, SpawnSlot::RateView, true},
-                      ReleaseCase{"AScreenReleasesEveryPopup", SpawnSlot::NailPolishPopup, SpawnSlot::HomeScreenUI, false},
-                      ReleaseCase{"AScreenReleasesTheRatingPromptToo", SpawnSlot::RateView, SpawnSlot::GradingScreenUI, false},
-                      ReleaseCase{"AScreenReleasesTheScreen", SpawnSlot::HomeScreenUI, SpawnSlot::ToolShopScreen, false},
-                      ReleaseCase{"APopupKeepsTheScreen", SpawnSlot::GameScreenUI, SpawnSlot::ChooseNailOptionPopup, true},
-                      ReleaseCase{"AScreenKeepsTheGameplayObjects", SpawnSlot::GamePlay, SpawnSlot::GameScreenUI, true}),
+    ::testing::Values(
+        ReleaseCase{"SettingsReleasesAGameplayPopup", SpawnSlot::NailPolishPopup, SpawnSlot::SettingsPopup, false},
+        ReleaseCase{"AGameplayPopupReleasesAnother", SpawnSlot::ChooseMarblePopup, SpawnSlot::StencilsPopup, false},
+        ReleaseCase{"RatingPromptKeepsAGameplayPopup", SpawnSlot::NailPolishPopup, SpawnSlot::RateView, true},
+        ReleaseCase{"RatingPromptKeepsSettings", SpawnSlot::SettingsPopup, SpawnSlot::RateView, true},
+        ReleaseCase{"AScreenReleasesEveryPopup", SpawnSlot::NailPolishPopup, SpawnSlot::HomeScreenUI, false},
+        ReleaseCase{"AScreenReleasesTheRatingPromptToo", SpawnSlot::RateView, SpawnSlot::GradingScreenUI, false},
+        ReleaseCase{"AScreenReleasesTheScreen", SpawnSlot::HomeScreenUI, SpawnSlot::ToolShopScreen, false},
+        ReleaseCase{"APopupKeepsTheScreen", SpawnSlot::GameScreenUI, SpawnSlot::ChooseNailOptionPopup, true},
+        ReleaseCase{"AScreenKeepsTheGameplayObjects", SpawnSlot::GamePlay, SpawnSlot::GameScreenUI, true}),
     [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
 
 TEST(SpawnTable, ScreenSpawnReleasesEveryPopupInItsLayer) {

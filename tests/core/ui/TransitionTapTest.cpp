@@ -27,8 +27,7 @@ TEST_P(TransitionButton, ADoubleTapStartsOneTransition) {
     CoreUI::UIManager* ui = BootedGame::UI();
     ui->transitionUI->myImg->SetRaycastTarget(c.coverAuthoredAsRaycastTarget);
 
-    Engine::GameObject* object =
-        Engine::GameObject::Create("Next", game.h().Find("Canvas/Screens")->transform());
+    Engine::GameObject* object = Engine::GameObject::Create("Next", game.h().Find("Canvas/Screens")->transform());
     auto* rect = object->ReplaceTransform<Engine::RectTransform>();
     rect->SetSizeDelta({400, 200});
     object->AddComponent<Engine::UIImage>();
@@ -55,8 +54,7 @@ TEST_P(TransitionButton, ADoubleTapStartsOneTransition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransitionButton,
-                         ::testing::Values(TapCase{"RightAfter", true, 0},
-                                           TapCase{"AFewFramesLater", true, 6},
+                         ::testing::Values(TapCase{"RightAfter", true, 0}, TapCase{"AFewFramesLater", true, 6},
                                            TapCase{"CoverAuthoredClickThrough", false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 

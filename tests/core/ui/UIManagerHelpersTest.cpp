@@ -76,7 +76,8 @@ class MultiScreen : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(MultiScreen, FitsTheReferenceToTheScreenShape) {
     const FitCase& c = GetParam();
-    const Engine::Vec2 size = CoreUI::UIManager::FitReferenceSize(static_cast<float>(c.width), static_cast<float>(c.height));
+    const Engine::Vec2 size =
+        CoreUI::UIManager::FitReferenceSize(static_cast<float>(c.width), static_cast<float>(c.height));
     EXPECT_FLOAT_EQ(size.x, c.uiWidth);
     EXPECT_FLOAT_EQ(size.y, c.uiHeight);
 }

@@ -53,7 +53,9 @@ inline std::array<Engine::Ref<StubScreen>, CoreUI::kSpawnSlotCount>& Lives() {
     return lives;
 }
 
-inline std::string TemplatePathOf(CoreUI::SpawnSlot slot) { return std::string("Stub/") + CoreUI::RuleOf(slot).templateField; }
+inline std::string TemplatePathOf(CoreUI::SpawnSlot slot) {
+    return std::string("Stub/") + CoreUI::RuleOf(slot).templateField;
+}
 
 // Binds every slot of the spawn table to a stub template "Stub/<field>" with the operation the
 // real screen's Init would be.
@@ -66,7 +68,8 @@ inline void BindAllSlotsToStubs() {
         if (rule.slot == SpawnSlot::GameScreenUI || rule.slot == SpawnSlot::LuckyCoinScreen)
             init = SpawnBindings::Call(&StubScreen::InitWithInt);
         if (rule.slot == SpawnSlot::FurnitureShopScreen) init = SpawnBindings::Call(&StubScreen::InitWithBool);
-        SpawnBindings::Bind<StubScreen>(rule.slot, [index] { return &Lives()[index]; }, init);
+        SpawnBindings::Bind<StubScreen>(
+            rule.slot, [index] { return &Lives()[index]; }, init);
     }
 }
 
@@ -95,7 +98,8 @@ public:
         addressables->screenTrans = screens->transform();
         addressables->popupTrans = popups->transform();
         addressables->asset2DTrans = asset2D->transform();
-        for (const CoreUI::SpawnRule& rule : CoreUI::kSpawnRules) addressables->TemplateOf(rule.slot) = TemplatePathOf(rule.slot);
+        for (const CoreUI::SpawnRule& rule : CoreUI::kSpawnRules)
+            addressables->TemplateOf(rule.slot) = TemplatePathOf(rule.slot);
         ui = managers->AddComponent<CoreUI::UIManager>();
     }
     ~UIFixture() {

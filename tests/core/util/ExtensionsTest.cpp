@@ -11,31 +11,59 @@ namespace {
 
 TEST(Extensions, GroupsIntegersByThousands) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},           {999, "999"},         {1000, "1,000"},          {123456, "123,456"},
-        {1234567, "1,234,567"}, {100000, "100,000"}, {2147483647, "2,147,483,647"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {123456, "123,456"},
+        {1234567, "1,234,567"},
+        {100000, "100,000"},
+        {2147483647, "2,147,483,647"},
         // Below 1000, negatives included, the text is plain.
-        {-1000, "-1000"},   {-1234567, "-1234567"},
+        {-1000, "-1000"},
+        {-1234567, "-1234567"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(Extensions::ConvertIntergerToString(value), text) << value;
 }
 
 TEST(Extensions, FormatsMoneyInThousands) {
     const std::pair<int, const char*> cases[] = {
-        {999, "999"},     {1000, "1K"},      {1001, "1.01K"},    {1234, "1.24K"},    {1500, "1.5K"},
-        {12345, "12.35K"}, {1234567, "1,234.57K"}, {0, "0"},      {-5000, "-5000"},
-        {1010, "1.01K"},   {1009, "1.01K"},  {1050, "1.05K"},    {10000, "10K"},     {999999, "1,000K"},
+        {999, "999"},
+        {1000, "1K"},
+        {1001, "1.01K"},
+        {1234, "1.24K"},
+        {1500, "1.5K"},
+        {12345, "12.35K"},
+        {1234567, "1,234.57K"},
+        {0, "0"},
+        {-5000, "-5000"},
+        {1010, "1.01K"},
+        {1009, "1.01K"},
+        {1050, "1.05K"},
+        {10000, "10K"},
+        {999999, "1,000K"},
         // 1100 / 1000 * 100 comes out a hair above 110 in doubles; it must not round up to 1.11K.
-        {1100, "1.1K"},    {4100, "4.1K"},   {2147483647, "2,147,483.65K"},
+        {1100, "1.1K"},
+        {4100, "4.1K"},
+        {2147483647, "2,147,483.65K"},
     };
     for (auto [money, text] : cases) EXPECT_EQ(Extensions::ConvertIntToMoneyStringValue(money), text) << money;
 }
 
 TEST(Extensions, FormatsTimeAsMinutesAndSeconds) {
     const std::pair<float, const char*> cases[] = {
-        {0.0f, "00:01"},   {59.5f, "01:00"},  {599.0f, "10:00"}, {3599.0f, "60:00"}, {-1.0f, "00:00"},
-        {9.99f, "00:10"},  {60.0f, "01:01"},  {598.0f, "09:59"}, {3600.0f, "60:01"}, {5999.0f, "100:00"},
+        {0.0f, "00:01"},
+        {59.5f, "01:00"},
+        {599.0f, "10:00"},
+        {3599.0f, "60:00"},
+        {-1.0f, "00:00"},
+        {9.99f, "00:10"},
+        {60.0f, "01:01"},
+        {598.0f, "09:59"},
+        {3600.0f, "60:01"},
+        {5999.0f, "100:00"},
         // Truncation is toward zero, so a time just below zero still shows its started second.
-        {-0.5f, "00:01"},  {-2.0f, "00:00"},
+        {-0.5f, "00:01"},
+        {-2.0f, "00:00"},
         {std::numeric_limits<float>::quiet_NaN(), "00:00"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(Extensions::ConvertFloatToTimeString(seconds), text) << seconds;

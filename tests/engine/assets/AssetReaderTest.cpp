@@ -156,24 +156,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AssetReaderContentErrors,
     testing::Values(
         ReaderError{"PictureOfTheWrongType", [](const AssetReader& r) { r.Picture("count"); },
-                     "file MarbleDataSO/1.json: key 'count': expected a picture path (string or null), found a number "
-                     "(line 4)"},
+                    "file MarbleDataSO/1.json: key 'count': expected a picture path (string or null), found a number "
+                    "(line 4)"},
         ReaderError{"MissingPicture", [](const AssetReader& r) { r.Picture("border"); },
-                     "file MarbleDataSO/1.json: key 'border': missing (line 1)"},
+                    "file MarbleDataSO/1.json: key 'border': missing (line 1)"},
         ReaderError{"PictureInAList", [](const AssetReader& r) { r.Array("layers")[2].AsPicture(); },
-                     "file MarbleDataSO/1.json: key 'layers[2]': expected a picture path (string or null), found a "
-                     "number (line 5)"},
+                    "file MarbleDataSO/1.json: key 'layers[2]': expected a picture path (string or null), found a "
+                    "number (line 5)"},
         ReaderError{"ChannelAboveOne", [](const AssetReader& r) { r.Rgba("bytes"); },
-                     "file MarbleDataSO/1.json: key 'bytes[0]': colour channel 255 is outside 0..1 (line 7)"},
+                    "file MarbleDataSO/1.json: key 'bytes[0]': colour channel 255 is outside 0..1 (line 7)"},
         ReaderError{"NamedChannelAboveOne", [](const AssetReader& r) { r.Rgba("named", Color::Clear()); },
-                     "file MarbleDataSO/1.json: key 'named.g': colour channel 2 is outside 0..1 (line 8)"},
+                    "file MarbleDataSO/1.json: key 'named.g': colour channel 2 is outside 0..1 (line 8)"},
         ReaderError{"NumberInAList", [](const AssetReader& r) { r.Array("farAway")[1].AsFloat(); },
-                     "file MarbleDataSO/1.json: key 'farAway[1]': the number 1e+39 is out of range for a float "
-                     "(line 10)"},
+                    "file MarbleDataSO/1.json: key 'farAway[1]': the number 1e+39 is out of range for a float "
+                    "(line 10)"},
         ReaderError{"NumberBeyondAFloat", [](const AssetReader& r) { r.Float("far"); },
-                     "file MarbleDataSO/1.json: key 'far': the number 1e+39 is out of range for a float (line 9)"},
+                    "file MarbleDataSO/1.json: key 'far': the number 1e+39 is out of range for a float (line 9)"},
         ReaderError{"VectorBeyondAFloat", [](const AssetReader& r) { r.Vector2("farAway"); },
-                     "file MarbleDataSO/1.json: key 'farAway': the number 1e+39 is out of range for a float (line 10)"}),
+                    "file MarbleDataSO/1.json: key 'farAway': the number 1e+39 is out of range for a float (line 10)"}),
     [](const testing::TestParamInfo<ReaderError>& info) { return std::string(info.param.name); });
 
 TEST(AssetReaderTest, AChannelOutsideOneGivesTheFallback) {

@@ -96,11 +96,11 @@ struct BrokenJson {
 
 TEST_F(ResourceStoreTest, ABrokenAssetNamesFileLineAndColumnAndIsLogged) {
     const BrokenJson cases[] = {
-        {"{\n  \"id\": 3,\n  \"bodyId\": 2,\n}\n", 4, 1},             // trailing comma
-        {"{\n  \"id\": 3\n  \"bodyId\": 2\n}\n", 3, 10},              // missing comma: at the end of the key
-        {"{\"id\": 3, \"name\": \"unterminated}\n", 1, 33},          // runs into the end of the line
-        {"", 1, 1},                                                    // empty file
-        {"{\r\n  \"id\": tru\r\n}", 2, 12},                            // Windows line ends
+        {"{\n  \"id\": 3,\n  \"bodyId\": 2,\n}\n", 4, 1},    // trailing comma
+        {"{\n  \"id\": 3\n  \"bodyId\": 2\n}\n", 3, 10},     // missing comma: at the end of the key
+        {"{\"id\": 3, \"name\": \"unterminated}\n", 1, 33},  // runs into the end of the line
+        {"", 1, 1},                                          // empty file
+        {"{\r\n  \"id\": tru\r\n}", 2, 12},                  // Windows line ends
     };
     for (const BrokenJson& c : cases) {
         root.Write("CustomerDataSO/5.json", c.text);
@@ -121,8 +121,8 @@ TEST_F(ResourceStoreTest, ABrokenAssetNamesFileLineAndColumnAndIsLogged) {
 TEST_F(ResourceStoreTest, PathsThatCouldLeaveTheRootAreRefused) {
     root.Write("../outside.json", "{}");
     Engine::StreamingAssets::SetRoot(root.path);
-    const char* refused[] = {"../outside", "CustomerDataSO/../../outside", "/etc/passwd", "", "Sounds//UI",
-                             "./CustomerDataSO/3", "CustomerDataSO\\3", "Sounds/UI\n"};
+    const char* refused[] = {"../outside", "CustomerDataSO/../../outside", "/etc/passwd",       "",
+                             "Sounds//UI", "./CustomerDataSO/3",           "CustomerDataSO\\3", "Sounds/UI\n"};
     for (const char* path : refused) {
         LogCapture log;
         EXPECT_FALSE(ResourceStore::Resolve(path).has_value()) << path;

@@ -88,9 +88,12 @@ TEST_F(StoreManifestTest, ABrokenManifestIsOneErrorNamingFileKeyAndLineAndPlainP
         const char* mentions;
     };
     const Case cases[] = {
-        {"{\"aliases\": {\"A.png\": \"Hand/1/Glow.png\",\n \"B.png\": 3}}", "key 'aliases.B.png': expected the path of the stored file (line 2)"},
-        {"{\"aliases\": {\n\"A.png\": \"../outside.png\"}}", "key 'aliases.A.png': the path climbs out of the store with '..' (line 2)"},
-        {"{\"aliases\": {\"A.png\": \"B.png\",\n \"B.png\": \"Hand/1/Glow.png\"}}", "key 'aliases.A.png': names 'B.png', which is itself listed"},
+        {"{\"aliases\": {\"A.png\": \"Hand/1/Glow.png\",\n \"B.png\": 3}}",
+         "key 'aliases.B.png': expected the path of the stored file (line 2)"},
+        {"{\"aliases\": {\n\"A.png\": \"../outside.png\"}}",
+         "key 'aliases.A.png': the path climbs out of the store with '..' (line 2)"},
+        {"{\"aliases\": {\"A.png\": \"B.png\",\n \"B.png\": \"Hand/1/Glow.png\"}}",
+         "key 'aliases.A.png': names 'B.png', which is itself listed"},
         {"{\"pictures\": {}}", "key 'aliases': expected an object"},
         {"{\"aliases\": {\"A.png\": ", "line 1"},
     };
@@ -99,7 +102,8 @@ TEST_F(StoreManifestTest, ABrokenManifestIsOneErrorNamingFileKeyAndLineAndPlainP
         const StoreManifest manifest = StoreManifest::Read(root.path);
         EXPECT_FALSE(manifest.Missing()) << c.text;
         EXPECT_EQ(manifest.AliasCount(), 0u) << "a broken list is dropped whole: " << c.text;
-        EXPECT_NE(manifest.Error().find((root / "manifest.json").generic_string()), std::string::npos) << manifest.Error();
+        EXPECT_NE(manifest.Error().find((root / "manifest.json").generic_string()), std::string::npos)
+            << manifest.Error();
         EXPECT_NE(manifest.Error().find(c.mentions), std::string::npos) << manifest.Error();
 
         LogCapture log;

@@ -66,9 +66,8 @@ TEST_F(StreamingAssetsTest, AReadArrivesInTheNextPollNeverAtOnce) {
 }
 
 TEST_F(StreamingAssetsTest, AReadAskedForInsideACallbackWaitsForTheNextFrame) {
-    StreamingAssets::ReadAsync("Hand/3/Finger.png", [this](bool, std::vector<std::uint8_t>) {
-        Read("ShapeRequestIcons/2.png");
-    });
+    StreamingAssets::ReadAsync("Hand/3/Finger.png",
+                               [this](bool, std::vector<std::uint8_t>) { Read("ShapeRequestIcons/2.png"); });
     Poll();
     EXPECT_TRUE(delivered.empty());
     Poll();

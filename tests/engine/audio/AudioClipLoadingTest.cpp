@@ -38,7 +38,7 @@ TEST_P(ClipLoading, LengthComesFromTheDecodedSamples) {
     // Rates, channel counts and sample sizes that differ from the output's, so a length taken from
     // the converted bytes with the wrong frame size or rate shows up as a factor of 2 or more.
     const Case cases[] = {
-        {44100, 1, 16, 22050, 0.5f}, {44100, 2, 16, 4410, 0.1f}, {22050, 1, 16, 22050, 1.0f},
+        {44100, 1, 16, 22050, 0.5f}, {44100, 2, 16, 4410, 0.1f},   {22050, 1, 16, 22050, 1.0f},
         {11025, 2, 8, 5513, 0.5f},   {48000, 1, 16, 12000, 0.25f},
     };
     int index = 0;
@@ -55,7 +55,8 @@ TEST_P(ClipLoading, LengthComesFromTheDecodedSamples) {
 
 TEST_P(ClipLoading, OggDecodesToItsFullLength) {
     // A quarter second of 440 Hz, Vorbis-encoded once and kept beside the tests.
-    const auto clip = device.LoadClip(std::filesystem::path(PINAVELI_SOURCE_DIR) / "tests/engine/audio/fixtures/quarter.ogg");
+    const auto clip =
+        device.LoadClip(std::filesystem::path(PINAVELI_SOURCE_DIR) / "tests/engine/audio/fixtures/quarter.ogg");
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->length, 0.25f, 0.005f);
     EXPECT_EQ(clip->name, "quarter");

@@ -6,8 +6,8 @@ using namespace Engine;
 
 TEST(CommandLine, AcceptsEveryFlag) {
     AppOptions o;
-    auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--settings", "s.json", "--seed", "42", "--quit-after",
-                               "1.5", "--capture", "out.png", "--stats", "stats.json"},
+    auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--settings", "s.json", "--seed", "42",
+                               "--quit-after", "1.5", "--capture", "out.png", "--stats", "stats.json"},
                               o);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(o.headless);
@@ -21,10 +21,20 @@ TEST(CommandLine, AcceptsEveryFlag) {
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
     const std::vector<std::vector<std::string>> bad{
-        {"--fullscreen"}, {"--seed"},          {"--seed", "-1"},       {"--seed", "12x"}, {"--quit-after", "soon"},
-        {"--quit-after", "-2"}, {"--quit-after", "nan"}, {"--autoplay", "1.5"}, {"--data-dir"},    {"--capture", ""},
+        {"--fullscreen"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "12x"},
+        {"--quit-after", "soon"},
+        {"--quit-after", "-2"},
+        {"--quit-after", "nan"},
+        {"--autoplay", "1.5"},
+        {"--data-dir"},
+        {"--capture", ""},
         // Well formed, but the autoplayer they drive does not exist yet.
-        {"--autoplay", "3"}, {"--screenshot-dir", "shots"}, {"--headless", "--autoplay", "0"},
+        {"--autoplay", "3"},
+        {"--screenshot-dir", "shots"},
+        {"--headless", "--autoplay", "0"},
         {"--stats"},
     };
     for (const auto& args : bad) {

@@ -112,8 +112,8 @@ TEST(FrameOrder, PiecesOfAPhaseRunInTableOrderWhateverOrderTheyWereAdded) {
     loop.RunFrame();
     loop.RunFrame();  // 2/60 s: the first 0.02 s fixed step falls in this frame
     const std::vector<std::string> expected{
-        "window", "pointer", "interface", "destroys",
-        "window", "pointer", "interface", "FixedUpdate", "physics", "trigger events", "test hook", "destroys",
+        "window",    "pointer",     "interface", "destroys",       "window",    "pointer",
+        "interface", "FixedUpdate", "physics",   "trigger events", "test hook", "destroys",
     };
     EXPECT_EQ(ran, expected);
 }

@@ -66,8 +66,8 @@ TEST_F(ObjectTest, LifecycleHooksRunInOrder) {
     go->SetActive(true);
     GameObject::Destroy(go);
     harness.Step();
-    const std::vector<std::string> expected{"r:Awake", "r:OnEnable", "r:Start",   "r:Update", "r:OnDisable",
-                                            "r:OnEnable", "r:Update", "r:OnDisable", "r:OnDestroy"};
+    const std::vector<std::string> expected{"r:Awake",    "r:OnEnable", "r:Start",     "r:Update",   "r:OnDisable",
+                                            "r:OnEnable", "r:Update",   "r:OnDisable", "r:OnDestroy"};
     EXPECT_EQ(journal, expected);
 }
 

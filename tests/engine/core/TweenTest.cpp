@@ -16,12 +16,14 @@ TEST(Ease, SampledPoints) {
         float t, expected;
     };
     const std::vector<Case> cases{
-        {Ease::Linear, 0.25f, 0.25f},   {Ease::Linear, 0.5f, 0.5f},     {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::InQuad, 0.25f, 0.0625f}, {Ease::OutQuad, 0.5f, 0.75f},   {Ease::OutQuad, 0.25f, 0.4375f},
+        {Ease::Linear, 0.25f, 0.25f},    {Ease::Linear, 0.5f, 0.5f},           {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::InQuad, 0.25f, 0.0625f},  {Ease::OutQuad, 0.5f, 0.75f},         {Ease::OutQuad, 0.25f, 0.4375f},
         {Ease::OutQuart, 0.5f, 0.9375f}, {Ease::OutQuart, 0.25f, 0.68359375f}, {Ease::InOutQuad, 0.25f, 0.125f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease) << " at " << c.t;
-    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::OutQuart, Ease::OutBack, Ease::OutBounce, Ease::OutElastic}) {
+    for (const Case& c : cases)
+        EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease) << " at " << c.t;
+    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::OutQuart, Ease::OutBack, Ease::OutBounce,
+                   Ease::OutElastic}) {
         EXPECT_NEAR(EvaluateEase(e, 0), 0, 1e-5);
         EXPECT_NEAR(EvaluateEase(e, 1), 1, 1e-5);
     }

@@ -126,7 +126,7 @@ TEST(SegmentRowSpan, CoversExactlyThePointsWithinTheRadiusOfTheSegment) {
     };
     // Level, upright, steep and shallow diagonals, backwards, a dot, and a radius below a pixel.
     const Case cases[] = {
-        {{10, 20}, {60, 20}, 3}, {{30, 5}, {30, 45}, 2.5f}, {{5, 5}, {25, 55}, 4}, {{5, 40}, {70, 30}, 1.5f},
+        {{10, 20}, {60, 20}, 3}, {{30, 5}, {30, 45}, 2.5f}, {{5, 5}, {25, 55}, 4},     {{5, 40}, {70, 30}, 1.5f},
         {{60, 50}, {8, 12}, 6},  {{33, 33}, {33, 33}, 5},   {{12, 9}, {47, 41}, 0.6f},
     };
     for (const Case& c : cases) {

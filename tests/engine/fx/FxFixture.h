@@ -97,7 +97,9 @@ protected:
 };
 
 // A pixel in screen coordinates (bottom-left origin, y up) of a captured frame.
-inline Engine::Rgba8 At(const Engine::Image& frame, int x, int yUp) { return frame.GetPixel(x, frame.height() - 1 - yUp); }
+inline Engine::Rgba8 At(const Engine::Image& frame, int x, int yUp) {
+    return frame.GetPixel(x, frame.height() - 1 - yUp);
+}
 
 inline bool Near(Engine::Rgba8 a, Engine::Rgba8 b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&

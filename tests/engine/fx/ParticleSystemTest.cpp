@@ -121,8 +121,8 @@ TEST_F(FxParticles, TimeScaleZeroFreezesScaledSystemsButNotUnscaledOnes) {
         const float cycle = ps->time();
         Time::SetTimeScale(0);
         Step(60);
-        const bool frozen = ps->particleCount() == count && ps->livingParticles().front().position == first &&
-                            ps->time() == cycle;
+        const bool frozen =
+            ps->particleCount() == count && ps->livingParticles().front().position == first && ps->time() == cycle;
         EXPECT_EQ(frozen, c.frozen) << "count " << count << " -> " << ps->particleCount();
         Time::SetTimeScale(1);
         GameObject::DestroyImmediate(ps->gameObject());
@@ -222,7 +222,8 @@ TEST_F(FxParticles, GravityPullsDownAndSimulationSpaceDecidesWhetherParticlesFol
         const Particle& p = ps->livingParticles().front();
         EXPECT_NEAR(p.velocity.y, -9.81f, 0.01f);
         ps->transform()->SetPosition({2, 0, 0});
-        const Vec2 world = c.space == ParticleSpace::Local ? ps->transform()->WorldMatrix().Apply(p.position) : p.position;
+        const Vec2 world =
+            c.space == ParticleSpace::Local ? ps->transform()->WorldMatrix().Apply(p.position) : p.position;
         EXPECT_NEAR(world.x, c.expectedX, 1e-4f);
         EXPECT_LT(world.y, -4.0f);
         GameObject::DestroyImmediate(ps->gameObject());
@@ -233,7 +234,9 @@ TEST_F(FxParticles, ShapesEmitWhereAndWhitherTheyPromise) {
     struct Case {
         const char* name;
         ParticleShape shape;
-    } cases[] = {{"point", ParticleShape::Point}, {"circle", ParticleShape::Circle}, {"cone", ParticleShape::Cone},
+    } cases[] = {{"point", ParticleShape::Point},
+                 {"circle", ParticleShape::Circle},
+                 {"cone", ParticleShape::Cone},
                  {"box", ParticleShape::Box}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

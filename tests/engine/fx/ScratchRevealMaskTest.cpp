@@ -52,7 +52,8 @@ TEST_F(FxScratch, AStrokeErasesACapsuleWithoutGapsAndReportsTheErasedFraction) {
     for (std::size_t i = 1; i < reported.size(); ++i) EXPECT_GT(reported[i], reported[i - 1]);
 
     const Image frame = Frame();
-    for (int x = 460; x <= 620; x += 2) ASSERT_TRUE(Near(At(frame, x, 960), RED)) << "gap at x " << x << " " << Show(At(frame, x, 960));
+    for (int x = 460; x <= 620; x += 2)
+        ASSERT_TRUE(Near(At(frame, x, 960), RED)) << "gap at x " << x << " " << Show(At(frame, x, 960));
     EXPECT_TRUE(Near(At(frame, 540, 1000), WHITE)) << Show(At(frame, 540, 1000));
     EXPECT_TRUE(Near(At(frame, 450, 920), WHITE));
 }

@@ -154,9 +154,8 @@ TEST_F(FxFigures, TheAnimatorStartsInItsDefaultStateJumpsAndMovesOnWhenAnAnimati
 
 TEST_F(FxFigures, CompletionIsReportedAtEachLoopEndAndOnceForAOneShot) {
     std::vector<std::string> completed;
-    figure->state()->AddCompleteListener([&](int track, const std::string& name) {
-        completed.push_back(std::to_string(track) + ":" + name);
-    });
+    figure->state()->AddCompleteListener(
+        [&](int track, const std::string& name) { completed.push_back(std::to_string(track) + ":" + name); });
     figure->state()->ClearTracks();  // the animator's looping default state would report too
     figure->SetAnimation(1, "Swing", true);
     Seconds(2.5f);
@@ -229,8 +228,7 @@ TEST(FxSkeletonData, BrokenFiguresAreRefusedWithTheFileKeyAndLine) {
     const BrokenCase cases[] = {
         {"syntax error", "{\n  \"bones\": [ {\n  \"name\": }\n]}", "", "line 3"},
         {"no bones", "{ \"slots\": [] }", "missing key 'bones'", ""},
-        {"unknown parent",
-         "{ \"bones\": [\n { \"name\": \"root\" },\n { \"name\": \"arm\", \"parent\": \"leg\" } ] }",
+        {"unknown parent", "{ \"bones\": [\n { \"name\": \"root\" },\n { \"name\": \"arm\", \"parent\": \"leg\" } ] }",
          "bones[1].parent", "line 3"},
         {"slot on an unknown bone",
          "{ \"bones\": [ { \"name\": \"root\" } ],\n \"slots\": [ { \"name\": \"s\", \"bone\": \"x\" } ] }",
@@ -245,8 +243,8 @@ TEST(FxSkeletonData, BrokenFiguresAreRefusedWithTheFileKeyAndLine) {
          "[ { \"time\": 0, \"value\": \"up\" } ] } } } } }",
          "animations.A.bones.root.rotate[0].value", ""},
         {"state of an unknown animation",
-         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"states\": { \"Paint\": \"Missing\" } }",
-         "states.Paint", "line 2"},
+         "{ \"bones\": [ { \"name\": \"root\" } ],\n \"states\": { \"Paint\": \"Missing\" } }", "states.Paint",
+         "line 2"},
         {"number beyond a float", "{ \"bones\": [ { \"name\": \"root\",\n \"x\": 1e300 } ] }",
          "key 'bones[0].x': the number 1e+300 is out of range for a float", "(line 2)"},
         {"curve entry beyond a float",

@@ -48,9 +48,9 @@ struct RoundTripCase {
 TEST_F(CameraTest, ScreenToWorldAndBackIsTheIdentity) {
     const RoundTripCase cases[] = {
         {1080, 1920, {0, 0, -10}, 9.6f, {0, 0, 0}, {-5.4f, -9.6f}},
-        {540, 960, {0, 0, -10}, 9.6f, {270, 480, 0}, {0, 0}},        // half-size window, same view
-        {1080, 2400, {1, 2, -10}, 9.6f, {540, 1200, 0}, {1, 2}},     // taller phone, moved camera
-        {1536, 2048, {0, 0, -10}, 5.0f, {1536, 1024, 0}, {3.75f, 0}}, // tablet, zoomed in
+        {540, 960, {0, 0, -10}, 9.6f, {270, 480, 0}, {0, 0}},          // half-size window, same view
+        {1080, 2400, {1, 2, -10}, 9.6f, {540, 1200, 0}, {1, 2}},       // taller phone, moved camera
+        {1536, 2048, {0, 0, -10}, 5.0f, {1536, 1024, 0}, {3.75f, 0}},  // tablet, zoomed in
     };
     for (const RoundTripCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

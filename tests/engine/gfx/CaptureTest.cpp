@@ -74,8 +74,8 @@ TEST_P(Capture, RenderTargetsTakeDrawsWhileBoundAndNest) {
     Image pixels;
     ASSERT_TRUE(outer->ReadPixels(pixels));
     EXPECT_EQ(pixels.GetPixel(10, 25), RED);
-    EXPECT_EQ(pixels.GetPixel(75, 40), BLUE);          // bottom rows are the last rows
-    EXPECT_EQ(pixels.GetPixel(75, 10), (Rgba8{}));     // untouched: cleared transparent
+    EXPECT_EQ(pixels.GetPixel(75, 40), BLUE);       // bottom rows are the last rows
+    EXPECT_EQ(pixels.GetPixel(75, 10), (Rgba8{}));  // untouched: cleared transparent
     ASSERT_TRUE(inner->ReadPixels(pixels));
     EXPECT_TRUE(pixels.IsSingleColor());
     EXPECT_EQ(pixels.GetPixel(0, 0), GREEN);

@@ -105,9 +105,11 @@ TEST_P(DrawCost, OnlyAPictureAtItsOwnSizeOnWholePixelsSkipsFiltering) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) stripes.SetPixel(x, y, x % 2 ? Rgba8{255, 255, 255, 255} : BLACK);
     auto texture = Texture::FromImage(stripes, "stripes");
-    auto draw = [&](float x, float width) { Draw::Quad(texture.get(), {x, 100, width, 4}, Affine2D{}, Color::White()); };
-    draw(300, 8);    // magnified, queued before the 1:1 draw: it must keep its filtering
-    draw(100, 4);    // 1:1 on whole pixels
+    auto draw = [&](float x, float width) {
+        Draw::Quad(texture.get(), {x, 100, width, 4}, Affine2D{}, Color::White());
+    };
+    draw(300, 8);     // magnified, queued before the 1:1 draw: it must keep its filtering
+    draw(100, 4);     // 1:1 on whole pixels
     draw(200.5f, 4);  // 1:1 but between pixels
     Image frame;
     ASSERT_TRUE(Graphics::CaptureScreen(frame));

@@ -54,13 +54,15 @@ protected:
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
     }
 
-    static std::shared_ptr<Engine::Sprite> SolidSprite(int w, int h, Engine::Rgba8 colour, Engine::Vec2 pivot = {0.5f, 0.5f}) {
+    static std::shared_ptr<Engine::Sprite> SolidSprite(int w, int h, Engine::Rgba8 colour,
+                                                       Engine::Vec2 pivot = {0.5f, 0.5f}) {
         auto texture = Engine::Texture::FromImage(Engine::Image(w, h, colour), "solid");
         return Engine::Sprite::Create(texture, {0, 0, float(w), float(h)}, pivot);
     }
 
     static Engine::SpriteRenderer* AddSprite(const std::string& name, std::shared_ptr<Engine::Sprite> sprite,
-                                             Engine::Vec3 position, int order = 0, Engine::Transform* parent = nullptr) {
+                                             Engine::Vec3 position, int order = 0,
+                                             Engine::Transform* parent = nullptr) {
         auto* object = Engine::GameObject::Create(name, parent);
         object->transform()->SetPosition(position);
         auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
@@ -81,7 +83,9 @@ protected:
 };
 
 // A pixel in screen coordinates (bottom-left origin, y up) of a captured frame.
-inline Engine::Rgba8 At(const Engine::Image& frame, int x, int yUp) { return frame.GetPixel(x, frame.height() - 1 - yUp); }
+inline Engine::Rgba8 At(const Engine::Image& frame, int x, int yUp) {
+    return frame.GetPixel(x, frame.height() - 1 - yUp);
+}
 
 inline bool Near(Engine::Rgba8 a, Engine::Rgba8 b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
@@ -102,7 +106,8 @@ constexpr Engine::Rgba8 BLUE{0, 0, 255, 255};
 constexpr Engine::Rgba8 WHITE{255, 255, 255, 255};
 constexpr Engine::Rgba8 BLACK{0, 0, 0, 255};
 
-#define EXPECT_PIXEL(frame, x, y, colour) \
-    EXPECT_PRED2(::GfxTest::NearPixel, ::GfxTest::At(frame, x, y), colour) << "at (" << (x) << "," << (y) << ") got " << ::GfxTest::Show(::GfxTest::At(frame, x, y))
+#define EXPECT_PIXEL(frame, x, y, colour)                                  \
+    EXPECT_PRED2(::GfxTest::NearPixel, ::GfxTest::At(frame, x, y), colour) \
+        << "at (" << (x) << "," << (y) << ") got " << ::GfxTest::Show(::GfxTest::At(frame, x, y))
 
 }  // namespace GfxTest

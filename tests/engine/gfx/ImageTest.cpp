@@ -15,8 +15,9 @@ Image Gradient(int w, int h) {
     Image image(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.SetPixel(x, y, {static_cast<std::uint8_t>(x * 255 / (w - 1)), static_cast<std::uint8_t>(y * 255 / (h - 1)),
-                                  128, static_cast<std::uint8_t>(255 - x)});
+            image.SetPixel(x, y,
+                           {static_cast<std::uint8_t>(x * 255 / (w - 1)), static_cast<std::uint8_t>(y * 255 / (h - 1)),
+                            128, static_cast<std::uint8_t>(255 - x)});
     return image;
 }
 
@@ -86,7 +87,8 @@ TEST(ImageCodec, FilesSaveAndLoadByTypeAndBadInputNamesTheSource) {
 TEST(ImageResize, CheckerboardShrinksToEvenGrey) {
     Image checker(64, 64);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) checker.SetPixel(x, y, (x + y) % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{0, 0, 0, 255});
+        for (int x = 0; x < 64; ++x)
+            checker.SetPixel(x, y, (x + y) % 2 ? Rgba8{255, 255, 255, 255} : Rgba8{0, 0, 0, 255});
     for (int size : {8, 5, 3}) {  // whole and fractional reduction factors
         SCOPED_TRACE(size);
         const Image small = checker.Resized(size, size);

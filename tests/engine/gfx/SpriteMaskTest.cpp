@@ -69,8 +69,8 @@ TEST_P(SpriteMasking, MaskedRendererKeepsItsPlaceInTheDrawOrder) {
     AddSprite("OnTop", SolidSprite(40, 40, GREEN), {-0.7f, 0, 0}, 2);
     auto* behind = AddSprite("Behind", SolidSprite(40, 40, WHITE), {-0.7f, 0.8f, 0}, 0);
     const Image frame = Frame();
-    EXPECT_PIXEL(frame, IN_MASK_X, Y, GREEN);       // an unmasked sprite after the masked one covers it
-    EXPECT_PIXEL(frame, IN_MASK_X, Y + 80, RED);    // the masked sprite covers an earlier unmasked one
+    EXPECT_PIXEL(frame, IN_MASK_X, Y, GREEN);     // an unmasked sprite after the masked one covers it
+    EXPECT_PIXEL(frame, IN_MASK_X, Y + 80, RED);  // the masked sprite covers an earlier unmasked one
     EXPECT_PIXEL(frame, IN_MASK_X, Y + 40, RED);
     EXPECT_EQ(Graphics::lastMaskLayers(), 1);
     EXPECT_NE(behind, nullptr);

@@ -222,8 +222,8 @@ public:
         const Vec2 centre = worldToTarget.Apply(transform()->position().XY());
         DrawOptions options;
         options.clip = clip;
-        Draw::FillRect({centre.x - 40, centre.y - 40, 80, 80},
-                       Color::FromBytes(colour.r, colour.g, colour.b, colour.a), options);
+        Draw::FillRect({centre.x - 40, centre.y - 40, 80, 80}, Color::FromBytes(colour.r, colour.g, colour.b, colour.a),
+                       options);
     }
 };
 }  // namespace

@@ -38,9 +38,12 @@ TEST_F(PhysicsTest, SwitchedOffPartsTriggerNothing) {
         std::function<void(GameObject* zone, GameObject* ball)> switchOff;
     };
     const Case cases[] = {
-        {"zone collider disabled", [](GameObject* zone, GameObject*) { zone->GetComponent<Engine::Collider2D>()->SetEnabled(false); }},
-        {"ball collider disabled", [](GameObject*, GameObject* ball) { ball->GetComponent<Engine::Collider2D>()->SetEnabled(false); }},
-        {"ball not simulated", [](GameObject*, GameObject* ball) { ball->GetComponent<Engine::Rigidbody2D>()->SetSimulated(false); }},
+        {"zone collider disabled",
+         [](GameObject* zone, GameObject*) { zone->GetComponent<Engine::Collider2D>()->SetEnabled(false); }},
+        {"ball collider disabled",
+         [](GameObject*, GameObject* ball) { ball->GetComponent<Engine::Collider2D>()->SetEnabled(false); }},
+        {"ball not simulated",
+         [](GameObject*, GameObject* ball) { ball->GetComponent<Engine::Rigidbody2D>()->SetSimulated(false); }},
         {"zone object inactive", [](GameObject* zone, GameObject*) { zone->SetActive(false); }},
     };
     for (const Case& c : cases) {
@@ -128,7 +131,8 @@ public:
 };
 
 TEST_F(PhysicsTest, DestroyingObjectsInsideTheEnterHandlerIsSafe) {
-    for (auto mode : {Destroyer::Mode::OtherNow, Destroyer::Mode::OtherAtEndOfFrame, Destroyer::Mode::SelfAtEndOfFrame}) {
+    for (auto mode :
+         {Destroyer::Mode::OtherNow, Destroyer::Mode::OtherAtEndOfFrame, Destroyer::Mode::SelfAtEndOfFrame}) {
         SCOPED_TRACE(static_cast<int>(mode));
         GameObject* zone = Zone(0);
         auto* destroyer = zone->AddComponent<Destroyer>();

@@ -39,8 +39,7 @@ TEST(FileRead, RefusesWhatIsNotASmallRegularFile) {
         {"folder", folder / "folder.json", FileRead::Status::NotAFile, "is a folder"},
         {"FIFO without a writer", folder / "fifo.json", FileRead::Status::NotAFile, "not a regular file"},
         {"endless device", "/dev/zero", FileRead::Status::NotAFile, "not a regular file"},
-        {"over the limit", folder / "big.json", FileRead::Status::TooLarge,
-         "2049 bytes, more than the 2048 bytes"},
+        {"over the limit", folder / "big.json", FileRead::Status::TooLarge, "2049 bytes, more than the 2048 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -173,8 +173,10 @@ TEST(PreferenceStoreTruncated, KeepsEveryRowThatStillReadsInTheFreshStore) {
         auto store = PreferenceStore::OpenSqlite(file);
         ASSERT_NE(store, nullptr);
         for (int i = 0; i < KEYS; ++i) {
-            if (i % 2) store->SetInt(keyOf(i), i * 7);
-            else store->SetString(keyOf(i), textOf(i));
+            if (i % 2)
+                store->SetInt(keyOf(i), i * 7);
+            else
+                store->SetString(keyOf(i), textOf(i));
         }
     }  // closing folds the log into the file
     std::string bytes = ReadFile(file);
@@ -186,8 +188,10 @@ TEST(PreferenceStoreTruncated, KeepsEveryRowThatStillReadsInTheFreshStore) {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         sqlite3_stmt* statement = nullptr;
-        const std::string sql = "SELECT coalesce(sum(ncell), 0) FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
-                                "AND pageno = " + std::to_string(bytes.size() / 4096);
+        const std::string sql =
+            "SELECT coalesce(sum(ncell), 0) FROM dbstat WHERE name = 'prefs' AND pagetype = 'leaf' "
+            "AND pageno = " +
+            std::to_string(bytes.size() / 4096);
         ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
         ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
         lost = sqlite3_column_int(statement, 0);
@@ -203,8 +207,10 @@ TEST(PreferenceStoreTruncated, KeepsEveryRowThatStillReadsInTheFreshStore) {
         for (int i = 0; i < KEYS; ++i) {
             if (!store.HasKey(keyOf(i))) continue;
             ++kept;
-            if (i % 2) EXPECT_EQ(store.GetInt(keyOf(i), -1), i * 7) << keyOf(i);
-            else EXPECT_EQ(store.GetString(keyOf(i)), textOf(i)) << keyOf(i);
+            if (i % 2)
+                EXPECT_EQ(store.GetInt(keyOf(i), -1), i * 7) << keyOf(i);
+            else
+                EXPECT_EQ(store.GetString(keyOf(i)), textOf(i)) << keyOf(i);
         }
         return kept;
     };
@@ -239,8 +245,8 @@ TEST(PreferenceStoreEmptyFile, IsAFreshStoreNotACorruptOne) {
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(log.errors.empty());
     store->SetInt("a", 1);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()),
-              3) << "prefs.db with its -wal and -shm, nothing moved aside";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 3)
+        << "prefs.db with its -wal and -shm, nothing moved aside";
 }
 
 }  // namespace

@@ -181,8 +181,7 @@ TEST_P(PreferenceStoreRefusedDisk, PlaysOnTheSavedValuesAndSaysOnceThatNothingIs
     EXPECT_FALSE(store->HasKey("new key"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, PreferenceStoreRefusedDisk,
-                         testing::Values(Refusal::ReadOnlyFolder, Refusal::DiskFull),
+INSTANTIATE_TEST_SUITE_P(Disks, PreferenceStoreRefusedDisk, testing::Values(Refusal::ReadOnlyFolder, Refusal::DiskFull),
                          [](const testing::TestParamInfo<Refusal>& info) {
                              return info.param == Refusal::ReadOnlyFolder ? "ReadOnlyFolder" : "DiskFull";
                          });

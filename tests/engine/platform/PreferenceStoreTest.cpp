@@ -72,7 +72,8 @@ TEST_P(AnyPreferenceStore, DeletesForgetKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Stores, AnyPreferenceStore,
     testing::Values(StoreKind{"InMemory", [](const TempFolder&) { return PreferenceStore::InMemory(); }},
-                    StoreKind{"Sqlite", [](const TempFolder& f) { return PreferenceStore::OpenSqlite(f / "prefs.db"); }}),
+                    StoreKind{"Sqlite",
+                              [](const TempFolder& f) { return PreferenceStore::OpenSqlite(f / "prefs.db"); }}),
     [](const testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
 
 class SqliteStore : public testing::Test {

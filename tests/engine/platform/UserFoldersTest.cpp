@@ -18,7 +18,8 @@ class UserFoldersTest : public testing::Test {
 protected:
     void SetUp() override {
         environment.Set("HOME", home.path.c_str());
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"}) environment.Set(name, nullptr);
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"})
+            environment.Set(name, nullptr);
     }
     void TearDown() override { DataFolder::SetOverride({}); }
 

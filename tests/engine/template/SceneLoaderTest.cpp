@@ -76,8 +76,7 @@ TEST_F(SceneLoaderTest, TheFailureOfABrokenSceneGoesToWhoAskedForIt) {
     ASSERT_TRUE(SceneLoader::LoadScene(1));
     LogCapture log;
     std::vector<std::string> failures;
-    EXPECT_TRUE(
-        SceneLoader::LoadSceneAsync(2, {}, [&](const std::string& error) { failures.push_back(error); }));
+    EXPECT_TRUE(SceneLoader::LoadSceneAsync(2, {}, [&](const std::string& error) { failures.push_back(error); }));
     NextFrame();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("Scenes/Broken.json"), std::string::npos) << failures[0];

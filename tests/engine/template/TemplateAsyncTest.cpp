@@ -7,7 +7,8 @@ using Engine::GameObject;
 using Engine::InstanceStatus;
 using Engine::Template;
 
-constexpr const char* SCREEN = R"({"name": "Screen", "components": [{"type": "Panel", "fields": {"title": "Body/Title"}}],
+constexpr const char* SCREEN =
+    R"({"name": "Screen", "components": [{"type": "Panel", "fields": {"title": "Body/Title"}}],
   "children": [{"name": "Body", "children": [{"name": "Title", "components": [{"type": "Label"}]}]}]})";
 
 TEST_F(TemplateTest, AsyncInstanceArrivesInALaterFrame) {
@@ -15,7 +16,8 @@ TEST_F(TemplateTest, AsyncInstanceArrivesInALaterFrame) {
     GameObject* layer = GameObject::Create("Screens");
     NextFrame();
     std::vector<GameObject*> delivered;
-    const auto handle = Template::InstantiateAsync("Screens/Screen", layer->transform(), [&](GameObject* g) { delivered.push_back(g); });
+    const auto handle = Template::InstantiateAsync("Screens/Screen", layer->transform(),
+                                                   [&](GameObject* g) { delivered.push_back(g); });
     EXPECT_EQ(Template::Status(handle), InstanceStatus::Pending);
     EXPECT_TRUE(Template::IsValid(handle));
 
@@ -42,7 +44,8 @@ TEST_F(TemplateTest, AsyncInstanceFailsQuietlyForTheCallerWhenItCannotBeBuilt) {
         bool destroyParent;
         std::size_t errors;
     };
-    for (const Case& c : {Case{"broken template", "Screens/Missing", false, 1}, Case{"parent destroyed meanwhile", "Screens/Screen", true, 0}}) {
+    for (const Case& c : {Case{"broken template", "Screens/Missing", false, 1},
+                          Case{"parent destroyed meanwhile", "Screens/Screen", true, 0}}) {
         SCOPED_TRACE(c.name);
         GameObject* layer = GameObject::Create("Layer");
         LogCapture log;

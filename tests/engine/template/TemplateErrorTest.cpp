@@ -15,8 +15,7 @@ struct BrokenCase {
 const BrokenCase BROKEN[] = {
     {"malformed JSON", "{\n  \"name\": \"Broken\",\n  \"children\": [\n    {\"name\": \"A\",}\n  ]\n}", 4, "",
      "syntax error"},
-    {"unknown component type",
-     "{\n  \"name\": \"X\",\n  \"components\": [\n    {\"type\": \"Sprite\"}\n  ]\n}", 4,
+    {"unknown component type", "{\n  \"name\": \"X\",\n  \"components\": [\n    {\"type\": \"Sprite\"}\n  ]\n}", 4,
      "components[0].type", "unknown component type 'Sprite'"},
     {"unknown field",
      "{\n  \"name\": \"X\",\n  \"components\": [{\"type\": \"Label\", \"fields\": {\n    \"txt\": \"hi\"\n  "
@@ -48,8 +47,8 @@ const BrokenCase BROKEN[] = {
      "\"Panel\", \"fields\": {\"items\": [\n    \"Content\"\n  ]}}]\n}",
      5, "components[0].fields.items[0]", "bad reference: 'Content' has no Label"},
     {"unknown key of an object",
-     "{\n  \"name\": \"X\",\n  \"children\": [\n    {\"name\": \"A\", \"childs\": []}\n  ]\n}", 4,
-     "children[0].childs", "unknown key 'childs'"},
+     "{\n  \"name\": \"X\",\n  \"children\": [\n    {\"name\": \"A\", \"childs\": []}\n  ]\n}", 4, "children[0].childs",
+     "unknown key 'childs'"},
     {"child without a name", "{\n  \"name\": \"X\",\n  \"children\": [\n    {\"active\": true}\n  ]\n}", 4,
      "children[0]", "needs a \"name\""},
     {"duplicate key", "{\n  \"name\": \"X\",\n  \"name\": \"Y\"\n}", 3, "name", "duplicate key 'name'"},

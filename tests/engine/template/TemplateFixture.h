@@ -66,7 +66,8 @@ inline std::optional<std::string> LoadFont(const std::string& path) {
 
 inline void RegisterTestComponents() {
     using Engine::ComponentRegistry;
-    ComponentRegistry::RegisterEnum<Align>("Align", {{"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
+    ComponentRegistry::RegisterEnum<Align>("Align",
+                                           {{"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
     ComponentRegistry::Register<Label>("Label")
         .Field("text", &Label::SetText)
         .Field("visible", &Label::SetVisible)
@@ -105,7 +106,9 @@ protected:
     }
 
     // Writes <root>/<path>.json and returns the file's name.
-    std::string Write(const std::string& path, const std::string& json) { return folder.Write(path + ".json", json).string(); }
+    std::string Write(const std::string& path, const std::string& json) {
+        return folder.Write(path + ".json", json).string();
+    }
 
     // One frame as far as templates care: the new frame begins, due work arrives, the frame ends.
     static void NextFrame() {

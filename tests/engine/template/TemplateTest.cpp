@@ -78,7 +78,8 @@ TEST_F(TemplateTest, BuildsTheTreeWithEveryKindOfFieldAndReference) {
     EXPECT_EQ(panel->closeButton, close);
     EXPECT_EQ(panel->items, (std::vector<Label*>{title, closeLabel}));
     EXPECT_EQ(panel->anchor.Get(), popup->transform());
-    EXPECT_EQ(panel->icons, (std::vector<std::string>{"loaded:Icons/a", ""})) << "a missing resource keeps its place in a list";
+    EXPECT_EQ(panel->icons, (std::vector<std::string>{"loaded:Icons/a", ""}))
+        << "a missing resource keeps its place in a list";
     EXPECT_TRUE(panel->awakeSawTitle) << "Awake runs only once the tree is wired";
     EXPECT_EQ(panel->titleTextAtAwake, "Hello");
 }
@@ -115,7 +116,8 @@ TEST_F(TemplateTest, NestedTemplatesResolveTheirOwnPathsAndTakeOverrides) {
     EXPECT_FALSE(right->activeSelf());
     EXPECT_EQ(left->transform()->localPosition(), Vec3(-1, 0, 0));
     auto* leftCaption = left->Find("Caption")->GetComponent<Label>();
-    EXPECT_EQ(left->GetComponent<Panel>()->title, leftCaption) << "the inner template's path is relative to its own root";
+    EXPECT_EQ(left->GetComponent<Panel>()->title, leftCaption)
+        << "the inner template's path is relative to its own root";
     EXPECT_EQ(home->GetComponent<Panel>()->title, leftCaption);
     EXPECT_EQ(home->GetComponent<Panel>()->items[1], right->Find("Caption")->GetComponent<Label>());
 }

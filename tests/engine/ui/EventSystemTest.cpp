@@ -69,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ClickCase{"press and release inside", {{'d', INSIDE}, {'u', INSIDE_EDGE}}, 1},
                     ClickCase{"press inside release outside", {{'d', INSIDE}, {'m', OUTSIDE}, {'u', OUTSIDE}}, 0},
                     ClickCase{"press outside release inside", {{'d', OUTSIDE}, {'m', INSIDE}, {'u', INSIDE}}, 0},
-                    ClickCase{"wander out and come back", {{'d', INSIDE}, {'m', OUTSIDE}, {'m', INSIDE}, {'u', INSIDE}}, 1},
+                    ClickCase{
+                        "wander out and come back", {{'d', INSIDE}, {'m', OUTSIDE}, {'m', INSIDE}, {'u', INSIDE}}, 1},
                     ClickCase{"tap within one frame", {{'b', INSIDE}}, 1},
                     ClickCase{"two taps", {{'d', INSIDE}, {'u', INSIDE}, {'d', INSIDE}, {'u', INSIDE}}, 2}),
     [](const testing::TestParamInfo<ClickCase>& info) {
@@ -153,7 +154,7 @@ TEST_F(EventTest, PressDragAndReleaseArriveInOrder) {
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"down"}));
     MoveTo({530, 900});
     MoveTo({560, 900});
-    Frame();             // the finger rests: no drag event
+    Frame();  // the finger rests: no drag event
     Release({560, 900});
     // The pad took both the press and the drag, so the release over it still counts as its click.
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"down", "begin", "drag", "drag", "up", "click", "end"}));

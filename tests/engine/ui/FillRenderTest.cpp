@@ -39,31 +39,89 @@ TEST_P(FillPixels, ShowsOnlyTheFilledPart) {
     image->SetFillClockwise(c.clockwise);
     image->SetFillAmount(c.amount);
     const Image frame = Capture();
-    for (Vec2 p : c.filled) EXPECT_TRUE(IsRed(frame, p)) << c.name << " expected fill at " << p.x << "," << p.y << " got " << Show(At(frame, int(p.x), int(p.y)));
-    for (Vec2 p : c.empty) EXPECT_TRUE(IsBlack(frame, p)) << c.name << " expected nothing at " << p.x << "," << p.y << " got " << Show(At(frame, int(p.x), int(p.y)));
+    for (Vec2 p : c.filled)
+        EXPECT_TRUE(IsRed(frame, p)) << c.name << " expected fill at " << p.x << "," << p.y << " got "
+                                     << Show(At(frame, int(p.x), int(p.y)));
+    for (Vec2 p : c.empty)
+        EXPECT_TRUE(IsBlack(frame, p)) << c.name << " expected nothing at " << p.x << "," << p.y << " got "
+                                       << Show(At(frame, int(p.x), int(p.y)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FillPixels,
     testing::Values(
-        FillCase{"horizontal from left", FillMethod::Horizontal, 0, true, 0.3f, {{52, 100}, {77, 60}}, {{83, 100}, {140, 100}, {40, 100}}},
-        FillCase{"horizontal from right", FillMethod::Horizontal, 1, true, 0.3f, {{148, 100}, {123, 140}}, {{117, 100}, {60, 100}}},
-        FillCase{"vertical from bottom", FillMethod::Vertical, 0, true, 0.25f, {{100, 52}, {60, 73}}, {{100, 77}, {100, 140}}},
-        FillCase{"vertical from top", FillMethod::Vertical, 1, true, 0.25f, {{100, 148}, {140, 127}}, {{100, 123}, {100, 60}}},
+        FillCase{"horizontal from left",
+                 FillMethod::Horizontal,
+                 0,
+                 true,
+                 0.3f,
+                 {{52, 100}, {77, 60}},
+                 {{83, 100}, {140, 100}, {40, 100}}},
+        FillCase{"horizontal from right",
+                 FillMethod::Horizontal,
+                 1,
+                 true,
+                 0.3f,
+                 {{148, 100}, {123, 140}},
+                 {{117, 100}, {60, 100}}},
+        FillCase{"vertical from bottom",
+                 FillMethod::Vertical,
+                 0,
+                 true,
+                 0.25f,
+                 {{100, 52}, {60, 73}},
+                 {{100, 77}, {100, 140}}},
+        FillCase{"vertical from top",
+                 FillMethod::Vertical,
+                 1,
+                 true,
+                 0.25f,
+                 {{100, 148}, {140, 127}},
+                 {{100, 123}, {100, 60}}},
         // From six o'clock clockwise a quarter reaches nine o'clock: the lower-left quarter.
-        FillCase{"radial bottom clockwise quarter", FillMethod::Radial360, 0, true, 0.25f, {{70, 70}, {60, 95}, {95, 60}},
+        FillCase{"radial bottom clockwise quarter",
+                 FillMethod::Radial360,
+                 0,
+                 true,
+                 0.25f,
+                 {{70, 70}, {60, 95}, {95, 60}},
                  {{130, 70}, {70, 130}, {130, 130}}},
-        FillCase{"radial bottom counter-clockwise quarter", FillMethod::Radial360, 0, false, 0.25f, {{130, 70}},
+        FillCase{"radial bottom counter-clockwise quarter",
+                 FillMethod::Radial360,
+                 0,
+                 false,
+                 0.25f,
+                 {{130, 70}},
                  {{70, 70}, {70, 130}, {130, 130}}},
-        FillCase{"radial top clockwise quarter", FillMethod::Radial360, 2, true, 0.25f, {{130, 130}},
+        FillCase{"radial top clockwise quarter",
+                 FillMethod::Radial360,
+                 2,
+                 true,
+                 0.25f,
+                 {{130, 130}},
                  {{70, 130}, {70, 70}, {130, 70}}},
-        FillCase{"radial left clockwise half", FillMethod::Radial360, 3, true, 0.5f, {{70, 130}, {130, 130}},
+        FillCase{"radial left clockwise half",
+                 FillMethod::Radial360,
+                 3,
+                 true,
+                 0.5f,
+                 {{70, 130}, {130, 130}},
                  {{70, 70}, {130, 70}}},
         // Three eighths from the bottom, clockwise: the lower-left quarter and the next eighth, which
         // ends on the diagonal through the upper-left corner.
-        FillCase{"radial bottom clockwise three eighths", FillMethod::Radial360, 0, true, 0.375f,
-                 {{70, 70}, {60, 110}, {55, 140}}, {{80, 145}, {130, 130}, {130, 70}}},
-        FillCase{"radial nearly full", FillMethod::Radial360, 0, true, 0.97f, {{70, 70}, {130, 130}, {130, 70}, {70, 130}},
+        FillCase{"radial bottom clockwise three eighths",
+                 FillMethod::Radial360,
+                 0,
+                 true,
+                 0.375f,
+                 {{70, 70}, {60, 110}, {55, 140}},
+                 {{80, 145}, {130, 130}, {130, 70}}},
+        FillCase{"radial nearly full",
+                 FillMethod::Radial360,
+                 0,
+                 true,
+                 0.97f,
+                 {{70, 70}, {130, 130}, {130, 70}, {70, 130}},
                  {{102, 55}}},
         FillCase{"nothing at zero", FillMethod::Radial360, 0, true, 0.0f, {}, {{70, 70}, {130, 130}, {100, 100}}}),
     [](const testing::TestParamInfo<FillCase>& info) {
@@ -103,11 +161,11 @@ TEST_F(UiPixels, CanvasGroupAlphaMultipliesThroughTheSubtree) {
     outerGroup->SetAlpha(0.5f);
     innerGroup->SetAlpha(0.5f);
     Image frame = Capture();
-    EXPECT_NEAR(At(frame, 50, 100).r, 128, 3);                  // 0.5
-    EXPECT_NEAR(At(frame, 150, 100).r, 32, 3);                  // 0.5 x 0.5 x colour alpha 0.5
+    EXPECT_NEAR(At(frame, 50, 100).r, 128, 3);  // 0.5
+    EXPECT_NEAR(At(frame, 150, 100).r, 32, 3);  // 0.5 x 0.5 x colour alpha 0.5
     innerGroup->SetIgnoreParentGroups(true);
     frame = Capture();
-    EXPECT_NEAR(At(frame, 150, 100).r, 64, 3);                  // own group only
+    EXPECT_NEAR(At(frame, 150, 100).r, 64, 3);  // own group only
     outerGroup->SetAlpha(0);
     frame = Capture();
     EXPECT_TRUE(Near(At(frame, 50, 100), BLACK));

@@ -46,7 +46,8 @@ TEST_P(CanvasFitTest, FitsReferenceSizeToWindowAndPlacesCornersInReferenceUnits)
     ExpectNear(b[2], c.canvasSize - Vec2{20, 20}, "badge upper-right");
     // The upper-right badge corner lands 20 units (in window pixels: 20 x scale) from the window corner.
     const Vec2 onScreen = badge->LocalToScreenMatrix().Apply({50, 50});
-    ExpectNear(onScreen, Vec2{float(c.width), float(c.height)} - Vec2{20, 20} * canvas->scaleFactor(), "badge on screen");
+    ExpectNear(onScreen, Vec2{float(c.width), float(c.height)} - Vec2{20, 20} * canvas->scaleFactor(),
+               "badge on screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CanvasFitTest,

@@ -154,6 +154,8 @@ inline std::string Show(Rgba8 p) {
 constexpr Rgba8 RED{255, 0, 0, 255};
 constexpr Rgba8 BLACK{0, 0, 0, 255};
 
-inline std::string FontPath() { return std::string(PINAVELI_SOURCE_DIR) + "/content/Resources/Fonts/Comfortaa-Regular.ttf"; }
+inline std::string FontPath() {
+    return std::string(PINAVELI_SOURCE_DIR) + "/content/Resources/Fonts/Comfortaa-Regular.ttf";
+}
 
 }  // namespace UiTest

@@ -134,7 +134,10 @@ TEST_F(TweenableTest, WidgetsAnimateThroughTheTweenHelpers) {
 
 class TextTest : public UiRenderFixture {
 protected:
-    TextTest() { windowWidth = 400; windowHeight = 200; }
+    TextTest() {
+        windowWidth = 400;
+        windowHeight = 200;
+    }
     void SetUp() override {
         UiRenderFixture::SetUp();
         Text::SetDefaultFontPath(FontPath());
@@ -181,7 +184,10 @@ TEST_F(TextTest, AlignmentPlacesTheTextInTheRectangle) {
     int leftmost = 400;
     for (int x = 0; x < 400 && leftmost == 400; ++x)
         for (int y = 50; y < 150; ++y)
-            if (At(frame, x, y).r > 128) { leftmost = x; break; }
+            if (At(frame, x, y).r > 128) {
+                leftmost = x;
+                break;
+            }
     EXPECT_GE(leftmost, 50);
     EXPECT_LT(leftmost, 70);
     label->SetAlignment(Text::Anchor::MiddleRight);
@@ -189,7 +195,10 @@ TEST_F(TextTest, AlignmentPlacesTheTextInTheRectangle) {
     int rightmost = -1;
     for (int x = 399; x >= 0 && rightmost < 0; --x)
         for (int y = 50; y < 150; ++y)
-            if (At(frame, x, y).r > 128) { rightmost = x; break; }
+            if (At(frame, x, y).r > 128) {
+                rightmost = x;
+                break;
+            }
     EXPECT_LE(rightmost, 350);
     EXPECT_GT(rightmost, 330);
 }

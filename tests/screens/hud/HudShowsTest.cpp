@@ -18,9 +18,7 @@
 
 namespace {
 
-Engine::RectTransform* RectOn(Engine::GameObject* object) {
-    return object->ReplaceTransform<Engine::RectTransform>();
-}
+Engine::RectTransform* RectOn(Engine::GameObject* object) { return object->ReplaceTransform<Engine::RectTransform>(); }
 
 // The managers the widgets read: the interface size, the current customer, the player's data.
 struct HudFixture {
@@ -97,12 +95,11 @@ TEST_P(RequestBubble, NoBubbleForARequestWithoutAShapeOrColour) {
     EXPECT_FALSE(bubble->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RequestBubble,
-    ::testing::Values(RequestCase{"ShapeIdZero", GamePlay::CustomerRequestType::Shape, 0},
-                      RequestCase{"ColourNone", GamePlay::CustomerRequestType::Color, -1},
-                      RequestCase{"Stencil", GamePlay::CustomerRequestType::Stencil, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RequestBubble,
+                         ::testing::Values(RequestCase{"ShapeIdZero", GamePlay::CustomerRequestType::Shape, 0},
+                                           RequestCase{"ColourNone", GamePlay::CustomerRequestType::Color, -1},
+                                           RequestCase{"Stencil", GamePlay::CustomerRequestType::Stencil, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TutorialPointer, CancelHidesTheGuideAndLeavesItsTargetUnderIt) {
     Testing::AppHarness harness;

@@ -54,8 +54,7 @@ TEST_P(ProgressBarSliding, TakesTheBarsTimeInProportionToTheDistance) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProgressBarSliding,
                          ::testing::Values(SlideCase{"QuarterToThreeQuarters", 0.25f, 0.75f, -1, 0.5f},
-                                           SlideCase{"QuarterToThreeQuartersFixed", 0.25f, 0.75f, 1.5f,
-                                                     0.75f},
+                                           SlideCase{"QuarterToThreeQuartersFixed", 0.25f, 0.75f, 1.5f, 0.75f},
                                            SlideCase{"WholeBarDown", 1, 0, -1, 1},
                                            SlideCase{"OneFlakeOfSeven", 0, 1.0f / 7, -1, 1.0f / 7}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -95,8 +94,7 @@ TEST_P(StepsBar, MarkersFollowTheCustomersSteps) {
     steps->inprogress = Engine::Sprite::Create(nullptr);
     steps->inactive = Engine::Sprite::Create(nullptr);
     for (int k = 0; k < 4; ++k)
-        steps->steps.push_back(
-            Engine::GameObject::Create("Step", root->transform())->AddComponent<Engine::UIImage>());
+        steps->steps.push_back(Engine::GameObject::Create("Step", root->transform())->AddComponent<Engine::UIImage>());
     steps->Init(c.amount);
     for (int i = 0; i < c.nextSteps; ++i) steps->NextStep();
     // Out-of-range completions change nothing.
@@ -115,13 +113,11 @@ TEST_P(StepsBar, MarkersFollowTheCustomersSteps) {
     EXPECT_TRUE(root->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StepsBar,
-                         ::testing::Values(StepsCase{"TutorialStart", 3, 0, "pii-", 1},
-                                           StepsCase{"NormalStart", 4, 0, "piii", 1},
-                                           StepsCase{"AfterTheDrill", 4, 1, "cpii", 2},
-                                           StepsCase{"TutorialDone", 3, 3, "ccc-", 4},
-                                           StepsCase{"MoreCallsThanSteps", 3, 5, "ccc-", 6},
-                                           StepsCase{"NormalDone", 4, 4, "cccc", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepsBar,
+    ::testing::Values(StepsCase{"TutorialStart", 3, 0, "pii-", 1}, StepsCase{"NormalStart", 4, 0, "piii", 1},
+                      StepsCase{"AfterTheDrill", 4, 1, "cpii", 2}, StepsCase{"TutorialDone", 3, 3, "ccc-", 4},
+                      StepsCase{"MoreCallsThanSteps", 3, 5, "ccc-", 6}, StepsCase{"NormalDone", 4, 4, "cccc", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

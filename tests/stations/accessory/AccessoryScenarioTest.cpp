@@ -167,10 +167,8 @@ TEST(AccessoryRequest, OnlyAnAccessoryRequestInTheCatalogueShowsItsBubble) {
         bool shown;
     };
     const Case cases[] = {
-        {GamePlay::CustomerRequestType::Accessory, 4, true},
-        {GamePlay::CustomerRequestType::Accessory, 17, true},
-        {GamePlay::CustomerRequestType::Accessory, 0, false},
-        {GamePlay::CustomerRequestType::Accessory, 18, false},
+        {GamePlay::CustomerRequestType::Accessory, 4, true},  {GamePlay::CustomerRequestType::Accessory, 17, true},
+        {GamePlay::CustomerRequestType::Accessory, 0, false}, {GamePlay::CustomerRequestType::Accessory, 18, false},
         {GamePlay::CustomerRequestType::Stencil, 4, false},
     };
     for (const Case& c : cases) {

@@ -72,8 +72,8 @@ void Shoot(const char* name) {
 
 // Advertisements finish by themselves: watched to the reward, or closed before it.
 std::string AdSettings(const char* finish) {
-    return std::string(R"({"sdk": {"ads": {"latencySeconds": 0.1, "lengthSeconds": 1, "autoFinish": ")") +
-           finish + R"("}}})";
+    return std::string(R"({"sdk": {"ads": {"latencySeconds": 0.1, "lengthSeconds": 1, "autoFinish": ")") + finish +
+           R"("}}})";
 }
 
 // A customer's gameplay up to the chooser, opened the way filing opens it when its last nail is done.
@@ -83,8 +83,7 @@ public:
             const char* finish = "watched")
         : game(tutIndex, AdSettings(finish)) {
         if (!game.ok) return;
-        auto customer =
-            std::make_shared<GamePlay::CustomerDataSO>(*GamePlay::DataAssets::LoadCustomerDataSO(1));
+        auto customer = std::make_shared<GamePlay::CustomerDataSO>(*GamePlay::DataAssets::LoadCustomerDataSO(1));
         customer->isVip = isVip;
         GameController* controller = GameController::Instance();
         // A newcomer is routed into the tutorial customer by start-up itself.
@@ -93,17 +92,14 @@ public:
         ok = game.h().StepUntil(
             [] {
                 const GamePlay::GamePlayController* s = BootedGame::Sequencer();
-                return s && s->state() != GamePlay::GamePlayState::LoadingHand &&
-                       !BootedGame::UI()->IsTransition();
+                return s && s->state() != GamePlay::GamePlayState::LoadingHand && !BootedGame::UI()->IsTransition();
             },
             5 * 60);
         if (!ok) return;
         // Filing is done with: the drill (if she has one) goes, and the chooser comes up.
-        if (auto* drill =
-                dynamic_cast<GamePlay::NailCleanController*>(BootedGame::Sequencer()->nailClean.Get()))
+        if (auto* drill = dynamic_cast<GamePlay::NailCleanController*>(BootedGame::Sequencer()->nailClean.Get()))
             drill->DestroyThis();
-        if (CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get())
-            screen->HideInfinityDrag();
+        if (CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get()) screen->HideInfinityDrag();
         BootedGame::UI()->SpawnChooseNailOptionPopup();
         ok = game.h().StepUntil([] { return Popup() && Popup()->gameObject()->activeInHierarchy(); }, 60);
         // The guide's dark cover fades in before the hand swings.
@@ -138,8 +134,7 @@ TEST_P(OptionChooserAds, MarksAndAsksForAnAdvertisementByTutorialIndexAndVip) {
     }
     ChooseNailOptionPopup* popup = Popup();
     EXPECT_EQ(popup->isWatchAds, rule.needsAd);
-    EXPECT_EQ(popup->accessoriesBanner->sprite(),
-              rule.needsAd ? popup->accessoriesAds : popup->accessoriesNoAds);
+    EXPECT_EQ(popup->accessoriesBanner->sprite(), rule.needsAd ? popup->accessoriesAds : popup->accessoriesNoAds);
     EXPECT_EQ(popup->marbleBanner->sprite(), rule.needsAd ? popup->marbleAds : popup->marbleNoAds);
     EXPECT_EQ(popup->paintingBanner->sprite(), rule.needsAd ? popup->paintingAds : popup->paintingNoAds);
     if (rule.tutIndex == 8 && !rule.isVip) Shoot("option-chooser-ads");
@@ -155,8 +150,7 @@ TEST_P(OptionChooserAds, MarksAndAsksForAnAdvertisementByTutorialIndexAndVip) {
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     chooser.Tap(Option::Marble);
     ASSERT_TRUE(chooser.game.h().StepUntil([] { return Chooser::Chosen() != NailOption::None; }, 5 * 60));
-    EXPECT_EQ(Chooser::Chosen(), NailOption::Painting)
-        << "a second tap while the advertisement runs asks for nothing";
+    EXPECT_EQ(Chooser::Chosen(), NailOption::Painting) << "a second tap while the advertisement runs asks for nothing";
     EXPECT_TRUE(ChooserPutAway());
 }
 
@@ -170,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OptionChooser, ARefusedAdvertisementLeavesThePopupOpenWithNothingChosen) {
     Chooser chooser(8, false, {CustomerRequestType::None, -1}, "skipped");
     ASSERT_TRUE(chooser.ok);
-    ASSERT_TRUE(chooser.game.h().StepUntil(
-        [] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
+    ASSERT_TRUE(
+        chooser.game.h().StepUntil([] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
     chooser.Tap(Option::Accessories);
     ASSERT_TRUE(chooser.game.h().StepUntil([] { return !Popup()->isWaitingForAd(); }, 5 * 60));
     chooser.game.h().StepSeconds(0.5f);
@@ -208,8 +202,7 @@ TEST_P(OptionChooserTutorial, TheIndexAdvancesByTheGuidedTapAndByAnyChoiceOfTheT
     chooser.Tap(tap.tapped);
     EXPECT_EQ(Chooser::Chosen(), NailOptionOf(tap.tapped)) << "the dark cover is only a picture";
     EXPECT_EQ(Chooser::TutIndex(), tap.indexAfter);
-    EXPECT_EQ(BootedGame::Sequencer()->nailFile.Get(), nullptr)
-        << "the filing station leaves with the choice";
+    EXPECT_EQ(BootedGame::Sequencer()->nailFile.Get(), nullptr) << "the filing station leaves with the choice";
     chooser.game.h().StepSeconds(0.5f);
     if (const ChooseNailOptionPopup* live = Popup()) {
         EXPECT_FALSE(live->guide->gameObject()->activeSelf()) << "the hand and the cover fade out";
@@ -218,8 +211,7 @@ TEST_P(OptionChooserTutorial, TheIndexAdvancesByTheGuidedTapAndByAnyChoiceOfTheT
     // The next chooser puts the lifted button back where it was.
     chooser.game.h().Step();
     BootedGame::UI()->SpawnChooseNailOptionPopup();
-    ASSERT_TRUE(
-        chooser.game.h().StepUntil([] { return Popup() && Popup()->gameObject()->activeInHierarchy(); }, 60));
+    ASSERT_TRUE(chooser.game.h().StepUntil([] { return Popup() && Popup()->gameObject()->activeInHierarchy(); }, 60));
     if (tap.isGuided && tap.indexAfter != tap.tutIndex) {
         EXPECT_NE(ButtonOf(*Popup(), tap.guided)->transform()->parent(), Popup()->guide->transform());
     }
@@ -227,17 +219,16 @@ TEST_P(OptionChooserTutorial, TheIndexAdvancesByTheGuidedTapAndByAnyChoiceOfTheT
 
 INSTANTIATE_TEST_SUITE_P(
     Chooser, OptionChooserTutorial,
-    ::testing::Values(
-        TutorialTap{"GuidedAccessories", 1, Option::Accessories, true, Option::Accessories, 2},
-        // The tutorial customer must not come back: any choice passes her step.
-        TutorialTap{"TutorialCustomerTakesStencils", 1, Option::Accessories, true, Option::Stencils, 2},
-        TutorialTap{"TutorialCustomerTakesPainting", 1, Option::Accessories, true, Option::Painting, 2},
-        TutorialTap{"TutorialCustomerTakesMarble", 1, Option::Accessories, true, Option::Marble, 2},
-        TutorialTap{"GuidedStencils", 6, Option::Stencils, true, Option::Stencils, 7},
-        TutorialTap{"AnotherButtonDuringTheStencilStep", 6, Option::Stencils, true, Option::Marble, 6},
-        TutorialTap{"GuidedMarble", 7, Option::Marble, true, Option::Marble, 8},
-        TutorialTap{"AnotherButtonDuringTheMarbleStep", 7, Option::Marble, true, Option::Painting, 7},
-        TutorialTap{"NoGuideBetweenSteps", 3, Option::Stencils, false, Option::Stencils, 3}),
+    ::testing::Values(TutorialTap{"GuidedAccessories", 1, Option::Accessories, true, Option::Accessories, 2},
+                      // The tutorial customer must not come back: any choice passes her step.
+                      TutorialTap{"TutorialCustomerTakesStencils", 1, Option::Accessories, true, Option::Stencils, 2},
+                      TutorialTap{"TutorialCustomerTakesPainting", 1, Option::Accessories, true, Option::Painting, 2},
+                      TutorialTap{"TutorialCustomerTakesMarble", 1, Option::Accessories, true, Option::Marble, 2},
+                      TutorialTap{"GuidedStencils", 6, Option::Stencils, true, Option::Stencils, 7},
+                      TutorialTap{"AnotherButtonDuringTheStencilStep", 6, Option::Stencils, true, Option::Marble, 6},
+                      TutorialTap{"GuidedMarble", 7, Option::Marble, true, Option::Marble, 8},
+                      TutorialTap{"AnotherButtonDuringTheMarbleStep", 7, Option::Marble, true, Option::Painting, 7},
+                      TutorialTap{"NoGuideBetweenSteps", 3, Option::Stencils, false, Option::Stencils, 3}),
     [](const ::testing::TestParamInfo<TutorialTap>& info) { return std::string(info.param.name); });
 
 struct Badge {
@@ -263,13 +254,12 @@ TEST_P(OptionChooserBadge, MarksTheOptionTheCustomerAskedFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chooser, OptionChooserBadge,
-    ::testing::Values(
-        Badge{"Stencil", {CustomerRequestType::Stencil, 4}, true, Option::Stencils},
-        Badge{"Accessory", {CustomerRequestType::Accessory, 9}, true, Option::Accessories},
-        Badge{"Marble", {CustomerRequestType::Marble, 2}, true, Option::Marble},
-        Badge{"AccessoryWithoutId", {CustomerRequestType::Accessory, 0}, false, Option::Accessories},
-        Badge{"Shape", {CustomerRequestType::Shape, 3}, false, Option::Stencils},
-        Badge{"Color", {CustomerRequestType::Color, 3}, false, Option::Stencils}),
+    ::testing::Values(Badge{"Stencil", {CustomerRequestType::Stencil, 4}, true, Option::Stencils},
+                      Badge{"Accessory", {CustomerRequestType::Accessory, 9}, true, Option::Accessories},
+                      Badge{"Marble", {CustomerRequestType::Marble, 2}, true, Option::Marble},
+                      Badge{"AccessoryWithoutId", {CustomerRequestType::Accessory, 0}, false, Option::Accessories},
+                      Badge{"Shape", {CustomerRequestType::Shape, 3}, false, Option::Stencils},
+                      Badge{"Color", {CustomerRequestType::Color, 3}, false, Option::Stencils}),
     [](const ::testing::TestParamInfo<Badge>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -43,8 +43,7 @@ TEST_P(DragPad, TheClockFollowsTheDragAndHidingThePadStartsItAgain) {
 
     BootedGame::UI()->HideDragger();
     EXPECT_FALSE(Pad()->gameObject()->activeSelf());
-    EXPECT_EQ(Engine::Time::timeScale(), 1.0f)
-        << "a pad released while frozen must not leave the game frozen";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "a pad released while frozen must not leave the game frozen";
     game.h().Tap({500, 500});
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "a hidden pad writes nothing";
 }

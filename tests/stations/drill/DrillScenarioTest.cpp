@@ -59,9 +59,9 @@ protected:
         ASSERT_TRUE(game.ok);
         // What the home screen does as the player accepts her customer.
         GameController* controller = GameController::Instance();
-        controller->customerData = {GamePlay::DataAssets::LoadCustomerDataSO(
-                                        DataCore::DataBaseManager::Instance()->GetCustomerIDToday()),
-                                    {GamePlay::CustomerRequestType::None, -1}};
+        controller->customerData = {
+            GamePlay::DataAssets::LoadCustomerDataSO(DataCore::DataBaseManager::Instance()->GetCustomerIDToday()),
+            {GamePlay::CustomerRequestType::None, -1}};
         controller->Play();
     }
     bool ReachCleaning() {
@@ -165,8 +165,7 @@ TEST_F(DrillScenario, ALayoutWithNoFlakesCompletesInTheFirstFrame) {
     NailCleanController* station = Station();
     for (int i = 0; i < station->parts->childCount(); ++i) {
         Engine::Transform* layout = station->parts->GetChild(i);
-        while (layout->childCount() > 0)
-            Engine::GameObject::DestroyImmediate(layout->GetChild(0)->gameObject());
+        while (layout->childCount() > 0) Engine::GameObject::DestroyImmediate(layout->GetChild(0)->gameObject());
     }
     ASSERT_TRUE(game.h().StepUntil(
         [] {

@@ -77,8 +77,7 @@ protected:
         ASSERT_TRUE(game.h().StepUntil(
             [] {
                 GamePlay::GamePlayController* s = BootedGame::Sequencer();
-                return s && s->state() == GamePlay::GamePlayState::Cleaning &&
-                       !BootedGame::UI()->IsTransition();
+                return s && s->state() == GamePlay::GamePlayState::Cleaning && !BootedGame::UI()->IsTransition();
             },
             5 * 60));
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
@@ -127,8 +126,7 @@ TEST_F(FilingScenario, HoldingTheFingerFilesEveryNailAndEachPictureComesAfterIts
     ASSERT_EQ(nails, 5);
     ASSERT_EQ(shape.fileImages.size(), 5u);
     EXPECT_EQ(screen->stepsUI->stepId, 2) << "starting the filing advances the steps bar";
-    EXPECT_EQ(Engine::Time::timeScale(), 1.0f)
-        << "the form slides in and the file moves to the first nail by itself";
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "the form slides in and the file moves to the first nail by itself";
 
     ASSERT_TRUE(ReachFirstNail());
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "nothing moves until the player presses";
@@ -165,8 +163,7 @@ TEST_F(FilingScenario, HoldingTheFingerFilesEveryNailAndEachPictureComesAfterIts
     ASSERT_TRUE(game.h().StepUntil(
         [] {
             const CoreUI::UIManager* ui = BootedGame::UI();
-            return ui->chooseNailOptionPop.Get() &&
-                   ui->chooseNailOptionPop->gameObject()->activeInHierarchy();
+            return ui->chooseNailOptionPop.Get() && ui->chooseNailOptionPop->gameObject()->activeInHierarchy();
         },
         5 * 60));
     EXPECT_FALSE(screen->progressBar->gameObject()->activeSelf());
@@ -234,8 +231,7 @@ TEST_F(FilingScenario, AfterTheLastNailTheGameRunsAtNormalSpeedWithTheFingerUp) 
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "lifting the finger no longer freezes anything";
     EXPECT_FALSE(Playing("Filing"));
     // The finish runs on game time with nobody touching the screen.
-    ASSERT_TRUE(
-        game.h().StepUntil([] { return BootedGame::UI()->chooseNailOptionPop.Get() != nullptr; }, 5 * 60));
+    ASSERT_TRUE(game.h().StepUntil([] { return BootedGame::UI()->chooseNailOptionPop.Get() != nullptr; }, 5 * 60));
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
 }
 
@@ -294,9 +290,7 @@ TEST_P(FilingWithoutStrokes, GoesFromTheFormsSlideStraightToTheFinish) {
 
 INSTANTIATE_TEST_SUITE_P(Filing, FilingWithoutStrokes,
                          ::testing::Values(NoStrokes{"EmptyList", 2}, NoStrokes{"NoStrokeFile", 3}),
-                         [](const ::testing::TestParamInfo<NoStrokes>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<NoStrokes>& info) { return std::string(info.param.name); });
 
 // A station taken off the stage while the finger is up must not leave the game frozen behind it.
 struct Release {
@@ -318,11 +312,10 @@ TEST_P(FilingReleasedWhileFrozen, SetsTheClockGoingAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Filing, FilingReleasedWhileFrozen,
-    ::testing::Values(Release{"HiddenWithTheGameplay",
-                              [](NailFileController&) { BootedGame::Sequencer()->HideAllGameplay(); }},
-                      Release{"DestroyedByTheSequencer", [](NailFileController& s) { s.DestroyThis(); }},
-                      Release{"ReleasedWithItsObjects",
-                              [](NailFileController& s) { Engine::GameObject::Destroy(s.gameObject()); }}),
+    ::testing::Values(
+        Release{"HiddenWithTheGameplay", [](NailFileController&) { BootedGame::Sequencer()->HideAllGameplay(); }},
+        Release{"DestroyedByTheSequencer", [](NailFileController& s) { s.DestroyThis(); }},
+        Release{"ReleasedWithItsObjects", [](NailFileController& s) { Engine::GameObject::Destroy(s.gameObject()); }}),
     [](const ::testing::TestParamInfo<Release>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -74,7 +74,8 @@ struct Sample {
     float value;
 };
 
-void ExpectSamples(const std::function<void(int)>& step, const std::function<float()>& read, const std::vector<Sample>& samples) {
+void ExpectSamples(const std::function<void(int)>& step, const std::function<float()>& read,
+                   const std::vector<Sample>& samples) {
     int at = 0;
     for (const Sample& s : samples) {
         step(s.frame - at);
@@ -92,8 +93,12 @@ TEST_F(DecorativeLoopsTest, AutoFadingPulsesWhiteFromInvisibleToOpaqueAndBack) {
     EXPECT_EQ(c.a, 0.0f);
     // 30 frames per half pulse: up, down (the way back mirrors the way up), up again.
     ExpectSamples([this](int n) { Step(n); }, [fading] { return Alpha(fading); },
-                  {{10, Eased(1.0f / 3)}, {20, Eased(2.0f / 3)}, {40, Eased(2.0f / 3)}, {50, Eased(1.0f / 3)},
-                   {70, Eased(1.0f / 3)}, {130, Eased(1.0f / 3)}});
+                  {{10, Eased(1.0f / 3)},
+                   {20, Eased(2.0f / 3)},
+                   {40, Eased(2.0f / 3)},
+                   {50, Eased(1.0f / 3)},
+                   {70, Eased(1.0f / 3)},
+                   {130, Eased(1.0f / 3)}});
 }
 
 TEST_F(DecorativeLoopsTest, AutoMovingAnchorPosGoesOutInDurationAndBackFasterFromItsBeginPos) {

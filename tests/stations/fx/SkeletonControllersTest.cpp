@@ -251,8 +251,18 @@ TEST_F(SkeletonControllersTest, SkinsFollowTheColourIdsAndUnknownOnesAreSwallowe
     const Case cases[] = {
         {"normal colour", [](auto& b) { b.SetNormalColorSkin(3); }, "Normal_3"},
         {"glow colour", [](auto& b) { b.SetGlowColorSkin(2); }, "Glow_2"},
-        {"back to default", [](auto& b) { b.SetNormalColorSkin(3); b.SetDefaultStencilBrushSkin(); }, "default"},
-        {"unknown normal id", [](auto& b) { b.SetNormalColorSkin(3); b.SetNormalColorSkin(99); }, "Normal_3"},
+        {"back to default",
+         [](auto& b) {
+             b.SetNormalColorSkin(3);
+             b.SetDefaultStencilBrushSkin();
+         },
+         "default"},
+        {"unknown normal id",
+         [](auto& b) {
+             b.SetNormalColorSkin(3);
+             b.SetNormalColorSkin(99);
+         },
+         "Normal_3"},
         {"unknown glow id", [](auto& b) { b.SetGlowColorSkin(99); }, "default"},
     };
     for (const Case& c : cases) {

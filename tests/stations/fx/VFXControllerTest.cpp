@@ -33,7 +33,8 @@ Effect Base(Transform* under, int count, bool rect) {
     Effect e;
     e.object = Inactive("Effect", under, rect);
     for (int i = 0; i < count; ++i) {
-        auto* ps = GameObject::Create("System" + std::to_string(i + 1), e.object->transform())->AddComponent<ParticleSystem>();
+        auto* ps =
+            GameObject::Create("System" + std::to_string(i + 1), e.object->transform())->AddComponent<ParticleSystem>();
         ps->settings().playOnAwake = false;
         ps->settings().duration = 1;
         e.systems.push_back(ps);
@@ -164,7 +165,8 @@ TEST_F(VFXControllerTest, StopEndsEverySystemAndHidesTheEffect) {
         Step(5);
         e.stop();
         EXPECT_FALSE(e.object->activeSelf());
-        for (std::size_t i = 0; i < e.systems.size(); ++i) EXPECT_FALSE(e.systems[i]->isEmitting()) << "system " << i + 1;
+        for (std::size_t i = 0; i < e.systems.size(); ++i)
+            EXPECT_FALSE(e.systems[i]->isEmitting()) << "system " << i + 1;
         GameObject::DestroyImmediate(e.object);
     }
     EXPECT_TRUE(log.warnings.empty());

@@ -36,8 +36,7 @@ NailPaintingController* Station() {
 GamePlay::ChoosePaintColorsPopup* Popup() { return BootedGame::UI()->choosePaintColorsPop.Get(); }
 
 bool Near(Rgba8 a, Rgba8 b, int tolerance = 6) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
 // Points of the hand in the station's own coordinates, where the hand's pictures are drawn.
@@ -94,9 +93,7 @@ protected:
         game.h().Step();
     }
     bool DoneShown() const { return Popup()->doneBtn->gameObject()->activeSelf(); }
-    Rgba8 Polish() const {
-        return Rgba8::FromColor(BootedGame::Sequencer()->nailData.colorSO->color);
-    }
+    Rgba8 Polish() const { return Rgba8::FromColor(BootedGame::Sequencer()->nailData.colorSO->color); }
 
     DecorationGame game;
 };
@@ -167,8 +164,7 @@ TEST_F(PaintingScenario, AFastStrokeAcrossTheHandLeavesNoGapsAndIsThePictureTheR
     // Thumb side to little finger in three frames, more than two units a frame.
     const float y = 0.6f;
     Stroke({{-3.6f, y}, {-1.45f, y}, {0.7f, y}, {2.85f, y}});
-    for (float x = -3.6f; x <= 2.85f; x += 0.04f)
-        ASSERT_TRUE(Near(CanvasAt({x, y}), ink, 0)) << "gap at x " << x;
+    for (float x = -3.6f; x <= 2.85f; x += 0.04f) ASSERT_TRUE(Near(CanvasAt({x, y}), ink, 0)) << "gap at x " << x;
     EXPECT_TRUE(Near(CanvasAt({0, y + 0.3f}), Polish(), 1)) << "three canvas pixels wide, not a band";
 
     // The hand result loads the canvas picture by its path and finds the same pixels.
@@ -190,8 +186,8 @@ TEST_F(PaintingScenario, AfterDoneTheStationTakesNoPressesAndTheCustomerEnds) {
     for (int i = 0; i < 5; ++i) {
         ChooseColour(i % 2 == 0 ? 1 : 7);
         const Vec2 c = nails[i];
-        Stroke({{c.x - 0.2f, c.y - 0.25f}, {c.x + 0.2f, c.y - 0.1f}, {c.x - 0.2f, c.y + 0.05f},
-                {c.x + 0.2f, c.y + 0.2f}});
+        Stroke(
+            {{c.x - 0.2f, c.y - 0.25f}, {c.x + 0.2f, c.y - 0.1f}, {c.x - 0.2f, c.y + 0.05f}, {c.x + 0.2f, c.y + 0.2f}});
     }
     DecorationGame::Shoot("painting-painted");
     const Engine::Image before = Station()->drawable->pixels();

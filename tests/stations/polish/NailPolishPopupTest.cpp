@@ -46,8 +46,8 @@ protected:
         HalcyraSDK::SDKHost::SetLoadingQuery([] { return false; });
         HalcyraSDK::SDKHost::SetNoAdsNotice([this] { ++noAdsNotices; });
         HalcyraSDK::SDKSetup::Install(settings, prefs.get());
-        ASSERT_TRUE(world->harness.StepUntil(
-            [] { return HalcyraSDK::FirebaseManager::Instance()->launchDecisionTaken(); }));
+        ASSERT_TRUE(
+            world->harness.StepUntil([] { return HalcyraSDK::FirebaseManager::Instance()->launchDecisionTaken(); }));
         if (settings.ads.fillRewarded) {
             ASSERT_TRUE(world->harness.StepUntil(
                 [] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
@@ -88,8 +88,7 @@ protected:
     // Every shown item has its data and its icon.
     bool Loaded() const {
         auto done = [](auto* item) {
-            return !item->gameObject()->activeSelf() ||
-                   (item->myData && item->icon->gameObject()->activeSelf());
+            return !item->gameObject()->activeSelf() || (item->myData && item->icon->gameObject()->activeSelf());
         };
         for (auto& item : popup->shapeItems)
             if (item->gameObject()->activeInHierarchy() && !done(item.Get())) return false;
@@ -204,9 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, LockedShape,
                          testing::Values(AdCase{"Rewarded", Settings::AutoFinish::Watched, true, true},
                                          AdCase{"Skipped", Settings::AutoFinish::Skipped, true, false},
                                          AdCase{"NoFill", Settings::AutoFinish::Watched, false, false}),
-                         [](const testing::TestParamInfo<AdCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const testing::TestParamInfo<AdCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PolishPopup, ChoosingAColourConfirmsItOnceAndTheSameColourAgainDoesNothing) {
     Start(20, PLAIN_CUSTOMER);

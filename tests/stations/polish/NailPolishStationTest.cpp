@@ -61,8 +61,7 @@ protected:
             const bool leftToRight = r % 2 == 0;
             for (int k = 0; k <= 14; ++k) {
                 const float t = k / 14.0f;
-                world.harness.MoveToWorld(
-                    {STATION.x + (leftToRight ? -4.6f + 9.2f * t : 4.6f - 9.2f * t), y});
+                world.harness.MoveToWorld({STATION.x + (leftToRight ? -4.6f + 9.2f * t : 4.6f - 9.2f * t), y});
                 if (done && done()) return;
             }
         }
@@ -126,8 +125,7 @@ TEST_F(PolishStation, RubbingEveryNailCompletesOnceAndHandsOverToFiling) {
 }
 
 // Two tiny masks of 100 pixels each and a one-pixel brush, so the average is exact.
-class PolishRounding : public PolishStation,
-                       public testing::WithParamInterface<std::tuple<int, int, bool, float>> {};
+class PolishRounding : public PolishStation, public testing::WithParamInterface<std::tuple<int, int, bool, float>> {};
 
 TEST_P(PolishRounding, TheAverageOfBothMasksCompletesAtNinetyPercent) {
     const auto [erasedA, erasedB, completes, bar] = GetParam();
@@ -191,14 +189,12 @@ TEST_P(ConfirmedColour, TheBrushAndTheNailsTakeTheColoursFamilyAndId) {
 
 std::string ColourName(const testing::TestParamInfo<ColourCase>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Colours, ConfirmedColour,
-                         testing::Values(ColourCase{"Normal3", GamePlay::ColorFamily::PowderNormal, 3,
-                                                    "Normal_3", "Nails/1/Normal/Uncut"},
-                                         ColourCase{"Glow3", GamePlay::ColorFamily::PowderGlow, 3, "Glow_3",
-                                                    "Nails/1/Glow/Uncut"},
-                                         ColourCase{"Glow10", GamePlay::ColorFamily::PowderGlow, 10,
-                                                    "Glow_10", "Nails/1/Glow/Uncut"}),
-                         ColourName);
+INSTANTIATE_TEST_SUITE_P(
+    Colours, ConfirmedColour,
+    testing::Values(ColourCase{"Normal3", GamePlay::ColorFamily::PowderNormal, 3, "Normal_3", "Nails/1/Normal/Uncut"},
+                    ColourCase{"Glow3", GamePlay::ColorFamily::PowderGlow, 3, "Glow_3", "Nails/1/Glow/Uncut"},
+                    ColourCase{"Glow10", GamePlay::ColorFamily::PowderGlow, 10, "Glow_10", "Nails/1/Glow/Uncut"}),
+    ColourName);
 
 TEST_F(PolishStation, TheBrushSoundPlaysWhileMovingAndNeverOutlivesTheBrush) {
     FollowingMouse* brush = station->brush.Get();
@@ -274,15 +270,9 @@ class StationLeaving : public PolishStation, public testing::WithParamInterface<
 TEST_P(StationLeaving, AStationThatGoesWhileTheGameIsFrozenUnfreezesIt) {
     Engine::Time::SetTimeScale(0);
     switch (GetParam()) {
-        case 0:
-            station->gameObject()->SetActive(false);
-            break;
-        case 1:
-            station->DestroyThis();
-            break;
-        case 2:
-            Engine::GameObject::Destroy(station->gameObject()->transform()->parent()->gameObject());
-            break;
+        case 0: station->gameObject()->SetActive(false); break;
+        case 1: station->DestroyThis(); break;
+        case 2: Engine::GameObject::Destroy(station->gameObject()->transform()->parent()->gameObject()); break;
     }
     world.harness.Step();
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);

@@ -46,8 +46,7 @@ public:
     void SetDataNailPolish(int id) override {
         nailData.nailSO = GamePlay::DataAssets::LoadNailDataSO(id);
         const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-        if (auto* s = station.Get(); s && nailData.nailSO)
-            s->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
+        if (auto* s = station.Get(); s && nailData.nailSO) s->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
     }
     void ChooseColorNailPolish(std::shared_ptr<const GamePlay::ColorDataSO> so) override {
         nailData.colorSO = std::move(so);
@@ -121,8 +120,7 @@ public:
         auto* finger = hand->AddComponent<Engine::SpriteRenderer>();
         finger->SetSprite(Engine::SpriteStore::LoadStreaming("Hand/1/Finger.png"));
         finger->SetSortingOrder(-1);
-        Engine::GameObject* instance =
-            Engine::Template::Instantiate("Gameplay/NailPolish", root->transform());
+        Engine::GameObject* instance = Engine::Template::Instantiate("Gameplay/NailPolish", root->transform());
         auto* station = instance ? instance->GetComponent<GamePlay::NailPolishController>() : nullptr;
         sequencer->station = station;
         return station;
@@ -139,8 +137,7 @@ public:
     ScreenStub* AddScreen() {
         auto* object = Engine::GameObject::Create("GameScreen");
         screen = object->AddComponent<ScreenStub>();
-        CoreUI::SpawnBindings::Bind<ScreenStub>(CoreUI::SpawnSlot::GameScreenUI, [this] { return &screen; },
-                                                {});
+        CoreUI::SpawnBindings::Bind<ScreenStub>(CoreUI::SpawnSlot::GameScreenUI, [this] { return &screen; }, {});
         GamePlay::PolishScreenHooks hooks;
         hooks.setProgress = [this](float value, bool slide) {
             screen->bar = value;
@@ -156,8 +153,7 @@ public:
     // Headless captures for docs/screens, only when asked for by PINAVELI_SCREENS_DIR.
     void CaptureIfAsked(const std::string& name) {
         const char* folder = std::getenv("PINAVELI_SCREENS_DIR");
-        if (folder && *folder)
-            harness.app().CaptureTo((std::filesystem::path(folder) / (name + ".png")).string());
+        if (folder && *folder) harness.app().CaptureTo((std::filesystem::path(folder) / (name + ".png")).string());
     }
 
     Testing::AppHarness harness;

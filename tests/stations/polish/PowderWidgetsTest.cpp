@@ -25,17 +25,15 @@ TEST_P(PowderWidget, SlidesInOnceItsPictureHasArrived) {
     auto* object = Engine::GameObject::Create("Widget", world.canvas);
     auto* rect = object->ReplaceTransform<Engine::RectTransform>();
     object->AddComponent<Engine::UIImage>();
-    GamePlay::PowderUIController* widget = c.bottle
-                                               ? object->AddComponent<GamePlay::PowderPolishUIController>()
-                                               : object->AddComponent<GamePlay::PowderUIController>();
+    GamePlay::PowderUIController* widget = c.bottle ? object->AddComponent<GamePlay::PowderPolishUIController>()
+                                                    : object->AddComponent<GamePlay::PowderUIController>();
     widget->myRect = rect;
     EXPECT_EQ(widget->hidePos.x, c.hidePos.x);
     rect->SetAnchoredPosition({300, 300});
 
     widget->Show("ColorIcons/Powders/Normal/2/Powder.png");
     EXPECT_EQ(rect->anchoredPosition().x, c.hidePos.x);
-    ASSERT_TRUE(
-        world.harness.StepUntil([&] { return rect->GetComponent<Engine::UIImage>()->sprite() != nullptr; }));
+    ASSERT_TRUE(world.harness.StepUntil([&] { return rect->GetComponent<Engine::UIImage>()->sprite() != nullptr; }));
     world.harness.StepSeconds(c.seconds * 0.5f);
     EXPECT_GT(rect->anchoredPosition().x, c.hidePos.x);
     EXPECT_LT(rect->anchoredPosition().x, 0.0f);

@@ -40,29 +40,58 @@ struct LayoutCase {
 std::vector<LayoutCase> Cases() {
     const Rgba clear{0, 0, 0, 0};
     return {
-        {"two opaque colours", Make(13, 5, [](int x, int) { return x % 3 ? Rgba{250, 180, 200, 255} : Rgba{40, 30, 60, 255}; }),
+        {"two opaque colours",
+         Make(13, 5,
+              [](int x, int) {
+                  return x % 3 ? Rgba{250, 180, 200, 255} : Rgba{40, 30, 60, 255};
+              }),
          PngLayout::Palette},
         {"one clear colour among opaque ones",
-         Make(11, 7, [&](int x, int y) { return (x + y) % 4 == 0 ? clear : Rgba{static_cast<std::uint8_t>(x * 20), 90, 200, 255}; }),
+         Make(11, 7,
+              [&](int x, int y) {
+                  return (x + y) % 4 == 0 ? clear : Rgba{static_cast<std::uint8_t>(x * 20), 90, 200, 255};
+              }),
          PngLayout::Palette},
-        {"translucent edges", Make(9, 9, [&](int x, int y) {
-             return x == 0 ? clear : Rgba{255, 255, 255, static_cast<std::uint8_t>(std::min(255, (x * 9 + y) * 3))};
-         }),
+        {"translucent edges",
+         Make(
+             9, 9,
+             [&](int x, int y) {
+                 return x == 0 ? clear : Rgba{255, 255, 255, static_cast<std::uint8_t>(std::min(255, (x * 9 + y) * 3))};
+             }),
          PngLayout::Palette},
-        {"256 colours exactly", Make(16, 16, [](int x, int y) { return Rgba{static_cast<std::uint8_t>(x * 16 + y), 7, 9, 255}; }),
+        {"256 colours exactly",
+         Make(16, 16,
+              [](int x, int y) {
+                  return Rgba{static_cast<std::uint8_t>(x * 16 + y), 7, 9, 255};
+              }),
          PngLayout::Palette},
-        {"257 opaque colours", Make(257, 2, [](int x, int y) { return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x / 256 + y), 3, 255}; }),
+        {"257 opaque colours",
+         Make(257, 2,
+              [](int x, int y) {
+                  return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x / 256 + y), 3, 255};
+              }),
          PngLayout::Rgb},
-        {"opaque grey", Make(300, 3, [](int x, int) { const auto v = static_cast<std::uint8_t>(x); return Rgba{v, v, v, 255}; }),
+        {"opaque grey",
+         Make(300, 3,
+              [](int x, int) {
+                  const auto v = static_cast<std::uint8_t>(x);
+                  return Rgba{v, v, v, 255};
+              }),
          PngLayout::Grey},
-        {"grey with many alphas", Make(300, 3, [](int x, int y) {
-             const auto v = static_cast<std::uint8_t>(x);
-             return Rgba{v, v, v, static_cast<std::uint8_t>(255 - x % 200 - y)};
-         }),
+        {"grey with many alphas",
+         Make(300, 3,
+              [](int x, int y) {
+                  const auto v = static_cast<std::uint8_t>(x);
+                  return Rgba{v, v, v, static_cast<std::uint8_t>(255 - x % 200 - y)};
+              }),
          PngLayout::GreyAlpha},
-        {"many colours with alpha", Make(300, 4, [&](int x, int y) {
-             return y == 0 ? clear : Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y * 50), 99, static_cast<std::uint8_t>(x / 2 + 1)};
-         }),
+        {"many colours with alpha",
+         Make(300, 4,
+              [&](int x, int y) {
+                  return y == 0 ? clear
+                                : Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y * 50), 99,
+                                       static_cast<std::uint8_t>(x / 2 + 1)};
+              }),
          PngLayout::Rgba},
     };
 }
@@ -82,9 +111,12 @@ TEST(PngEncoder, EveryLayoutDecodesToTheSamePixelsInTheGame) {
 }
 
 TEST(PngEncoder, FewerColoursMakeSmallerFilesAndEqualPicturesEqualBytes) {
-    const auto twoColours = Make(64, 64, [](int x, int y) { return (x / 8 + y / 8) % 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255}; });
+    const auto twoColours = Make(64, 64, [](int x, int y) {
+        return (x / 8 + y / 8) % 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255};
+    });
     const auto manyColours = Make(64, 64, [](int x, int y) {
-        return Rgba{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), static_cast<std::uint8_t>(x ^ y), 255};
+        return Rgba{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                    static_cast<std::uint8_t>(x ^ y), 255};
     });
     EXPECT_LT(Artgen::EncodePng(twoColours).size(), Artgen::EncodePng(manyColours).size());
     // Equal pictures are stored once by comparing their files, so the writer must be deterministic.

@@ -83,8 +83,8 @@ TEST(VorbisEncoder, DecodesToExactlyTheSamplesItWasGivenInTheGameAndInPlace) {
             EXPECT_LT(error, 0.01 * energy);
         }
 
-        const auto clip = device.LoadClip(folder.Write("clip" + std::to_string(count) + ".ogg",
-                                                       std::string(bytes.begin(), bytes.end())));
+        const auto clip = device.LoadClip(
+            folder.Write("clip" + std::to_string(count) + ".ogg", std::string(bytes.begin(), bytes.end())));
         ASSERT_NE(clip, nullptr);
         EXPECT_NEAR(clip->length * RATE, static_cast<double>(count), 0.5);
     }

@@ -8,9 +8,9 @@ namespace {
 
 // A bright, slightly glassy bell: the partials of a small struck bar.
 Samples Chime(double hz, double seconds, double decay) {
-    return Struck(hz, seconds,
-                  {{1.0, 1.0f, decay}, {2.0, 0.35f, decay * 0.5}, {2.76, 0.22f, decay * 0.3},
-                   {5.40, 0.08f, decay * 0.15}});
+    return Struck(
+        hz, seconds,
+        {{1.0, 1.0f, decay}, {2.0, 0.35f, decay * 0.5}, {2.76, 0.22f, decay * 0.3}, {5.40, 0.08f, decay * 0.15}});
 }
 
 // A soft marimba-like mallet, rounder than the chime.
@@ -115,7 +115,7 @@ Samples MakeWaterDrop() {
 
 Samples MakeStar() {
     Samples out(ToSamples(1.3), 0.0f);
-    MixInto(out, Chime(MidiToHz(88), 1.3, 0.5), 0, 0.7f, false);   // E6
+    MixInto(out, Chime(MidiToHz(88), 1.3, 0.5), 0, 0.7f, false);                  // E6
     MixInto(out, Chime(MidiToHz(95), 1.2, 0.45), ToSamples(0.06), 0.45f, false);  // B6
     Noise noise(31);
     AddSparkles(out, noise, 8, 0.05, 0.6, 0.2f);
@@ -156,8 +156,8 @@ Samples MakePhoto() {
 
 Samples MakeGem() {
     Samples out(ToSamples(1.1), 0.0f);
-    MixInto(out, Struck(MidiToHz(96), 1.1, {{1.0, 1.0f, 0.45}, {2.92, 0.25f, 0.15}, {5.1, 0.1f, 0.06}}, 0.001), 0,
-            0.6f, false);
+    MixInto(out, Struck(MidiToHz(96), 1.1, {{1.0, 1.0f, 0.45}, {2.92, 0.25f, 0.15}, {5.1, 0.1f, 0.06}}, 0.001), 0, 0.6f,
+            false);
     Noise noise(61);
     AddSparkles(out, noise, 12, 0.0, 0.55, 0.4f);
     FadeEdges(out, 0.0, 0.2);
@@ -178,7 +178,7 @@ Samples MakeDryNail() {
 
 Samples MakeDoneStep() {
     Samples out(ToSamples(0.9), 0.0f);
-    MixInto(out, Mallet(MidiToHz(79), 0.9, 0.3), 0, 0.6f, false);  // G5
+    MixInto(out, Mallet(MidiToHz(79), 0.9, 0.3), 0, 0.6f, false);               // G5
     MixInto(out, Chime(MidiToHz(84), 0.8, 0.35), ToSamples(0.1), 0.6f, false);  // C6
     FadeEdges(out, 0.0, 0.15);
     Normalize(out, 0.6f);
@@ -252,8 +252,9 @@ Samples MakeCoinFlyLoop() {
         const double when = (i + 0.15 + 0.7 * noise.Unit()) * LOOP_SECONDS / CLINKS;
         const double hz = noise.Range(2300.0f, 3300.0f);
         const double ring = noise.Range(0.09f, 0.16f);
-        Samples clink = Struck(hz, 0.4, {{1.0, 1.0f, ring}, {1.52, 0.6f, ring * 0.7}, {2.41, 0.35f, ring * 0.5},
-                                         {3.14, 0.2f, ring * 0.3}}, 0.0005);
+        Samples clink = Struck(
+            hz, 0.4, {{1.0, 1.0f, ring}, {1.52, 0.6f, ring * 0.7}, {2.41, 0.35f, ring * 0.5}, {3.14, 0.2f, ring * 0.3}},
+            0.0005);
         // Two coins touching: the second strike is a hair later and a little detuned.
         MixInto(clink, Struck(hz * 1.06, 0.3, {{1.0, 0.5f, ring * 0.6}, {1.6, 0.3f, ring * 0.4}}, 0.0005),
                 ToSamples(0.012), 1.0f, false);
