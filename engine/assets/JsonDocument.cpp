@@ -350,6 +350,21 @@ std::vector<std::string> JsonDocument::KeysInOrder(const std::vector<std::string
     return it == d.keyOrder.end() ? std::vector<std::string>{} : it->second;
 }
 
+const char* JsonDocument::KindName(const nlohmann::json& value) {
+    using Json = nlohmann::json;
+    switch (value.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return "a boolean";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "an integer";
+        case Json::value_t::number_float: return "a number";
+        case Json::value_t::string: return "a string";
+        case Json::value_t::array: return "an array";
+        case Json::value_t::object: return "an object";
+        default: return "something else";
+    }
+}
+
 std::string JsonDocument::ErrorText(const std::string& fileName, const std::string& keyPath, const std::string& message,
                                     int line) {
     std::string text = "file " + fileName + ": " +

@@ -25,6 +25,8 @@ public:
     // stands in; without a line, the bracket is left out.
     static std::string ErrorText(const std::string& fileName, const std::string& keyPath, const std::string& message,
                                  int line);
+    // What a value is, for messages that name what was found: "a string", "an integer", "null" ...
+    static const char* KindName(const nlohmann::json& value);
 
     JsonDocument();
     bool Ok() const;

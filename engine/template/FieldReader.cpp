@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/assets/JsonDocument.h"
 #include "engine/assets/JsonNumber.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -16,20 +17,6 @@ namespace Engine {
 namespace {
 
 using Json = nlohmann::json;
-
-const char* KindName(const Json& json) {
-    switch (json.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
-    }
-}
 
 // The numbers of an array of `minCount`..`maxCount` entries. False for the wrong shape; a number
 // a float cannot hold is reported in `why`.
@@ -97,7 +84,7 @@ FieldReader::Result FieldReader::Fail(const std::vector<std::string>& jsonPath, 
 FieldReader::Result FieldReader::Read(const Json& json, const std::vector<std::string>& jsonPath, const FieldType& type,
                                       const std::string& keyPath, FieldValue& out) {
     auto wrongType = [&] {
-        return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
+        return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + JsonDocument::KindName(json));
     };
     std::string why;
     auto outOfRange = [&] { return Fail(jsonPath, keyPath, why); };
@@ -209,7 +196,8 @@ FieldReader::Result FieldReader::ReadReference(const Json& json, const std::vect
             out.data = static_cast<GameObject*>(nullptr);
         return Result::Ok;
     }
-    if (!json.is_string()) return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + KindName(json));
+    if (!json.is_string())
+        return Fail(jsonPath, keyPath, "expected " + WantedName(type) + ", got " + JsonDocument::KindName(json));
     const std::string& path = json.get_ref<const std::string&>();
     if (path.empty())
         return Fail(jsonPath, keyPath, "empty reference path (\".\" is the template's root, null is none)");

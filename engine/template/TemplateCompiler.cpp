@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonDocument.h"
 #include "engine/assets/JsonNumber.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/FieldReader.h"
@@ -23,20 +24,6 @@ Tokens With(Tokens tokens, std::string step) {
     return tokens;
 }
 
-const char* KindName(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "an integer";
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
-    }
-}
-
 class Compiler {
 public:
     Compiler(const JsonDocument& doc, const TemplateCompiler::NestedLoader& loadNested)
@@ -46,7 +33,8 @@ public:
               const std::string& defaultName) {
         out.keyPath = keyPath;
         if (!json.is_object())
-            return Fail(at, keyPath, std::string("an object must be a JSON object, got ") + KindName(json));
+            return Fail(at, keyPath,
+                        std::string("an object must be a JSON object, got ") + JsonDocument::KindName(json));
         const bool isInstance = json.contains("template");
         // In the order of the file, so the first fault reported is the first one written.
         for (const std::string& name : doc.KeysInOrder(at)) {
@@ -182,7 +170,7 @@ private:
     }
 
     bool WrongType(const Json& v, const Tokens& at, const std::string& key, const std::string& wanted) {
-        return Fail(at, key, "expected " + wanted + ", got " + KindName(v));
+        return Fail(at, key, "expected " + wanted + ", got " + JsonDocument::KindName(v));
     }
     bool Fail(const Tokens& at, const std::string& key, const std::string& message) {
         return Fail(TemplateErrorText(doc, at, key, message));
