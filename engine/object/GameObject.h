@@ -157,4 +157,12 @@ T* Component::GetComponent() const {
     return owner ? owner->GetComponent<T>() : nullptr;
 }
 
+// Shows or hides an object the template may have left unset; nothing happens for a null one.
+inline void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+inline void SetShown(Component* component, bool shown) {
+    if (component) component->gameObject()->SetActive(shown);
+}
+
 }  // namespace Engine

@@ -35,10 +35,6 @@ constexpr float FORM_OFF_SECONDS = 0.5f;
 constexpr float FORM_DOWN_SECONDS = 1.0f;
 constexpr float FORM_DOWN_Y = -15.1f;
 
-void Show(Engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-
 std::shared_ptr<Engine::Sprite> Picture(const std::string& path) {
     return path.empty() ? nullptr : Engine::SpriteStore::Load(path);
 }
@@ -66,14 +62,14 @@ void NailPolishController::Init() {
         form->SetSortingOrder(FORM_ORDER_ON_TOP);
         Engine::Tween::Kill(form->transform());
         form->transform()->SetLocalPosition(FORM_START);
-        Show(form, true);
+        Engine::SetShown(form, true);
     }
-    Show(nailResult.Get(), false);
-    Show(borderForm.Get(), false);
-    Show(surfaceA.Get(), false);
+    Engine::SetShown(nailResult.Get(), false);
+    Engine::SetShown(borderForm.Get(), false);
+    Engine::SetShown(surfaceA.Get(), false);
     if (Engine::SpriteRenderer* b = surfaceB.Get()) {
         b->transform()->SetLocalPosition(SURFACE_B_AWAY);
-        Show(b, true);
+        Engine::SetShown(b, true);
     }
     if (Engine::Transform* trans = formTrans.Get()) {
         Engine::Tween::Kill(trans);
@@ -83,21 +79,21 @@ void NailPolishController::Init() {
 
     if (Engine::ScratchRevealMask* a = cardA.Get()) {
         a->SetScratchEnabled(false);
-        Show(a, false);
+        Engine::SetShown(a, false);
     }
     if (Engine::ScratchRevealMask* b = cardB.Get()) {
         b->SetScratchEnabled(false);
-        Show(b, true);
+        Engine::SetShown(b, true);
     }
 
     ResetBrush();
     if (FollowingMouse* follower = brush.Get()) {
         follower->isFollowing = false;
-        Show(follower, false);
+        Engine::SetShown(follower, false);
     }
-    Show(borderNail.Get(), false);
-    Show(baseNail.Get(), true);
-    Show(vfx.Get(), false);
+    Engine::SetShown(borderNail.Get(), false);
+    Engine::SetShown(baseNail.Get(), true);
+    Engine::SetShown(vfx.Get(), false);
 
     if (AfterTutorial()) {
         ShowBaseNailOnMaskB();
@@ -145,7 +141,7 @@ void NailPolishController::SetData(std::shared_ptr<const NailDataSO> data, int f
     if (Engine::SpriteRenderer* a = surfaceA.Get()) a->SetSprite(surface);
     if (Engine::ScratchRevealMask* mask = cardA.Get()) {
         mask->SetSurfaceSprite(surface);
-        Show(mask, true);
+        Engine::SetShown(mask, true);
     }
     if (Engine::SpriteRenderer* outline = borderNail.Get()) outline->SetSprite(Picture(data->borderNail));
 }
@@ -168,7 +164,7 @@ void NailPolishController::BrushSlidesIn() {
 
 void NailPolishController::ChooseColor() {
     ResetBrush();
-    if (FollowingMouse* follower = brush.Get()) Show(follower, true);
+    if (FollowingMouse* follower = brush.Get()) Engine::SetShown(follower, true);
     if (AfterTutorial()) BrushSlidesIn();
 }
 
@@ -193,8 +189,8 @@ void NailPolishController::ConfirmNailColor() {
     }
     if (Engine::ScratchRevealMask* a = cardA.Get()) a->SetScratchEnabled(true);
     if (Engine::ScratchRevealMask* b = cardB.Get()) b->SetScratchEnabled(true);
-    Show(borderForm.Get(), true);
-    Show(borderNail.Get(), true);
+    Engine::SetShown(borderForm.Get(), true);
+    Engine::SetShown(borderNail.Get(), true);
     if (Engine::SpriteRenderer* form = fullForm.Get()) form->SetSortingOrder(0);
     PolishScreenHooks::Run(PolishScreenHooks::Current().initProgressBar);
     StartTask(ShowResultCorou());
@@ -205,7 +201,7 @@ Engine::Task NailPolishController::ShowResultCorou() {
     co_await Engine::Wait::EndOfFrame();
     co_await Engine::Wait::EndOfFrame();
     if (Engine::SpriteRenderer* b = surfaceB.Get()) b->transform()->SetLocalPosition({0, 0, 0});
-    Show(baseNail.Get(), false);
+    Engine::SetShown(baseNail.Get(), false);
     const NailPolishSequencer* sequencer = NailPolishSequencer::Current();
     const auto& colour = sequencer ? sequencer->currentNailData().colorSO : nullptr;
     FollowingMouse* follower = brush.Get();
@@ -216,8 +212,8 @@ Engine::Task NailPolishController::ShowResultCorou() {
             skin->SetNormalColorSkin(colour->id);
     }
     co_await Engine::Wait::EndOfFrame();
-    Show(nailResult.Get(), true);
-    Show(fullForm.Get(), false);
+    Engine::SetShown(nailResult.Get(), true);
+    Engine::SetShown(fullForm.Get(), false);
 }
 
 void NailPolishController::Update() {
@@ -248,8 +244,8 @@ void NailPolishController::OnComplete() {
         a->FillInstantly();
         b->FillInstantly();
         // Hiding the brush stops its sound, even while the finger is still down.
-        Show(brush.Get(), false);
-        Show(borderNail.Get(), false);
+        Engine::SetShown(brush.Get(), false);
+        Engine::SetShown(borderNail.Get(), false);
         if (SingleVFXController* effect = vfx.Get()) effect->Play(nullptr, false);
         PolishScreenHooks::Run(PolishScreenHooks::Current().showCongratsUI);
         StartTask(CompleteCorou());
@@ -258,18 +254,18 @@ void NailPolishController::OnComplete() {
 
 Engine::Task NailPolishController::CompleteCorou() {
     co_await Engine::Wait::Seconds(COMPLETE_DELAY);
-    Show(vfx.Get(), false);
+    Engine::SetShown(vfx.Get(), false);
     RemoveForm();
 }
 
 void NailPolishController::RemoveForm() {
     if (Engine::SpriteRenderer* border = borderForm.Get()) {
         border->SetSortingOrder(FORM_ORDER_ON_TOP);
-        Show(border, true);
+        Engine::SetShown(border, true);
     }
     if (Engine::SpriteRenderer* form = fullForm.Get()) {
         form->SetSortingOrder(0);
-        Show(form, true);
+        Engine::SetShown(form, true);
     }
     Engine::Transform* trans = formTrans.Get();
     const Engine::Vec2 end = myData ? myData->endFormPos : Engine::Vec2{0, 0};

@@ -26,10 +26,6 @@ namespace GamePlay {
 namespace {
 const Engine::Color LOCKED_TINT{190 / 255.0f, 190 / 255.0f, 190 / 255.0f, 1};
 
-void Show(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void ShowList(Engine::ScrollRect* list, bool shown) {
     if (list) list->gameObject()->SetActive(shown);
 }
@@ -61,7 +57,7 @@ void NailPolishPopup::StyleItem(Engine::UIImage* icon, Engine::UIImage* bg, Engi
     if (icon) icon->SetColor(tint);
     if (bg) bg->SetColor(tint);
     if (text && locked) text->SetText("Unlock On\nDay " + std::to_string(dayUnlock));
-    Show(marker, locked);
+    Engine::SetShown(marker, locked);
 }
 
 void NailPolishPopup::Awake() {
@@ -123,7 +119,7 @@ void NailPolishPopup::ShowPowderColor() {
     watchedAdsIDs.clear();
     isGlow = false;
     SetTabs();
-    Show(adsGO.Get(), !IsVipCustomer());
+    Engine::SetShown(adsGO.Get(), !IsVipCustomer());
     ShowList(powderColorScroll.Get(), true);
     ShowList(nailShapeScroll.Get(), false);
     HideDoneButton();
@@ -179,7 +175,7 @@ void NailPolishPopup::OnClickNormalButton() {
 }
 
 void NailPolishPopup::SwitchToGlow() {
-    Show(adsGO.Get(), false);
+    Engine::SetShown(adsGO.Get(), false);
     isGlow = true;
     SetTabs();
     SetPowderItemsData();

@@ -15,15 +15,6 @@
 
 namespace GamePlay {
 
-namespace {
-void Show(Engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-void Show(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void NailShapeUIItem::Awake() {
     Engine::Ref<NailShapeUIItem> self = this;
     if (Engine::Button* button = myBtn.Get())
@@ -41,9 +32,9 @@ void NailShapeUIItem::SetData(int id) {
     shapeId = id;
     myData.reset();
     waitingForAd = false;
-    Show(icon.Get(), false);
-    Show(adsGO.Get(), false);
-    Show(loading.Get(), true);
+    Engine::SetShown(icon.Get(), false);
+    Engine::SetShown(adsGO.Get(), false);
+    Engine::SetShown(loading.Get(), true);
     gameObject()->SetActive(true);
     StopAllTasks();
     StartTask(LoadMyData(id));
@@ -67,16 +58,16 @@ Engine::Task NailShapeUIItem::LoadMyData(int id) {
     Engine::Ref<NailShapeUIItem> self = this;
     game->LoadImageStreamingAssets(picture, "ShapeRequestIcons/" + std::to_string(id) + ".png", [self] {
         if (NailShapeUIItem* item = self.Get()) {
-            Show(item->icon.Get(), true);
-            Show(item->loading.Get(), false);
+            Engine::SetShown(item->icon.Get(), true);
+            Engine::SetShown(item->loading.Get(), false);
         }
     });
 }
 
 void NailShapeUIItem::Unlock() {
     NailPolishPopup::StyleItem(icon.Get(), bg.Get(), adsGO.Get(), adsTxt.Get(), false, 0);
-    Show(icon.Get(), true);
-    Show(loading.Get(), false);
+    Engine::SetShown(icon.Get(), true);
+    Engine::SetShown(loading.Get(), false);
 }
 
 void NailShapeUIItem::OnClickMyButton() {

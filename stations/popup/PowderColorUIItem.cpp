@@ -13,15 +13,6 @@
 
 namespace GamePlay {
 
-namespace {
-void Show(Engine::Component* component, bool shown) {
-    if (component) component->gameObject()->SetActive(shown);
-}
-void Show(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void PowderColorUIItem::Awake() {
     Engine::Ref<PowderColorUIItem> self = this;
     if (Engine::Button* button = myBtn.Get())
@@ -39,9 +30,9 @@ void PowderColorUIItem::SetData(int id, bool isGlow) {
     ++generation;
     myData.reset();
     waitingForAd = false;
-    Show(adsGO.Get(), false);
-    Show(icon.Get(), false);
-    Show(loading.Get(), true);
+    Engine::SetShown(adsGO.Get(), false);
+    Engine::SetShown(icon.Get(), false);
+    Engine::SetShown(loading.Get(), true);
     gameObject()->SetActive(true);
     StopAllTasks();
     StartTask(LoadData(DataAssets::ColorPath(isGlow ? ColorFamily::PowderGlow : ColorFamily::PowderNormal, id)));
@@ -83,8 +74,8 @@ void PowderColorUIItem::LoadIcon(const std::string& path) {
     game->LoadImageStreamingAssets(picture, path, [self, loadFor] {
         PowderColorUIItem* item = self.Get();
         if (!item || item->generation != loadFor) return;
-        Show(item->icon.Get(), true);
-        Show(item->loading.Get(), false);
+        Engine::SetShown(item->icon.Get(), true);
+        Engine::SetShown(item->loading.Get(), false);
     });
 }
 
