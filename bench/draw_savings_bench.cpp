@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bench/HeadlessScreen.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Draw.h"
@@ -29,13 +30,7 @@ const std::string RESOURCES = std::string(PINAVELI_CONTENT_DIR) + "/Resources/";
 class LoadingScreen {
 public:
     LoadingScreen() {
-        GraphicsOptions options;
-        options.headless = true;
-        options.width = 1080;
-        options.height = 1920;
-        Log::SetQuiet(true);
-        open = Graphics::Open(options);
-        Log::SetQuiet(false);
+        open = OpenHeadlessScreen();
         if (!open) return;
         auto* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);

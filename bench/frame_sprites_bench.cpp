@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/HeadlessScreen.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
@@ -46,13 +47,7 @@ std::shared_ptr<Texture> BlobTexture(int size, Rgba8 colour) {
 class Scene {
 public:
     Scene(bool withMasks) {
-        GraphicsOptions options;
-        options.headless = true;
-        options.width = 1080;
-        options.height = 1920;
-        Log::SetQuiet(true);
-        open = Graphics::Open(options);
-        Log::SetQuiet(false);
+        open = OpenHeadlessScreen();
         if (!open) return;
         auto* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag(Camera::MAIN_CAMERA_TAG);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "bench/HeadlessScreen.h"
 #include "engine/base/Log.h"
 #include "engine/fx/FreeDrawCanvas.h"
 #include "engine/gfx/Graphics.h"
@@ -28,13 +29,7 @@ constexpr int FRAME_H = 800;
 class Canvas {
 public:
     explicit Canvas(int scale) {
-        GraphicsOptions options;
-        options.headless = true;
-        options.width = 1080;
-        options.height = 1920;
-        Log::SetQuiet(true);
-        open = Graphics::Open(options);
-        Log::SetQuiet(false);
+        open = OpenHeadlessScreen();
         if (!open) return;
         const int w = FRAME_W / scale, h = FRAME_H / scale;
         auto texture = Texture::FromImage(Image(w, h, Rgba8{247, 168, 196, 255}), "DrawImage/DrawImage");

@@ -17,6 +17,7 @@
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
 #include "core/sound/SoundManager.h"
+#include "bench/HeadlessScreen.h"
 #include "engine/app/Application.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
@@ -74,13 +75,7 @@ private:
 };
 
 void BM_ScratchMaskRubFrame(benchmark::State& state) {
-    GraphicsOptions options;
-    options.headless = true;
-    options.width = 1080;
-    options.height = 1920;
-    Log::SetQuiet(true);
-    const bool open = Graphics::Open(options);
-    Log::SetQuiet(false);
+    const bool open = OpenHeadlessScreen();
     if (!open) {
         state.SkipWithError("no renderer");
         return;
