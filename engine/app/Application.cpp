@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <random>
 
@@ -15,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
+#include "engine/gfx/DrawTrace.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/TextureCache.h"
@@ -123,10 +126,14 @@ bool Application::Init() {
     frameLoop = std::make_unique<FrameLoop>(opts.headless ? Clock::Virtual() : Clock::Real());
     // Nobody looks at most headless frames: draw only those something reads, unless the run measures
     // drawing. A measured frame waits for its drawing, so its time is what the frame really cost.
-    Graphics::SetDrawOnDemand(opts.headless && opts.statsPath.empty());
-    Graphics::SetFinishEveryFrame(!opts.statsPath.empty());
+    const bool measuring = !opts.statsPath.empty() || !opts.drawTraceDir.empty();
+    Graphics::SetDrawOnDemand(opts.headless && !measuring);
+    Graphics::SetFinishEveryFrame(measuring);
     // Where each hook runs inside its phase is fixed by FRAME_STEPS, not by the order of these lines.
-    frameLoop->AddHook(FrameStep::StatisticsBegin, [this] { stats.BeginFrame(); });
+    frameLoop->AddHook(FrameStep::StatisticsBegin, [this] {
+        stats.BeginFrame();
+        DrawTrace::BeginFrame();
+    });
     frameLoop->AddHook(FrameStep::WindowEvents, [this] { PumpEvents(); });
     frameLoop->AddHook(FrameStep::StreamedFiles, [] { StreamingAssets::Poll(); });
     frameLoop->AddHook(FrameStep::TemplateInstances, [] { TemplateStore::Poll(); });
@@ -136,10 +143,29 @@ bool Application::Init() {
     frameLoop->AddHook(FrameStep::PhysicsCallbacks, [] { Physics2D::DeliverEvents(); });
     frameLoop->AddHook(FrameStep::Audio, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
     frameLoop->AddHook(FrameStep::Render, [] { Graphics::RenderFrame(); });
-    frameLoop->AddHook(FrameStep::StatisticsEnd,
-                       [this] { stats.EndFrame(Graphics::lastFrameDrawn(), Time::realtimeSinceStartup()); });
+    frameLoop->AddHook(FrameStep::StatisticsEnd, [this] {
+        DrawTrace::EndFrame();
+        stats.EndFrame(Graphics::lastFrameDrawn(), Time::realtimeSinceStartup());
+        ArmDrawTrace();
+    });
     Time::SetTargetFrameRate(opts.headless ? -1 : 60);
+    // Until the game names what it shows, frames belong to start-up.
+    stats.SetSection("start");
     return true;
+}
+
+void Application::SetFrameSection(const std::string& name) { stats.SetSection(name); }
+
+void Application::ArmDrawTrace() {
+    // A few frames in, so the screen has settled past its first layout; once per name.
+    constexpr long long FRAMES_INTO_SECTION = 10;
+    const std::string& name = stats.section();
+    if (opts.drawTraceDir.empty() || name.empty() || stats.sectionFrames() != FRAMES_INTO_SECTION) return;
+    if (std::find(tracedSections.begin(), tracedSections.end(), name) != tracedSections.end()) return;
+    tracedSections.push_back(name);
+    std::string folder;
+    for (char c : name) folder += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    DrawTrace::RecordNextFrame((std::filesystem::path(opts.drawTraceDir) / folder).string());
 }
 
 void Application::PumpEvents() {

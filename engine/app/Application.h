@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameStats.h"
@@ -39,6 +40,9 @@ public:
     FrameLoop& loop() { return *frameLoop; }
     AudioDevice& audio() { return *audioDevice; }
     const FrameStats& frameStats() const { return stats; }
+    // Names what the frames that follow show (a screen, a station) for the frame statistics; with
+    // --draw-trace, one frame of each name is recorded for the bare-SDL replay.
+    void SetFrameSection(const std::string& name);
     // Writes the frame last drawn as a PNG; false with a logged cause on failure.
     bool CaptureTo(const std::string& path);
 
@@ -46,12 +50,14 @@ public:
 
 private:
     void PumpEvents();
+    void ArmDrawTrace();
 
     AppOptions opts;
     std::unique_ptr<EngineContext> context;
     std::unique_ptr<FrameLoop> frameLoop;
     std::unique_ptr<AudioDevice> audioDevice;
     FrameStats stats;
+    std::vector<std::string> tracedSections;
     bool quitRequested = false;
     bool initialised = false;
     std::string failure;

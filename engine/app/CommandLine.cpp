@@ -25,7 +25,8 @@ bool ParseInteger(const std::string& text, T& out) {
 
 const char* UsageText() {
     return "usage: pinaveli [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--quit-after SECONDS]\n"
-           "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR] [--stats FILE]";
+           "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR] [--stats FILE]\n"
+           "                [--draw-trace DIR]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -57,6 +58,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             if (!value(out.screenshotDir)) return fail("--screenshot-dir needs a folder");
         } else if (flag == "--stats") {
             if (!value(out.statsPath)) return fail("--stats needs a file name");
+        } else if (flag == "--draw-trace") {
+            if (!value(out.drawTraceDir)) return fail("--draw-trace needs a folder");
         } else if (flag == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v) || !ParseInteger(v, seed)) return fail("--seed needs a whole number >= 0");

@@ -17,6 +17,8 @@ struct AppOptions {
     int autoplayDays = -1;         // < 0: no autoplayer
     std::string screenshotDir;
     std::string statsPath;  // frame statistics as JSON at exit; every frame is then drawn
+    // One frame of every stats section recorded for the bare-SDL replay; every frame is then drawn.
+    std::string drawTraceDir;
     // Root of the content stores (Resources/ and StreamingAssets/); the build tree's by default.
     std::string contentDir;
     int windowWidth = 540;

@@ -31,12 +31,23 @@ std::string Number(double value) {
     return text;
 }
 
+// Section names are ours, but a quote or a backslash must not break the file.
+std::string JsonEscaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) continue;
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 void FrameStats::Histogram::Add(double ms) {
-    if (bins.empty()) bins.assign(BIN_COUNT, 0);
-    const double bin = std::floor(std::max(0.0, ms) / BIN_MS);
-    ++bins[std::min(BIN_COUNT - 1, static_cast<std::size_t>(bin))];
+    if (bins.empty()) bins.assign(binCount, 0);
+    const double bin = std::floor(std::max(0.0, ms) / binMs);
+    ++bins[std::min(binCount - 1, static_cast<std::size_t>(bin))];
     ++count;
 }
 
@@ -47,12 +58,57 @@ double FrameStats::Histogram::Percentile(double p) const {
     long long seen = 0;
     for (std::size_t i = 0; i < bins.size(); ++i) {
         seen += bins[i];
-        if (seen >= rank) return (static_cast<double>(i) + 0.5) * BIN_MS;
+        if (seen >= rank) return (static_cast<double>(i) + 0.5) * binMs;
     }
-    return (static_cast<double>(bins.size()) - 0.5) * BIN_MS;
+    return (static_cast<double>(bins.size()) - 0.5) * binMs;
 }
 
-FrameStats::FrameStats() = default;
+FrameStats::FrameStats() {
+    for (Histogram* h : {&run.wall, &run.cpu, &second.wall, &second.cpu}) {
+        h->binMs = BIN_MS;
+        h->binCount = BIN_COUNT;
+    }
+}
+
+void FrameStats::SetSection(const std::string& name) {
+    if (name == currentSection) return;
+    currentSection = name;
+    sectionFrameCount = 0;
+    activeSection = nullptr;
+    if (name.empty()) return;
+    for (Section& s : sections)
+        if (s.name == name) activeSection = &s;
+    if (!activeSection) {
+        // Reserved up front so the pointer stays valid; a run names a few dozen screens at most.
+        if (sections.capacity() == 0) sections.reserve(64);
+        if (sections.size() == sections.capacity()) {
+            Log::Warning("frame statistics: too many sections; '" + name + "' counts only towards the run");
+            return;
+        }
+        sections.push_back({name, {}});
+        activeSection = &sections.back();
+        // A section's frames are fewer: 50 microsecond bins up to a quarter of a second, 20 KB each.
+        for (Histogram* h : {&activeSection->totals.wall, &activeSection->totals.cpu}) {
+            h->binMs = 0.05;
+            h->binCount = 5000;
+        }
+    }
+}
+
+void FrameStats::Count(Totals& t, bool drawn, double realSeconds, double wallMs, double cpuMs) {
+    const Draw::DrawCounters counters = Draw::Counters();
+    if (t.firstSeconds < 0) t.firstSeconds = realSeconds;
+    t.lastSeconds = realSeconds;
+    ++t.frames;
+    t.wall.Add(wallMs);
+    t.cpu.Add(cpuMs);
+    if (!drawn) return;
+    ++t.framesDrawn;
+    t.drawCalls += counters.drawCalls;
+    t.textureSwitches += counters.textureSwitches;
+    t.pixelsFilled += static_cast<double>(counters.pixelsFilled);
+    t.maxDrawCalls = std::max(t.maxDrawCalls, counters.drawCalls);
+}
 
 void FrameStats::BeginFrame() {
     Draw::ResetCounters();
@@ -69,23 +125,16 @@ void FrameStats::EndFrame(bool drawn, double realSeconds) {
         firstPictureFrame = run.frames + 1;
         firstPictureAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     }
-    for (Totals* t : {&run, &second}) {
-        if (t->firstSeconds < 0) t->firstSeconds = realSeconds;
-        t->lastSeconds = realSeconds;
-        ++t->frames;
-        t->wall.Add(wallMs);
-        t->cpu.Add(cpuMs);
-        if (!drawn) continue;
-        ++t->framesDrawn;
-        t->drawCalls += counters.drawCalls;
-        t->textureSwitches += counters.textureSwitches;
-        t->pixelsFilled += static_cast<double>(counters.pixelsFilled);
-        t->maxDrawCalls = std::max(t->maxDrawCalls, counters.drawCalls);
-    }
+    Count(run, drawn, realSeconds, wallMs, cpuMs);
+    Count(second, drawn, realSeconds, wallMs, cpuMs);
+    if (activeSection) Count(activeSection->totals, drawn, realSeconds, wallMs, cpuMs);
+    if (!currentSection.empty()) ++sectionFrameCount;
     if (second.lastSeconds - second.firstSeconds >= 1.0 - 1e-6) {
         Fill(second, live);
         // The histograms keep their storage: the next second allocates nothing.
         Totals next;
+        next.wall.binMs = next.cpu.binMs = BIN_MS;
+        next.wall.binCount = next.cpu.binCount = BIN_COUNT;
         next.wall.bins.swap(second.wall.bins);
         next.cpu.bins.swap(second.cpu.bins);
         std::fill(next.wall.bins.begin(), next.wall.bins.end(), 0);
@@ -156,7 +205,18 @@ std::string FrameStats::ToJson() const {
                 ", \"rssBytes\": " + std::to_string(m.rssBytes) +
                 ", \"textureBytes\": " + std::to_string(m.textureBytes) + "}";
     }
-    json += samples.empty() ? "]\n" : "\n  ]\n";
+    json += samples.empty() ? "],\n" : "\n  ],\n";
+    json += "  \"sections\": [";
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        FrameFigures s;
+        Fill(sections[i].totals, s);
+        json += std::string(i ? ",\n    " : "\n    ") + "{\"name\": \"" + JsonEscaped(sections[i].name) +
+                "\", \"frames\": " + std::to_string(s.frames) + ", \"framesDrawn\": " + std::to_string(s.framesDrawn) +
+                ", \"wallMs\": {\"median\": " + Number(s.wallMedianMs) + ", \"p95\": " + Number(s.wallP95Ms) +
+                "}, \"cpuMs\": {\"median\": " + Number(s.cpuMedianMs) + ", \"p95\": " + Number(s.cpuP95Ms) +
+                "}, \"drawCallsPerFrame\": " + Number(s.drawCallsPerFrame) + "}";
+    }
+    json += sections.empty() ? "]\n" : "\n  ]\n";
     json += "}\n";
     return json;
 }

@@ -55,12 +55,22 @@ public:
     FrameFigures Live() const { return live.frames ? live : Summary(); }
     const std::vector<MemorySample>& memory() const { return samples; }
 
+    // The frames that follow count towards `name` as well as the whole run (a screen or a station, so
+    // each can be held against bare drawing of its own pictures); empty ends the current section.
+    // Storage grows with the number of names, not with the length of the run.
+    void SetSection(const std::string& name);
+    const std::string& section() const { return currentSection; }
+    // How many frames the current section has had so far.
+    long long sectionFrames() const { return sectionFrameCount; }
+
     // The summary as JSON (format in docs/architecture.md); false with one logged line naming the file.
     bool WriteJson(const std::string& path) const;
     std::string ToJson() const;
 
 private:
     struct Histogram {
+        double binMs = 0.01;
+        std::size_t binCount = 50000;
         std::vector<std::uint32_t> bins;
         long long count = 0;
         void Add(double ms);
@@ -75,11 +85,20 @@ private:
         Histogram wall, cpu;
     };
     void Fill(const Totals& totals, FrameFigures& out) const;
+    static void Count(Totals& t, bool drawn, double realSeconds, double wallMs, double cpuMs);
+    struct Section {
+        std::string name;
+        Totals totals;
+    };
 
     Totals run;
     Totals second;
     FrameFigures live;
     std::vector<MemorySample> samples;
+    std::vector<Section> sections;
+    std::string currentSection;
+    Section* activeSection = nullptr;
+    long long sectionFrameCount = 0;
     double nextSample = MEMORY_SAMPLE_SECONDS;
     double wallStart = 0, cpuStart = 0;
     std::int64_t peakTextureBytes = 0;

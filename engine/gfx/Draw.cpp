@@ -7,6 +7,7 @@
 
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/TraceRecorder.h"
 
 namespace Engine::Draw {
 
@@ -98,6 +99,7 @@ void Submit(const Texture* texture, const SDL_Vertex* vertices, int count, const
         SDL_SetRenderDrawBlendMode(renderer, blend);
     Device::ApplyClip(options.clip);
     SDL_RenderGeometry(renderer, native, vertices, count, indices, indexCount);
+    Trace::Geometry(native, blend, vertices, count, indices, indexCount);
     Device::CountCall(native, vertices, count, indices, indexCount);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/gfx/TraceRecorder.h"
 #include "engine/gfx/WorldRenderer.h"
 #include "engine/time/Time.h"
 
@@ -223,11 +224,14 @@ void Graphics::Present() {
             Log::Warning(std::string("vertical sync could not be changed: ") + SDL_GetError());
         s.vsync = wantVSync;  // asked once; a refusal is not repeated every frame
     }
+    Trace::Target(nullptr);
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetClipRect(s.renderer, nullptr);
+    Trace::Clip(nullptr);
     SDL_Texture* frame = Device::Native(s.frame->texture().get());
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(s.renderer, frame, nullptr, nullptr);
+    Trace::Copy(frame, SDL_BLENDMODE_NONE, nullptr, nullptr);
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
     SDL_RenderPresent(s.renderer);
     Device::SetBaseTarget(frame, s.frame->width(), s.frame->height());

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/TraceRecorder.h"
 
 namespace Engine {
 
@@ -103,9 +104,11 @@ double ClippedArea(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c
 void Bind(const TargetEntry& entry) {
     auto& s = State();
     if (!s.renderer) return;
+    Trace::Target(entry.texture);
     SDL_SetRenderTarget(s.renderer, entry.texture);
     // A target switch resets SDL's clip; keep our record in step.
     SDL_RenderSetClipRect(s.renderer, nullptr);
+    Trace::Clip(nullptr);
     s.clipOn = false;
 }
 
@@ -205,6 +208,7 @@ void ApplyClip(const std::optional<Rect>& clip) {
     if (!clip) {
         if (s.clipOn) {
             SDL_RenderSetClipRect(s.renderer, nullptr);
+            Trace::Clip(nullptr);
             s.clipOn = false;
         }
         return;
@@ -213,6 +217,7 @@ void ApplyClip(const std::optional<Rect>& clip) {
     if (s.clipOn && r.x == s.clipRect.x && r.y == s.clipRect.y && r.w == s.clipRect.w && r.h == s.clipRect.h) return;
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // SDL reads an empty rect as "no clip"; clip everything
     SDL_RenderSetClipRect(s.renderer, &r);
+    Trace::Clip(&r);
     s.clipOn = true;
     s.clipRect = r;
 }
@@ -313,6 +318,7 @@ void EmitHeldFill() {
         const Rgba8 b = Rgba8::FromColor(f.color);
         SDL_SetRenderDrawColor(s.renderer, b.r, b.g, b.b, 255);
         SDL_RenderClear(s.renderer);
+        Trace::Clear({b.r, b.g, b.b, 255});
         CountClear();
         return;
     }
@@ -320,6 +326,7 @@ void EmitHeldFill() {
     SDL_SetRenderDrawBlendMode(s.renderer, f.blend);
     ApplyClip(f.clip);
     SDL_RenderGeometry(s.renderer, nullptr, f.vertices, 4, INDICES, 6);
+    Trace::Geometry(nullptr, f.blend, f.vertices, 4, INDICES, 6);
     CountCall(nullptr, f.vertices, 4, INDICES, 6);
 }
 
@@ -330,6 +337,7 @@ void UseSampling(TextureHandle* handle, SDL_ScaleMode mode) {
     // flush first keeps them sampled as they were drawn.
     SDL_RenderFlush(s.renderer);
     SDL_SetTextureScaleMode(handle->texture, mode);
+    Trace::Scale(handle->texture, mode);
     handle->sampling = mode;
 }
 

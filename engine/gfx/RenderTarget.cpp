@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/gfx/RenderDevice.h"
+#include "engine/gfx/TraceRecorder.h"
 
 namespace Engine {
 
@@ -34,6 +35,7 @@ void RenderTarget::Clear(Color color) {
     const Rgba8 c = Rgba8::FromColor(color);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer);
+    Trace::Clear({c.r, c.g, c.b, c.a});
 }
 
 void RenderTarget::DrawStretched(const Texture& texture) {
@@ -43,6 +45,7 @@ void RenderTarget::DrawStretched(const Texture& texture) {
     Scope scope(*this);
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, native, nullptr, nullptr);
+    Trace::Copy(native, SDL_BLENDMODE_NONE, nullptr, nullptr);
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
 }
 

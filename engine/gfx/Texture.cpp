@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/TraceRecorder.h"
 
 namespace Engine {
 
@@ -92,6 +93,7 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
     if (x1 == x0 || y1 == y0) return true;
     const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     const std::uint8_t* start = image.data() + (static_cast<std::size_t>(y0) * w + x0) * 4;
+    Trace::Update(native, rect, start, w * 4);
     if (SDL_UpdateTexture(native, &rect, start, w * 4) != 0) {
         Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
         return false;

@@ -11,6 +11,7 @@
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TraceRecorder.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 
@@ -172,6 +173,7 @@ void DrawMaskedRun(const std::vector<Item>& items, std::size_t begin, std::size_
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                        static_cast<int>(source.height)};
     SDL_RenderCopy(Device::Renderer(), coverage, &src, &src);
+    Trace::Copy(coverage, Device::MaskBlend(inside), &src, &src);
     SDL_SetTextureBlendMode(coverage, SDL_BLENDMODE_BLEND);
     layers.content->End();
     Draw::Quad(layers.content->texture().get(), source, region, Affine2D{}, Color::White(),

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Each screen and station of a headless run against bare SDL drawing exactly the same pictures.
+#
+#   bench/sections.sh [--build DIR] [--frames N] -- GAME-FLAGS...
+#   e.g. bench/sections.sh -- --autoplay 1 --seed 7
+#
+# Runs the game at 1080 x 1920 with the given flags plus --stats (every frame drawn, the GPU waited
+# for inside each frame) and --draw-trace, which records one frame of every section (a screen or
+# station the game names). Each recorded frame is then replayed N times (200) by
+# bare_sdl_reference: the same SDL calls on the same pictures, with none of our code in between.
+# Prints per section: frames, the game's median frame (wall, and CPU of the main thread), the bare
+# replay's median, and their ratio.
+set -euo pipefail
+
+build="$(cd "$(dirname "$0")/.." && pwd)/build"
+frames=200
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --build) build="$2"; shift 2 ;;
+        --frames) frames="$2"; shift 2 ;;
+        --) shift; break ;;
+        *) echo "usage: $0 [--build DIR] [--frames N] -- GAME-FLAGS..." >&2; exit 2 ;;
+    esac
+done
+game="$build/app/pinaveli"
+bare="$build/bench/bare_sdl_reference"
+for program in "$game" "$bare"; do
+    [[ -x "$program" ]] || { echo "$program is missing: build the default preset first" >&2; exit 1; }
+done
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+"$game" --headless --data-dir "$work/data" --stats "$work/stats.json" --draw-trace "$work/traces" "$@" \
+    >"$work/game.log" 2>&1 || { echo "the game run failed; its log:" >&2; tail -20 "$work/game.log" >&2; exit 1; }
+
+num() { grep -o "\"$1\": {\"median\": [0-9.]*" | grep -o '[0-9.]*$'; }
+printf '%-28s %7s %11s %10s %11s %7s\n' section frames game-wall game-cpu bare-wall ratio
+grep -o '{"name": "[^"]*", "frames": [0-9]*.*}' "$work/stats.json" | while read -r line; do
+    name=$(sed 's/{"name": "\([^"]*\)".*/\1/' <<<"$line")
+    count=$(grep -o '"frames": [0-9]*' <<<"$line" | grep -o '[0-9]*$')
+    wall=$(num wallMs <<<"$line")
+    cpu=$(num cpuMs <<<"$line")
+    folder="$work/traces/$(tr -c 'A-Za-z0-9\n' '_' <<<"$name")"
+    if [[ -f "$folder/frame.trace" ]]; then
+        bareWall=$("$bare" --trace "$folder" --frames "$frames" | num wallMs)
+        ratio=$(awk -v g="$wall" -v b="$bareWall" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')
+    else
+        bareWall="-"
+        ratio="-"  # too short to have been recorded
+    fi
+    printf '%-28s %7s %11s %10s %11s %7s\n' "$name" "$count" "$wall" "$cpu" "$bareWall" "$ratio"
+done

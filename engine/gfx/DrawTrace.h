@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace Engine {
+
+// Records everything one frame asks of the renderer — target switches, clears, clips, batches,
+// copies, uploads — with the pictures they read, into a folder. bench/bare_sdl_reference replays such
+// a folder with nothing but SDL, so a screen's frame cost can be held against bare drawing of exactly
+// the same pictures. The format is in docs/architecture.md.
+class DrawTrace {
+public:
+    // The next frame that starts (BeginFrame) is recorded into `folder` (created when missing).
+    static void RecordNextFrame(const std::string& folder);
+    static bool Armed();
+    // Called by the application at the start and the end of every frame.
+    static void BeginFrame();
+    static void EndFrame();
+};
+
+}  // namespace Engine
