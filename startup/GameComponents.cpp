@@ -21,6 +21,7 @@
 #include "stations/drill/DrillComponents.h"
 #include "stations/filing/FilingComponents.h"
 #include "stations/fx/EffectComponents.h"
+#include "stations/marble/MarbleComponents.h"
 #include "stations/painting/PaintingComponents.h"
 #include "stations/polish/PolishComponents.h"
 #include "stations/popup/PopupComponents.h"
@@ -62,6 +63,7 @@ void BindGameSlots() {
     GamePlay::BindChooserSlot();
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
+    GamePlay::BindMarbleSlots();
 }
 
 void RegisterGameComponents() {
@@ -76,6 +78,7 @@ void RegisterGameComponents() {
     GamePlay::RegisterChooserComponents();
     GamePlay::RegisterAccessoryComponents();
     GamePlay::RegisterPaintingComponents();
+    GamePlay::RegisterMarbleComponents();
     CoreUI::RegisterHudComponents();
     RegisterStartupComponents();
 }

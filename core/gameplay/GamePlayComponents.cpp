@@ -16,6 +16,7 @@ void RegisterGamePlayComponents() {
         .Field("nailFile", &GamePlayController::nailFile)
         .Field("nailPainting", &GamePlayController::nailPainting)
         .Field("accessory", &GamePlayController::accessory)
+        .Field("marble", &GamePlayController::marble)
         .Field("hand", &GamePlayController::hand);
 }
 

@@ -83,7 +83,15 @@ void GamePlayController::OnDestroy() {
 
 void GamePlayController::OnHandLoaded() {
     isHandReady = true;
-    // The marble station takes the finger image once it is built; nothing else waits on it here.
+    // The marble station dips a hand of its own, showing the same finger.
+    if (MarbleStation* station = marble.Get()) {
+        const Engine::GameObject* handObject = hand.Get();
+        const auto* finger =
+            handObject && handObject->transform()->childCount() > 0
+                ? handObject->transform()->GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>()
+                : nullptr;
+        if (finger) station->SetHandSprite(finger->sprite());
+    }
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     const int tutIndex = db ? db->GetTutIndex() : 0;
     if (tutIndex > 1) {
@@ -236,7 +244,8 @@ void GamePlayController::ReleaseUnchosenStations(NailOption chosen) {
     if (chosen != NailOption::Stencil) DestroyObject(stencil);
     if (chosen != NailOption::Accessory)
         if (AccessoryStation* station = accessory.Get()) station->DestroyThis();
-    if (chosen != NailOption::Marble) DestroyObject(marble);
+    if (chosen != NailOption::Marble)
+        if (MarbleStation* station = marble.Get()) station->DestroyThis();
     if (chosen != NailOption::Painting)
         if (NailPaintingStation* station = nailPainting.Get()) station->DestroyThis();
 }
@@ -261,9 +270,10 @@ void GamePlayController::OnChoosingAccessories() {
 void GamePlayController::OnChoosingMarble() {
     currentState = GamePlayState::Decorating;
     nailData.option = NailOption::Marble;
-    ReleaseUnchosenStations(NailOption::Marble);
     // The marble station shows a hand of its own and opens its own popup.
     if (Engine::GameObject* handObject = hand.Get()) handObject->SetActive(false);
+    if (MarbleStation* station = marble.Get()) station->Init();
+    ReleaseUnchosenStations(NailOption::Marble);
     if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
 }
 
@@ -282,6 +292,28 @@ void GamePlayController::OnChoosingAccessoryItem(int id) {
 
 void GamePlayController::OnConfirmAccessoryItem() {
     if (AccessoryStation* station = accessory.Get()) station->OnConfirmAccessory();
+}
+
+void GamePlayController::OnChoosingMarbleItem(int id) {
+    MarbleStation* station = marble.Get();
+    if (!station || !station->OnChooseMarble(id)) return;
+    marbleData.id = id;
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    // The popup's class lives with the station, above this module; its object is enough to hide it.
+    if (auto* popup = ui ? dynamic_cast<Engine::Component*>(Engine::Object::Find(ui->chooseMarblePop.id())) : nullptr)
+        popup->gameObject()->SetActive(false);
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideRequestBubble();
+}
+
+void GamePlayController::OnTryMarbleColor(Engine::Color color) {
+    if (MarbleStation* station = marble.Get()) station->OnTryMarbleColor(color);
+}
+
+void GamePlayController::OnChooseMarbleColor(Engine::Color color) {
+    MarbleStation* station = marble.Get();
+    if (!station || !station->IsWaitingForColor()) return;
+    marbleData.colors.push_back(color);
+    station->OnChooseMarbleColor(color);
 }
 
 void GamePlayController::SetMarkerColorNailPainting(Engine::Color color) {

@@ -6,6 +6,7 @@
 #include "core/data/NailFullData.h"
 #include "core/data/StencilData.h"
 #include "core/gameplay/AccessoryStation.h"
+#include "core/gameplay/MarbleStation.h"
 #include "core/gameplay/NailCleanStation.h"
 #include "core/gameplay/NailFileStation.h"
 #include "core/gameplay/NailPaintingStation.h"
@@ -50,7 +51,7 @@ public:
     // The stations not built yet and the hand result, by their objects until they are.
     Engine::Ref<Engine::Behaviour> stencil;
     Engine::Ref<AccessoryStation> accessory;
-    Engine::Ref<Engine::Behaviour> marble;
+    Engine::Ref<MarbleStation> marble;
     Engine::Ref<Engine::Behaviour> handResult;
     Engine::Ref<Engine::GameObject> hand;
     NailFullData nailData;
@@ -83,6 +84,11 @@ public:
     void OnChoosingNailPainting();
     void OnChoosingAccessoryItem(int id);
     void OnConfirmAccessoryItem();
+    void OnChoosingMarbleItem(int id);
+    void OnTryMarbleColor(Engine::Color color);
+    // Records the colour for the guided ring before the station drops it; a colour the station is
+    // not waiting for (a second Done while a drop spreads) is neither recorded nor dropped.
+    void OnChooseMarbleColor(Engine::Color color);
     void SetMarkerColorNailPainting(Engine::Color color);
     void OnCompleteNailPainting();
 

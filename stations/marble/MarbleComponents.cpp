@@ -1,0 +1,65 @@
+#include "stations/marble/MarbleComponents.h"
+
+#include "core/ui/UIManager.h"
+#include "engine/gfx/SpriteMask.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIImage.h"
+#include "stations/fx/SingleVFXController.h"
+#include "stations/marble/ChooseMarbleColorsPopup.h"
+#include "stations/marble/ChooseMarblePopup.h"
+#include "stations/marble/MarbleBorder.h"
+#include "stations/marble/MarbleColorItem.h"
+#include "stations/marble/MarbleController.h"
+#include "stations/marble/MarbleItem.h"
+#include "stations/marble/MarbleRim.h"
+
+namespace GamePlay {
+
+void RegisterMarbleComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<MarbleController>("MarbleController")
+        .Field("nailResult", &MarbleController::nailResult)
+        .Field("highlight", &MarbleController::highlight)
+        .Field("hand", &MarbleController::hand)
+        .Field("nailMask", &MarbleController::nailMask)
+        .Field("nailLayers", &MarbleController::nailLayers)
+        .Field("highLayerGO", &MarbleController::highLayerGO)
+        .Field("highLayerRims", &MarbleController::highLayerRims)
+        .Field("lowLayerRims", &MarbleController::lowLayerRims)
+        .Field("borders", &MarbleController::borders)
+        .Field("rims", &MarbleController::rims)
+        .Field("brush", &MarbleController::brush)
+        .Field("topBrush", &MarbleController::topBrush)
+        .Field("layerTrans", &MarbleController::layerTrans)
+        .Field("glistenVFX", &MarbleController::glistenVFX);
+    ComponentRegistry::Register<MarbleRim>("MarbleRim").Field("layer", &MarbleRim::layer);
+    ComponentRegistry::Register<MarbleBorder>("MarbleBorder").Field("border", &MarbleBorder::border);
+    ComponentRegistry::Register<MarbleItem>("MarbleItem")
+        .Field("myIcon", &MarbleItem::myIcon)
+        .Field("myBtn", &MarbleItem::myBtn);
+    ComponentRegistry::Register<MarbleColorItem>("MarbleColorItem")
+        .Field("myBtn", &MarbleColorItem::myBtn)
+        .Field("icon", &MarbleColorItem::icon);
+    ComponentRegistry::Register<ChooseMarblePopup>("ChooseMarblePopup")
+        .Field("layoutRect", &ChooseMarblePopup::layoutRect)
+        .Field("myScroll", &ChooseMarblePopup::myScroll)
+        .Field("items", &ChooseMarblePopup::items);
+    ComponentRegistry::Register<ChooseMarbleColorsPopup>("ChooseMarbleColorsPopup")
+        .Field("layoutRect", &ChooseMarbleColorsPopup::layoutRect)
+        .Field("colorScroll", &ChooseMarbleColorsPopup::colorScroll)
+        .Field("doneBtn", &ChooseMarbleColorsPopup::doneBtn)
+        .Field("items", &ChooseMarbleColorsPopup::items);
+}
+
+void BindMarbleSlots() {
+    using CoreUI::UIManager;
+    UIManager::BindScreen(CoreUI::SpawnSlot::ChooseMarblePopup, &UIManager::chooseMarblePop, &ChooseMarblePopup::Show);
+    UIManager::BindScreen(CoreUI::SpawnSlot::ChooseMarbleColorsPopup, &UIManager::chooseMarbleColorsPop,
+                          &ChooseMarbleColorsPopup::Show);
+}
+
+}  // namespace GamePlay

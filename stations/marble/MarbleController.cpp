@@ -1,0 +1,377 @@
+#include "stations/marble/MarbleController.h"
+
+#include <string>
+
+#include "core/data/ColorDataSO.h"
+#include "core/data/DataAssets.h"
+#include "core/data/MarbleDataSO.h"
+#include "core/data/NailDataSO.h"
+#include "core/game/GameController.h"
+#include "core/gameplay/GamePlayController.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/UIManager.h"
+#include "engine/app/SpriteStore.h"
+#include "engine/base/Log.h"
+#include "engine/gfx/SpriteMask.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "screens/hud/GameScreenUIController.h"
+#include "stations/fx/SingleVFXController.h"
+#include "stations/marble/MarbleBorder.h"
+#include "stations/marble/MarbleRim.h"
+
+namespace GamePlay {
+
+namespace {
+CoreUI::GameScreenUIController* GameScreen() {
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    return ui ? ui->gameScrUI.Get() : nullptr;
+}
+
+GamePlayController* Sequencer() {
+    GameController* game = GameController::Instance();
+    return game ? game->gamePlayController.Get() : nullptr;
+}
+
+std::shared_ptr<Engine::Sprite> Picture(const std::string& path) {
+    return path.empty() ? nullptr : Engine::SpriteStore::Load(path);
+}
+
+void ShowPicture(Engine::SpriteRenderer* target, const std::string& path) {
+    if (!target) return;
+    if (auto sprite = Picture(path)) target->SetSprite(std::move(sprite));
+}
+
+template <class T>
+T* At(const std::vector<Engine::Ref<T>>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get() : nullptr;
+}
+
+MarbleBorder* BorderOf(Engine::SpriteRenderer* outline) {
+    return outline ? outline->gameObject()->GetComponent<MarbleBorder>() : nullptr;
+}
+
+// Where the nail layers sit over the hand: the first shape is drawn a little larger than the rest.
+constexpr Engine::Vec3 LAYERS_FIRST_SHAPE_POS{0, 0.15f, 0};
+constexpr Engine::Vec3 LAYERS_FIRST_SHAPE_SCALE{0.75f, 0.75f, 1};
+constexpr Engine::Vec3 LAYERS_POS{-0.68f, 1.08f, 0};
+constexpr Engine::Vec3 LAYERS_SCALE{0.65f, 0.65f, 1};
+}  // namespace
+
+void MarbleController::Init() {
+    if (SingleVFXController* vfx = glistenVFX.Get()) vfx->gameObject()->SetActive(false);
+    const GamePlayController* sequencer = Sequencer();
+    const NailFullData* design = sequencer ? &sequencer->nailData : nullptr;
+    if (design && design->nailSO && design->colorSO) {
+        const ShapePartData part = GamePlayController::GetShapePartData(*design->nailSO, *design->colorSO);
+        const auto cut = Picture(part.cutImage);
+        if (Engine::SpriteRenderer* nails = nailResult.Get()) {
+            if (cut) nails->SetSprite(cut);
+            nails->SetColor(design->colorSO->color);
+        }
+        if (Engine::SpriteMask* mask = nailMask.Get(); mask && cut) mask->SetSprite(cut);
+        ShowPicture(highlight.Get(), design->nailSO->highlight);
+    }
+
+    Engine::SetShown(highLayerGO.Get(), false);
+    if (Engine::Transform* handTrans = hand.Get()) {
+        Engine::Tween::Kill(handTrans);
+        handTrans->SetLocalPosition({0, 0, 0});
+        handTrans->gameObject()->SetActive(true);
+    }
+    if (Engine::Transform* dropper = brush.Get()) {
+        Engine::Tween::Kill(dropper);
+        dropper->SetLocalPosition(DROPPER_REST);
+        dropper->SetLocalEulerAngles({0, 0, DROPPER_REST_ANGLE});
+        dropper->gameObject()->SetActive(true);
+    }
+
+    amountColors = 0;
+    myData = nullptr;
+    isWaitingForColor = false;
+    isDipping = false;
+    for (int i = 0; i < static_cast<int>(nailLayers.size()); ++i) {
+        Engine::SetShown(At(nailLayers, i), false);
+        Engine::SetShown(At(highLayerRims, i), false);
+        Engine::SetShown(At(lowLayerRims, i), false);
+    }
+    isGuiding = false;
+    gameObject()->SetActive(true);
+    HideHand();
+}
+
+void MarbleController::SetHandSprite(std::shared_ptr<Engine::Sprite> sp2) {
+    Engine::Transform* handTrans = hand.Get();
+    if (!handTrans || handTrans->childCount() == 0) return;
+    if (auto* finger = handTrans->GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>())
+        finger->SetSprite(std::move(sp2));
+}
+
+void MarbleController::HideHand() {
+    Engine::Transform* handTrans = hand.Get();
+    Engine::Ref<MarbleController> self(this);
+    auto away = [self] {
+        MarbleController* station = self.Get();
+        if (!station) return;
+        station->HideAllBorder();
+        // The surface is drawn over the hand only during the dip; its rings show from now on.
+        if (Engine::SpriteRenderer* surface = station->highLayerGO.Get()) {
+            surface->SetEnabled(false);
+            surface->gameObject()->SetActive(true);
+        }
+        if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChooseMarblePopup();
+    };
+    if (!handTrans) {
+        away();
+        return;
+    }
+    Engine::Tween::LocalMove(handTrans, HAND_AWAY, HAND_AWAY_SECONDS).OnComplete(away);
+}
+
+bool MarbleController::OnChooseMarble(int id) {
+    if (myData) return false;
+    SetData(id);
+    if (!myData) return false;
+    ShowBorder(amountColors);
+    return true;
+}
+
+void MarbleController::SetData(int id) {
+    myData = DataAssets::LoadMarbleDataSO(id);
+    if (!myData) return;
+    if (myData->rims.empty()) {
+        Engine::Log::Warning("MarbleController: pattern " + DataAssets::MarblePath(id) + " has no rims");
+        myData = nullptr;
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(myData->rims.size()); ++i) {
+        const FullMarbleRim& rim = myData->rims[static_cast<std::size_t>(i)];
+        ShowPicture(At(highLayerRims, i), rim.highLayer);
+        ShowPicture(At(lowLayerRims, i), rim.lowLayer);
+        ShowPicture(At(borders, i), rim.border);
+        ShowPicture(At(nailLayers, i), rim.nailLayer);
+        // The placeholder pulses in the shape the colour will take on the surface.
+        if (MarbleRim* placeholder = At(rims, i)) ShowPicture(placeholder->layer.Get(), rim.highLayer);
+    }
+    const GamePlayController* sequencer = Sequencer();
+    const bool firstShape = sequencer && sequencer->nailData.nailSO && sequencer->nailData.nailSO->id == 1;
+    if (Engine::Transform* layers = layerTrans.Get()) {
+        layers->SetLocalPosition(firstShape ? LAYERS_FIRST_SHAPE_POS : LAYERS_POS);
+        layers->SetLocalScale(firstShape ? LAYERS_FIRST_SHAPE_SCALE : LAYERS_SCALE);
+    }
+}
+
+int MarbleController::ringCount() const { return myData ? static_cast<int>(myData->rims.size()) : 0; }
+
+void MarbleController::HideAllBorder() {
+    for (const auto& outline : borders) {
+        Engine::SpriteRenderer* renderer = outline.Get();
+        if (MarbleBorder* pulse = BorderOf(renderer)) pulse->StopFading();
+        Engine::SetShown(renderer, false);
+    }
+}
+
+void MarbleController::ShowBorder(int borderId) {
+    HideAllBorder();
+    if (MarbleBorder* pulse = BorderOf(At(borders, borderId))) pulse->StartFading();
+    if (borderId > 0)
+        if (MarbleBorder* pulse = BorderOf(At(borders, borderId - 1))) pulse->StartFading();
+    if (MarbleRim* placeholder = At(rims, borderId)) placeholder->StartFading();
+    isWaitingForColor = true;
+    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChooseMarbleColorsPopup();
+}
+
+void MarbleController::OnTryMarbleColor(Engine::Color color) {
+    if (!isWaitingForColor) return;
+    if (Engine::SpriteRenderer* tip = topBrush.Get()) tip->SetColor(color);
+    Engine::Transform* dropper = brush.Get();
+    if (!dropper) return;
+    Engine::Tween::Kill(dropper);
+    dropper->SetLocalPosition(DROPPER_REST);
+    Engine::Tween::LocalMove(dropper, DROPPER_TRY, DROPPER_TRY_SECONDS);
+}
+
+void MarbleController::StopPulse(int ring) {
+    if (MarbleRim* placeholder = At(rims, ring)) {
+        placeholder->StopFading();
+        placeholder->SetDefault();
+    }
+    if (MarbleBorder* pulse = BorderOf(At(borders, ring))) {
+        pulse->StopFading();
+        pulse->SetDefault();
+    }
+    if (ring > 0)
+        if (MarbleBorder* pulse = BorderOf(At(borders, ring - 1))) {
+            pulse->StopFading();
+            pulse->SetDefault();
+        }
+}
+
+void MarbleController::OnChooseMarbleColor(Engine::Color color) {
+    // One colour per guided ring: until this ring's drop has spread and the next ring is guided,
+    // another Done must not recolour the ring.
+    if (!isWaitingForColor || !myData) return;
+    isWaitingForColor = false;
+    const int k = amountColors;
+    Engine::Transform* dropper = brush.Get();
+    if (dropper) Engine::Tween::Kill(dropper);
+    if (Engine::SpriteRenderer* tip = topBrush.Get()) tip->SetColor(color);
+    StopPulse(k);
+
+    if (Engine::SpriteRenderer* surface = At(highLayerRims, k)) surface->SetColor({color.r, color.g, color.b, 1});
+    Engine::SpriteRenderer* drop = At(lowLayerRims, k);
+    if (drop) {
+        drop->SetColor({color.r, color.g, color.b, 0});
+        drop->gameObject()->SetActive(true);
+    }
+    if (Engine::SpriteRenderer* onNails = At(nailLayers, k)) onNails->SetColor(color);
+
+    Engine::Ref<MarbleController> self(this);
+    const Engine::Vec3 target = myData->rims[static_cast<std::size_t>(k)].rimsPos;
+    auto dropped = [self, k] {
+        MarbleController* station = self.Get();
+        if (!station) return;
+        if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(DROP_SOUND, false, 1, -1);
+        Engine::SpriteRenderer* spreading = At(station->lowLayerRims, k);
+        if (!spreading) {
+            station->OnDropSpread(k);
+            return;
+        }
+        Engine::Tween::Fade(spreading, 1, SPREAD_SECONDS).OnComplete([self, k] {
+            if (MarbleController* s = self.Get()) s->OnDropSpread(k);
+        });
+    };
+    if (dropper)
+        Engine::Tween::LocalMove(dropper, target, DROP_SECONDS).OnComplete(dropped);
+    else
+        dropped();
+}
+
+void MarbleController::OnDropSpread(int ring) {
+    Engine::SetShown(At(highLayerRims, ring), true);
+    Engine::Ref<MarbleController> self(this);
+    auto back = [self, ring] {
+        MarbleController* station = self.Get();
+        if (!station) return;
+        station->amountColors = ring + 1;
+        if (station->amountColors < station->ringCount())
+            station->ShowBorder(station->amountColors);
+        else
+            station->StartDip();
+    };
+    if (Engine::Transform* dropper = brush.Get())
+        Engine::Tween::LocalMove(dropper, DROPPER_REST, DROPPER_BACK_SECONDS).OnComplete(back);
+    else
+        back();
+}
+
+void MarbleController::StartDip() {
+    isDipping = true;
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->InitProgressBar();
+    Engine::Ref<MarbleController> self(this);
+    auto over = [self] {
+        if (MarbleController* station = self.Get()) station->DipIntoWater();
+    };
+    if (Engine::Transform* handTrans = hand.Get())
+        Engine::Tween::LocalMove(handTrans, HAND_OVER_BOWL, HAND_OVER_BOWL_SECONDS).OnComplete(over);
+    else
+        over();
+}
+
+void MarbleController::DipIntoWater() {
+    if (Engine::SpriteRenderer* surface = highLayerGO.Get()) surface->SetEnabled(true);
+    isGuiding = true;
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (ui) ui->ShowGuide(HOLD_GUIDE);
+    // From here the dip moves only while the finger is held (see Update).
+    Engine::Time::SetTimeScale(0);
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->AutoSliding(DIP_BAR_SECONDS, nullptr, true, 1);
+    if (ui)
+        ui->StartDelayAction(SPLASH_DELAY_SECONDS, [] {
+            if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
+                sound->Play(DROP_SOUND, false, 1, -1);
+        });
+    Engine::Ref<MarbleController> self(this);
+    auto inWater = [self] {
+        if (MarbleController* station = self.Get()) station->LiftOutOfWater();
+    };
+    if (Engine::Transform* handTrans = hand.Get())
+        Engine::Tween::LocalMove(handTrans, HAND_IN_WATER, DIP_SECONDS).OnComplete(inWater);
+    else
+        inWater();
+}
+
+void MarbleController::LiftOutOfWater() {
+    for (const auto& layer : nailLayers) Engine::SetShown(layer.Get(), true);
+    Engine::Ref<MarbleController> self(this);
+    auto lifted = [self] {
+        if (MarbleController* station = self.Get()) station->OnDipDone();
+    };
+    if (Engine::Transform* handTrans = hand.Get())
+        Engine::Tween::LocalMove(handTrans, HAND_OVER_BOWL, LIFT_SECONDS).SetDelay(SOAK_SECONDS).OnComplete(lifted);
+    else
+        lifted();
+}
+
+void MarbleController::OnDipDone() {
+    Engine::SetShown(highLayerGO.Get(), false);
+    isGuiding = false;
+    Engine::Time::SetTimeScale(1);
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (ui) ui->HideGuide();
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->OnStepComplete();
+    Engine::Ref<MarbleController> self(this);
+    auto home = [self] {
+        if (MarbleController* station = self.Get()) station->OnHandHome();
+    };
+    if (Engine::Transform* handTrans = hand.Get())
+        Engine::Tween::LocalMove(handTrans, {0, 0, 0}, HAND_HOME_SECONDS).OnComplete(home);
+    else
+        home();
+}
+
+void MarbleController::OnHandHome() {
+    isDipping = false;
+    if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
+    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowCongratsUI();
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (!ui) return;
+    ui->StartDelayAction(COMPLETE_DELAY_SECONDS, [] {
+        if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
+    });
+}
+
+void MarbleController::Update() {
+    if (!isGuiding) return;
+    if (Engine::Input::GetMouseButtonDown()) Engine::Time::SetTimeScale(1);
+    if (Engine::Input::GetMouseButtonUp()) Engine::Time::SetTimeScale(0);
+}
+
+void MarbleController::LetGoOfTheClock() {
+    if (isGuiding)
+        if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideGuide();
+    isGuiding = false;
+    if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
+}
+
+void MarbleController::OnDisable() { LetGoOfTheClock(); }
+
+void MarbleController::OnDestroy() { LetGoOfTheClock(); }
+
+void MarbleController::DestroyThis() {
+    // The object goes at the end of the frame; the game must not stay frozen until then.
+    LetGoOfTheClock();
+    isWaitingForColor = false;
+    try {
+        GameController::ReleaseMemory();
+        Engine::GameObject::Destroy(gameObject());
+    } catch (...) {
+        // Leaving the stage is tidying up; the chosen decoration goes on either way.
+    }
+}
+
+}  // namespace GamePlay

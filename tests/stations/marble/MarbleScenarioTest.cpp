@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "core/data/ColorDataSO.h"
+#include "core/data/DataAssets.h"
+#include "core/sound/SoundManager.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/object/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "screens/hud/GameScreenUIController.h"
+#include "screens/hud/ProgressBarUIController.h"
+#include "screens/hud/RequestBubbleUIController.h"
+#include "stations/marble/ChooseMarbleColorsPopup.h"
+#include "stations/marble/ChooseMarblePopup.h"
+#include "stations/marble/MarbleColorItem.h"
+#include "stations/marble/MarbleController.h"
+#include "stations/marble/MarbleItem.h"
+#include "tests/support/DecorationGame.h"
+
+namespace {
+
+using GamePlay::MarbleController;
+using GameplayTest::BootedGame;
+using GameplayTest::DecorationGame;
+
+MarbleController* Station() {
+    GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
+    return sequencer ? dynamic_cast<MarbleController*>(sequencer->marble.Get()) : nullptr;
+}
+
+GamePlay::ChooseMarblePopup* PatternPopup() { return BootedGame::UI()->chooseMarblePop.Get(); }
+GamePlay::ChooseMarbleColorsPopup* ColourPopup() { return BootedGame::UI()->chooseMarbleColorsPop.Get(); }
+
+bool ColourPopupShown() {
+    const GamePlay::ChooseMarbleColorsPopup* popup = ColourPopup();
+    return popup && popup->gameObject()->activeSelf();
+}
+
+Engine::Color MarbleColour(int id) {
+    return GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::Marble, id)->color;
+}
+
+// The marble option chosen, the hand gone and the pattern list up.
+bool OpenPatterns(DecorationGame& game, int shapeId = 1,
+                  GamePlay::CustomerRequestData request = {GamePlay::CustomerRequestType::None, -1}) {
+    if (!game.Reach(shapeId, 1, request)) return false;
+    BootedGame::Sequencer()->OnChoosingMarble();
+    return game.h().StepUntil([] { return PatternPopup() && PatternPopup()->gameObject()->activeSelf(); }, 120) &&
+           (game.h().StepSeconds(0.6f), true);
+}
+
+class MarbleScenario : public ::testing::Test {
+protected:
+    // A pattern chosen from the list and its first ring guided.
+    bool ChoosePattern(int id) {
+        if (!OpenPatterns(game)) return false;
+        PatternPopup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        return game.h().StepUntil(ColourPopupShown, 60) && (game.h().StepSeconds(0.6f), true);
+    }
+    void Try(int colourId) {
+        ColourPopup()->items[static_cast<std::size_t>(colourId - 1)]->myBtn->Press();
+        game.h().Step();
+    }
+    void Done() {
+        ColourPopup()->doneBtn->Press();
+        game.h().Step();
+    }
+    // Colours every ring in turn, one colour id per ring.
+    void ColourAllRings(int rings) {
+        for (int k = 0; k < rings; ++k) {
+            ASSERT_TRUE(game.h().StepUntil(ColourPopupShown, 120)) << "ring " << k;
+            game.h().StepSeconds(0.6f);
+            Try(k + 1);
+            Done();
+        }
+    }
+    Engine::Vec3 HandAt() const { return Station()->hand->localPosition(); }
+    float Bar() const { return BootedGame::UI()->gameScrUI->progressBar->progress->value(); }
+
+    DecorationGame game;
+};
+
+TEST(MarbleRings, EachRingOpensTheColourListOnceAndRecordsItsColourInOrder) {
+    // Patterns with two, three and four rings.
+    for (const int pattern : {1, 2, 3}) {
+        SCOPED_TRACE(pattern);
+        DecorationGame fresh;
+        ASSERT_TRUE(OpenPatterns(fresh));
+        PatternPopup()->items[static_cast<std::size_t>(pattern - 1)]->myBtn->Press();
+        fresh.h().Step();
+        EXPECT_TRUE(!PatternPopup() || !PatternPopup()->gameObject()->activeSelf());
+        const int rings = Station()->ringCount();
+        ASSERT_EQ(rings, static_cast<int>(GamePlay::DataAssets::LoadMarbleDataSO(pattern)->rims.size()));
+        int opened = 0;
+        for (int k = 0; k < rings; ++k) {
+            ASSERT_TRUE(fresh.h().StepUntil(ColourPopupShown, 200)) << "ring " << k;
+            ++opened;
+            fresh.h().StepSeconds(0.6f);
+            ColourPopup()->items[static_cast<std::size_t>(k + 2)]->myBtn->Press();
+            fresh.h().Step();
+            ColourPopup()->doneBtn->Press();
+            fresh.h().Step();
+        }
+        // The dip: held all the way through.
+        fresh.h().StepSeconds(1.1f);
+        fresh.h().PressWorld({0, 0});
+        fresh.h().StepSeconds(2.6f);
+        fresh.h().Release();
+        fresh.h().StepSeconds(0.3f);
+        EXPECT_FALSE(fresh.h().StepUntil(ColourPopupShown, 30)) << "no list after the last ring";
+        EXPECT_EQ(opened, rings);
+        const GamePlay::MarbleData& recorded = BootedGame::Sequencer()->marbleData;
+        EXPECT_EQ(recorded.id, pattern);
+        ASSERT_EQ(static_cast<int>(recorded.colors.size()), rings);
+        for (int k = 0; k < rings; ++k) {
+            EXPECT_EQ(recorded.colors[static_cast<std::size_t>(k)], MarbleColour(k + 3)) << "ring " << k;
+            EXPECT_EQ(Station()->highLayerRims[static_cast<std::size_t>(k)]->color(), MarbleColour(k + 3));
+        }
+    }
+}
+
+TEST_F(MarbleScenario, PreviewsOnlyMoveTheDropperAndDoneDropsTheLastOne) {
+    ASSERT_TRUE(ChoosePattern(1));
+    EXPECT_FALSE(ColourPopup()->doneBtn->gameObject()->activeSelf()) << "nothing to drop before a tap";
+    for (const int id : {2, 7, 5}) {
+        Try(id);
+        EXPECT_EQ(Station()->topBrush->color(), MarbleColour(id));
+        game.h().StepSeconds(0.3f);
+        const Engine::Vec3 dropper = Station()->brush->localPosition();
+        EXPECT_NEAR(dropper.x, MarbleController::DROPPER_TRY.x, 1e-4f);
+        EXPECT_NEAR(dropper.y, MarbleController::DROPPER_TRY.y, 1e-4f);
+    }
+    EXPECT_TRUE(BootedGame::Sequencer()->marbleData.colors.empty()) << "a preview records nothing";
+    Done();
+    ASSERT_EQ(BootedGame::Sequencer()->marbleData.colors.size(), 1u);
+    EXPECT_EQ(BootedGame::Sequencer()->marbleData.colors[0], MarbleColour(5));
+    game.h().StepSeconds(1.3f);
+    EXPECT_EQ(Station()->highLayerRims[0]->color(), MarbleColour(5));
+}
+
+TEST_F(MarbleScenario, TheNextRingIsGuidedOnlyOnceTheDropHasSpread) {
+    ASSERT_TRUE(ChoosePattern(2));
+    const auto outline = [](int ring) {
+        return Station()->borders[static_cast<std::size_t>(ring)]->gameObject()->activeSelf();
+    };
+    EXPECT_TRUE(outline(0));
+    EXPECT_FALSE(outline(1));
+    Try(4);
+    Done();
+    // A second Done during the drop (a quick double tap, or the list reopened too early).
+    ColourPopup()->OnTryColor(MarbleColour(9));
+    ColourPopup()->OnClickDoneButton();
+    BootedGame::Sequencer()->OnChooseMarbleColor(MarbleColour(9));
+    game.h().StepSeconds(0.1f);
+    EXPECT_EQ(BootedGame::Sequencer()->marbleData.colors.size(), 1u);
+    EXPECT_EQ(Station()->highLayerRims[0]->color(), MarbleColour(4));
+
+    // Drop 0.25 s, spread 0.5 s, dropper back 0.5 s: the list stays away until all three are over.
+    game.h().StepSeconds(1.05f);
+    EXPECT_FALSE(ColourPopupShown());
+    EXPECT_FALSE(outline(1));
+    EXPECT_EQ(Station()->amountColors, 0);
+    game.h().StepSeconds(0.2f);
+    EXPECT_TRUE(ColourPopupShown());
+    EXPECT_EQ(Station()->amountColors, 1);
+    // The coloured ring's outline keeps pulsing beside the new one.
+    EXPECT_TRUE(outline(0));
+    EXPECT_TRUE(outline(1));
+    EXPECT_FALSE(outline(2));
+    EXPECT_TRUE(Station()->highLayerRims[0]->gameObject()->activeSelf());
+    EXPECT_EQ(Station()->highLayerRims[0]->color(), MarbleColour(4));
+    EXPECT_EQ(BootedGame::Sequencer()->marbleData.colors, std::vector<Engine::Color>{MarbleColour(4)});
+}
+
+TEST_F(MarbleScenario, LiftingTheFingerFreezesTheDipAndPressingAgainResumesIt) {
+    ASSERT_TRUE(ChoosePattern(1));
+    DecorationGame::Shoot("marble-colours");
+    ColourAllRings(2);
+    ASSERT_TRUE(game.h().StepUntil([] { return Engine::Time::timeScale() == 0; }, 200));
+    DecorationGame::Shoot("marble-bowl");
+    EXPECT_TRUE(Station()->highLayerGO->enabled());
+
+    // Held for a moment, then let go.
+    game.h().PressWorld({0, 0});
+    game.h().StepSeconds(0.3f);
+    game.h().Release();
+    game.h().Step();
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    const Engine::Vec3 hand = HandAt();
+    const float bar = Bar();
+    EXPECT_GT(bar, 0.0f);
+    EXPECT_NE(hand, MarbleController::HAND_OVER_BOWL);
+    game.h().StepSeconds(2);
+    EXPECT_EQ(HandAt(), hand);
+    EXPECT_EQ(Bar(), bar);
+    EXPECT_FALSE(CoreSound::SoundManager::Instance()->CheckPlayingSound(MarbleController::DROP_SOUND))
+        << "the splash waits for the held finger";
+    EXPECT_FALSE(Station()->nailLayers[0]->gameObject()->activeSelf());
+
+    game.h().PressWorld({0, 0});
+    game.h().StepSeconds(0.3f);
+    EXPECT_TRUE(CoreSound::SoundManager::Instance()->CheckPlayingSound(MarbleController::DROP_SOUND));
+    game.h().StepSeconds(0.5f);
+    EXPECT_TRUE(Station()->nailLayers[0]->gameObject()->activeSelf()) << "the pattern is on the nails";
+    EXPECT_TRUE(Station()->nailLayers[1]->gameObject()->activeSelf());
+    game.h().StepSeconds(1.4f);
+    game.h().Release();
+    game.h().Step();
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "the dip is over; lifting no longer freezes";
+    EXPECT_FALSE(Station()->isGuiding);
+    game.h().StepSeconds(0.8f);
+    DecorationGame::Shoot("marble-dipped");
+    EXPECT_EQ(HandAt(), (Engine::Vec3{0, 0, 0}));
+}
+
+TEST_F(MarbleScenario, AStationLeftDuringTheDipStartsTheClockAgain) {
+    ASSERT_TRUE(ChoosePattern(1));
+    ColourAllRings(2);
+    ASSERT_TRUE(game.h().StepUntil([] { return Engine::Time::timeScale() == 0; }, 200));
+    BootedGame::Sequencer()->OnChoosingNailPainting();
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    game.h().Step();
+    EXPECT_EQ(Station(), nullptr);
+}
+
+TEST(MarbleRequest, OnlyAMarbleRequestInTheCatalogueShowsItsBubble) {
+    struct Case {
+        GamePlay::CustomerRequestType type;
+        int id;
+        bool shown;
+    };
+    const Case cases[] = {
+        {GamePlay::CustomerRequestType::Marble, 1, true},     {GamePlay::CustomerRequestType::Marble, 10, true},
+        {GamePlay::CustomerRequestType::Marble, 0, false},    {GamePlay::CustomerRequestType::Marble, 11, false},
+        {GamePlay::CustomerRequestType::Accessory, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.id);
+        DecorationGame fresh;
+        ASSERT_TRUE(OpenPatterns(fresh, 1, {c.type, c.id}));
+        EXPECT_EQ(BootedGame::UI()->gameScrUI->specialRequest->gameObject()->activeSelf(), c.shown);
+        if (c.shown) {
+            PatternPopup()->items[0]->myBtn->Press();
+            fresh.h().Step();
+            EXPECT_FALSE(BootedGame::UI()->gameScrUI->specialRequest->gameObject()->activeSelf())
+                << "choosing a pattern puts the request away";
+        }
+    }
+}
+
+TEST(MarbleCustomer, AWholeCustomerFromPlayThroughMarbleToTheEndOfHerGameplay) {
+    DecorationGame game;
+    ASSERT_TRUE(game.Reach(4, 2));
+    GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
+    sequencer->OnChoosingMarble();
+    EXPECT_EQ(sequencer->nailData.option, GamePlay::NailOption::Marble);
+    EXPECT_FALSE(sequencer->hand->activeSelf()) << "the station dips a hand of its own";
+    ASSERT_TRUE(game.h().StepUntil([] { return PatternPopup() && PatternPopup()->gameObject()->activeSelf(); }, 120));
+    EXPECT_EQ(Station()->hand->localPosition(), MarbleController::HAND_AWAY);
+    EXPECT_EQ(
+        Station()->hand->GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>()->sprite(),
+        sequencer->hand->transform()->GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>()->sprite());
+    game.h().StepSeconds(0.6f);
+    DecorationGame::Shoot("marble-patterns");
+    PatternPopup()->items[5]->myBtn->Press();
+    game.h().Step();
+    const int rings = Station()->ringCount();
+    for (int k = 0; k < rings; ++k) {
+        ASSERT_TRUE(game.h().StepUntil(ColourPopupShown, 200));
+        game.h().StepSeconds(0.6f);
+        ColourPopup()->items[static_cast<std::size_t>(9 - k)]->myBtn->Press();
+        game.h().Step();
+        ColourPopup()->doneBtn->Press();
+        game.h().Step();
+    }
+    ASSERT_TRUE(game.h().StepUntil([] { return Engine::Time::timeScale() == 0; }, 200));
+    game.h().PressWorld({0, 0});
+    game.h().StepSeconds(2.4f);
+    game.h().Release();
+    EXPECT_TRUE(game.h().StepUntil([&] { return sequencer->state() == GamePlay::GamePlayState::Finished; }, 300));
+    EXPECT_EQ(sequencer->marbleData.id, 6);
+    ASSERT_EQ(static_cast<int>(sequencer->marbleData.colors.size()), rings);
+    for (int k = 0; k < rings; ++k)
+        EXPECT_EQ(sequencer->marbleData.colors[static_cast<std::size_t>(k)], MarbleColour(10 - k));
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
