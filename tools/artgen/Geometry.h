@@ -77,8 +77,9 @@ FileStroke FileStrokeOf(int finger, int shape);
 // Where the form slides to when the polish is done: clear of the longest tip.
 Vec2 PolishEndFormPos(int shape);
 
-// The marble bowl of the marble station, in the same station coordinates.
-constexpr Vec2 BOWL_CENTRE = {1.0f, -2.6f};
+// The marble bowl of the marble station, in the same station coordinates: clear of the right edge of
+// the screen and, at its lowest ring, of the colour list below it.
+constexpr Vec2 BOWL_CENTRE = {0.6f, -2.4f};
 constexpr int BOWL_FRAME = 800;
 // The nail layers of a marble are drawn this big so that both of the station's layer placements
 // (scale 0.65 to 0.75, offset up to a unit) still cover every nail.

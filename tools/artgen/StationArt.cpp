@@ -151,7 +151,7 @@ void AddStationArt(Output& out) {
             Flake(c, k);
             out.ResourcePng("Stations/Flake_" + std::to_string(k), c);
         }
-        Canvas bowl(900, 900), water(BOWL_FRAME, BOWL_FRAME), dropper(80, 200), tip(40, 64);
+        Canvas bowl(960, 960), water(BOWL_FRAME, BOWL_FRAME), dropper(80, 200), tip(40, 64);
         Bowl(bowl);
         Water(water);
         Dropper(dropper);

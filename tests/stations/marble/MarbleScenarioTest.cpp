@@ -71,7 +71,7 @@ protected:
         for (int k = 0; k < rings; ++k) {
             ASSERT_TRUE(game.h().StepUntil(ColourPopupShown, 120)) << "ring " << k;
             game.h().StepSeconds(0.6f);
-            Try(k + 1);
+            Try(2 * k + 2);
             Done();
         }
     }
@@ -175,10 +175,13 @@ TEST_F(MarbleScenario, TheNextRingIsGuidedOnlyOnceTheDropHasSpread) {
 
 TEST_F(MarbleScenario, LiftingTheFingerFreezesTheDipAndPressingAgainResumesIt) {
     ASSERT_TRUE(ChoosePattern(1));
+    Try(3);
+    game.h().StepSeconds(0.3f);
     DecorationGame::Shoot("marble-colours");
     ColourAllRings(2);
-    ASSERT_TRUE(game.h().StepUntil([] { return Engine::Time::timeScale() == 0; }, 200));
+    ASSERT_TRUE(game.h().StepUntil([] { return Station()->amountColors == 2; }, 200));
     DecorationGame::Shoot("marble-bowl");
+    ASSERT_TRUE(game.h().StepUntil([] { return Engine::Time::timeScale() == 0; }, 200));
     EXPECT_TRUE(Station()->highLayerGO->enabled());
 
     // Held for a moment, then let go.
