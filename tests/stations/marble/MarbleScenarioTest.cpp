@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/data/ColorDataSO.h"
+#include "core/data/CustomerDataSO.h"
 #include "core/data/DataAssets.h"
 #include "core/sound/SoundManager.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/ProgressBarUIController.h"
 #include "screens/hud/RequestBubbleUIController.h"
+#include "stations/chooser/ChooseNailOptionPopup.h"
 #include "stations/marble/ChooseMarbleColorsPopup.h"
 #include "stations/marble/ChooseMarblePopup.h"
 #include "stations/marble/MarbleColorItem.h"
@@ -256,8 +261,19 @@ TEST(MarbleCustomer, AWholeCustomerFromPlayThroughMarbleToTheEndOfHerGameplay) {
     DecorationGame game;
     ASSERT_TRUE(game.Reach(4, 2));
     GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
-    sequencer->OnChoosingMarble();
-    EXPECT_EQ(sequencer->nailData.option, GamePlay::NailOption::Marble);
+    // A VIP takes marble without an advertisement; the option is chosen on the chooser's own button.
+    GameController* controller = GameController::Instance();
+    auto vip = std::make_shared<GamePlay::CustomerDataSO>(*controller->customerData.so);
+    vip->isVip = true;
+    controller->customerData.so = vip;
+    BootedGame::UI()->SpawnChooseNailOptionPopup();
+    ASSERT_TRUE(game.h().StepUntil([] { return BootedGame::UI()->chooseNailOptionPop.Get() != nullptr; }, 60));
+    game.h().StepSeconds(0.6f);
+    const auto* marbleButton =
+        dynamic_cast<const Engine::RectTransform*>(BootedGame::UI()->chooseNailOptionPop->marbleBtn->transform());
+    const auto corners = marbleButton->GetWorldCorners();
+    game.h().Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    ASSERT_TRUE(game.h().StepUntil([&] { return sequencer->nailData.option == GamePlay::NailOption::Marble; }, 60));
     EXPECT_FALSE(sequencer->hand->activeSelf()) << "the station dips a hand of its own";
     ASSERT_TRUE(game.h().StepUntil([] { return PatternPopup() && PatternPopup()->gameObject()->activeSelf(); }, 120));
     EXPECT_EQ(Station()->hand->localPosition(), MarbleController::HAND_AWAY);
