@@ -8,6 +8,7 @@
 #include "core/ui/CoreUIComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/audio/AudioSource.h"
+#include "screens/home/HomeComponents.h"
 #include "screens/hud/HudComponents.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,6 +61,7 @@ void RegisterStartupComponents() {
 void BindGameSlots() {
     GamePlay::BindGamePlaySlot();
     CoreUI::BindGameScreenSlot();
+    CoreUI::BindHomeScreenSlot();
     GamePlay::BindChooserSlot();
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
@@ -80,6 +82,7 @@ void RegisterGameComponents() {
     GamePlay::RegisterPaintingComponents();
     GamePlay::RegisterMarbleComponents();
     CoreUI::RegisterHudComponents();
+    CoreUI::RegisterHomeComponents();
     RegisterStartupComponents();
 }
 

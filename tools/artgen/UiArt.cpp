@@ -147,6 +147,28 @@ void AddUi(Output& out) {
     for (const char* g :
          {"Tools", "Nails", "Furniture", "Collection", "Ads", "Wifi", "Camera", "Settings", "Check", "Play"})
         Queue(out, std::string("Icons/") + g, 120, 120, [g](Canvas& c) { Glyph(c, g, INK); });
+    // The parlour's shop buttons: a coloured disc with the shop's glyph, large enough for a thumb.
+    const std::pair<const char*, Color> shops[] = {
+        {"Furniture", Hex(0xF5B83D)}, {"Nails", ROSE}, {"Tools", Hex(0x5AA5E8)}};
+    for (auto [g, col] : shops)
+        Queue(out, std::string("Buttons/Shop_") + g, 190, 190, [g, col](Canvas& c) {
+            c.Object([&] { c.Circle({0, 0}, 82); }, col, 5, 0.25);
+            c.Circle({0, 16}, 58);
+            c.Fill(Color(1, 1, 1, 0.2f));
+            cairo_scale(c.Cr(), 1.35, 1.35);
+            Glyph(c, g, Hex(0xFFFFFF));
+        });
+    // A customer of the day served (a painted nail on rose) or still to come (a bare nail, pale).
+    Queue(out, "Marker_Served", 110, 110, [](Canvas& c) {
+        c.Object([&] { c.Circle({0, 0}, 46); }, ROSE, 4, 0.2);
+        Glyph(c, "Nails", Hex(0xFFFFFF));
+    });
+    Queue(out, "Marker_Waiting", 110, 110, [](Canvas& c) {
+        c.Object([&] { c.Circle({0, 0}, 46); }, Hex(0xFFFFFF), 4, 0.15);
+        c.Circle({0, 0}, 46);
+        c.Stroke(GREY, 5);
+        Glyph(c, "Nails", GREY);
+    });
     Queue(out, "Panel", 960, 640, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, 0}, 940, 620, 60); }, CREAM, 5, 0.25);
         c.RoundRectCentred({0, 0}, 900, 580, 44);

@@ -1,0 +1,77 @@
+#include "screens/home/HomeComponents.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ui/UIManager.h"
+#include "engine/app/SpriteStore.h"
+#include "engine/base/Log.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "screens/home/HomeScreenUIController.h"
+#include "screens/hud/ProgressBarUIController.h"
+#include "screens/hud/UIGuideController.h"
+#include "stations/fx/SkeletonGraphicController.h"
+
+namespace CoreUI {
+
+namespace {
+// Level pictures are named now (so a wrong path is reported with the template) and decoded only
+// for the level on show.
+std::vector<Engine::SpriteSource> Sources(const std::vector<std::string>& paths) {
+    std::vector<Engine::SpriteSource> sources;
+    for (const std::string& path : paths)
+        if (std::optional<Engine::SpriteSource> source = Engine::SpriteStore::SourceForField(path))
+            sources.push_back(std::move(*source));
+    return sources;
+}
+}  // namespace
+
+void RegisterHomeComponents() {
+    using Engine::SpriteStore;
+    using Home = HomeScreenUIController;
+    Engine::ComponentRegistry::Register<Home>("HomeScreenUIController")
+        .FieldFn<std::vector<std::string>>("walls", [](Home& h, std::vector<std::string> p) { h.walls = Sources(p); })
+        .FieldFn<std::vector<std::string>>("floors",
+                                           [](Home& h, std::vector<std::string> p) { h.floors = Sources(p); })
+        .FieldFn<std::vector<std::string>>("interiors",
+                                           [](Home& h, std::vector<std::string> p) { h.interiors = Sources(p); })
+        .Field("wallContent", &Home::wallContent)
+        .Field("floorContent", &Home::floorContent)
+        .Field("interiorContent", &Home::interiorContent)
+        .Field("settingBtn", &Home::settingBtn)
+        .Field("startBtn", &Home::startBtn)
+        .Field("furnitureShopBtn", &Home::furnitureShopBtn)
+        .Field("nailShopBtn", &Home::nailShopBtn)
+        .Field("toolShopBtn", &Home::toolShopBtn)
+        .Field("vipBtn", &Home::vipBtn)
+        .Field("tksBtn", &Home::tksBtn)
+        .Field("hackcoinBtn", &Home::hackcoinBtn)
+        .Field("hackdayBtn", &Home::hackdayBtn)
+        .Field("taptostartGO", &Home::taptostartGO)
+        .Field("buttonsTrans", &Home::buttonsTrans)
+        .Field("moneyTxt", &Home::moneyTxt)
+        .Field("progressBar", &Home::progressBar)
+        .Field("progressIcon", &Home::progressIcon)
+        .Field("requestIcon", &Home::requestIcon)
+        .Field("requestRect", &Home::requestRect)
+        .Field("requestBg", &Home::requestBg)
+        .Field("furnitureUpgrade", &Home::furnitureUpgrade)
+        .Field("nailUpgrade", &Home::nailUpgrade)
+        .Field("toolUpgrade", &Home::toolUpgrade)
+        .Field("dayTxt", &Home::dayTxt)
+        .Field("hands", &Home::hands)
+        .Resource("completedHand", &Home::completedHand, &SpriteStore::LoadForField)
+        .Resource("inprogressHand", &Home::inprogressHand, &SpriteStore::LoadForField)
+        .Resource("unlockAllSp", &Home::unlockAllSp, &SpriteStore::LoadForField)
+        .Field("customer", &Home::customer)
+        .Field("guide", &Home::guide);
+}
+
+void BindHomeScreenSlot() { UIManager::BindScreen(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI, &HomeScreenUIController::Init); }
+
+}  // namespace CoreUI
