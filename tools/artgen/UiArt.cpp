@@ -156,7 +156,23 @@ void AddUi(Output& out) {
             c.Circle({0, 16}, 58);
             c.Fill(Color(1, 1, 1, 0.2f));
             cairo_scale(c.Cr(), 1.35, 1.35);
-            Glyph(c, g, Hex(0xFFFFFF));
+            if (std::string(g) != "Tools") {
+                Glyph(c, g, Hex(0xFFFFFF));
+                return;
+            }
+            // The crossed tools of the small icon read as a close button at this size: a polish
+            // bottle leaning on a file instead.
+            cairo_save(c.Cr());
+            cairo_rotate(c.Cr(), -0.6);
+            c.RoundRectCentred({14, 0}, 16, 84, 8);
+            c.Fill(Lighter(col, 0.55f));
+            cairo_restore(c.Cr());
+            c.RoundRectCentred({-8, -12}, 46, 44, 12);
+            c.Fill(Hex(0xFFFFFF));
+            c.RoundRectCentred({-8, 16}, 18, 14, 4);
+            c.Fill(Hex(0xFFFFFF));
+            c.RoundRectCentred({-8, 30}, 26, 18, 6);
+            c.Fill(Hex(0xFFFFFF));
         });
     // A customer of the day served (a painted nail on rose) or still to come (a bare nail, pale).
     Queue(out, "Marker_Served", 110, 110, [](Canvas& c) {

@@ -1,0 +1,492 @@
+// The home screen in the whole game, booted headless: what it shows from the stored game, the
+// customer it brings in with her request, and what its buttons start. A customer's stations are
+// played by their own scenario tests; here her gameplay is ended the way the last station ends it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/data/CustomerDataSO.h"
+#include "core/data/CustomerRequestType.h"
+#include "core/data/DataAssets.h"
+#include "core/data/MarbleDataSO.h"
+#include "core/database/DataBaseManager.h"
+#include "core/game/GameController.h"
+#include "core/gameplay/GamePlayController.h"
+#include "core/ui/UIManager.h"
+#include "engine/app/SpriteStore.h"
+#include "engine/assets/StreamingAssets.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "screens/home/HomeScreenUIController.h"
+#include "screens/hud/UIGuideController.h"
+#include "sdk/services/EventLog.h"
+#include "tests/support/BootedGame.h"
+#include "tests/support/LogCapture.h"
+
+namespace HomeTest {
+namespace {
+
+using CoreUI::HomeScreenUIController;
+using DataCore::DataBaseManager;
+using GamePlay::CustomerRequestType;
+using GameplayTest::BootedGame;
+
+DataBaseManager& Db() { return *DataBaseManager::Instance(); }
+GameController& Game() { return *GameController::Instance(); }
+HomeScreenUIController* Screen() { return BootedGame::UI()->homeScrUI.Get(); }
+
+bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+bool Shown(const Engine::GameObject* o) { return o && o->activeInHierarchy(); }
+
+Engine::Vec2 CentreOf(const Engine::GameObject& widget) {
+    const auto corners = dynamic_cast<const Engine::RectTransform*>(widget.transform())->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+// The picture an image shows is the one the store holds for that path (textures are shared).
+bool ShowsStreaming(const Engine::UIImage* image, const std::string& path) {
+    const auto file = Engine::StreamingAssets::Resolve(path);
+    if (!image || !image->sprite() || !file) return false;
+    return image->sprite()->texture() == Engine::TextureCache::Get().Find("streaming:" + file->generic_string());
+}
+bool ShowsResource(const Engine::UIImage* image, const std::string& path) {
+    const auto expected = Engine::SpriteStore::Load(path);
+    return image && image->sprite() && expected && image->sprite()->texture() == expected->texture();
+}
+
+int CountLines(const std::filesystem::path& file, const std::string& needle) {
+    std::ifstream in(file);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line.find(needle) != std::string::npos;
+    return n;
+}
+int AnalyticsEvents(const std::string& name) {
+    return CountLines(HalcyraSDK::Services::EventLog::File(), "\"service\":\"analytics\",\"name\":\"" + name + "\"");
+}
+
+std::string AdSettings(const char* finish) {
+    return std::string(R"({"sdk": {"ads": {"latencySeconds": 0.1, "lengthSeconds": 1, "autoFinish": ")") + finish +
+           R"("}}})";
+}
+
+void Shoot(const char* name) {
+    const char* dir = std::getenv("PINAVELI_SCREENS_DIR");
+    if (!dir) return;
+    Engine::Image frame;
+    if (Engine::Graphics::CaptureScreen(frame)) frame.SavePng(std::string(dir) + "/" + name + ".png");
+}
+
+// The booted game on its home screen.
+class Parlour {
+public:
+    explicit Parlour(int tutIndex = 8, const char* adFinish = "watched") : game(tutIndex, AdSettings(adFinish)) {
+        ok = game.ok && game.h().StepUntil([] { return Screen() != nullptr; }, 5 * 60) && WaitForButtons();
+    }
+
+    // Opens the screen again on what the store now holds, as coming back from a shop does.
+    bool Reopen() {
+        BootedGame::UI()->SpawnHomeScreenUI();
+        return WaitForButtons();
+    }
+    // The customer has walked in and her buttons are up.
+    bool WaitForButtons() {
+        return game.h().StepUntil(
+            [] {
+                const HomeScreenUIController* s = Screen();
+                return s && (Shown(s->startBtn) || Shown(s->vipBtn));
+            },
+            6 * 60);
+    }
+    void Tap(const Engine::Component* widget) { game.h().Tap(CentreOf(*widget->gameObject())); }
+    bool WaitForGameplay() {
+        return game.h().StepUntil(
+            [] {
+                const GamePlay::GamePlayController* s = BootedGame::Sequencer();
+                return s && s->gameObject()->activeInHierarchy() && !BootedGame::UI()->IsTransition();
+            },
+            6 * 60);
+    }
+    // Her last station is done: the sequencer ends her as the decorations do.
+    bool FinishCustomer() {
+        GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
+        if (!sequencer) return false;
+        sequencer->GameplayCompleted();
+        return game.h().StepUntil([] { return Screen() != nullptr && !BootedGame::UI()->IsTransition(); }, 6 * 60) &&
+               WaitForButtons();
+    }
+    // Interstitials asked for so far: each request either waits for the interval or is eligible.
+    int InterstitialRequests() const {
+        int n = AnalyticsEvents("af_inters_ad_eligible");
+        for (const auto& line : log.lines) n += line.text.find("Interstitial threshold") != std::string::npos;
+        return n;
+    }
+
+    Testing::LogCapture log;
+    BootedGame game;
+    bool ok = false;
+};
+
+struct Stored {
+    int day, served, money, markers;
+};
+
+TEST(HomeScreen, ShowsTheStoredDayMoneyAndServedMarkers) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    for (const Stored s : {Stored{0, 0, 0, 3}, Stored{2, 2, 370, 3}, Stored{3, 4, 1234, 5}, Stored{9, 1, 99999, 5}}) {
+        SCOPED_TRACE("day " + std::to_string(s.day) + ", served " + std::to_string(s.served));
+        Db().SetGameDay(s.day);
+        Db().SetCurrentCustomerToday(s.served);
+        Db().SetMoney(s.money);
+        ASSERT_TRUE(p.Reopen());
+        HomeScreenUIController* home = Screen();
+        EXPECT_EQ(home->dayTxt->text(), "Day " + std::to_string(s.day));
+        EXPECT_EQ(home->moneyTxt->text(), std::to_string(s.money));
+        ASSERT_EQ(home->hands.size(), 5u);
+        for (int k = 0; k < 5; ++k) {
+            const Engine::UIImage* marker = home->hands[static_cast<std::size_t>(k)];
+            EXPECT_EQ(Shown(marker), k < s.markers) << "marker " << k;
+            EXPECT_EQ(marker->sprite() == home->completedHand, k < s.served) << "marker " << k;
+        }
+    }
+}
+
+TEST(HomeScreen, ShowsTheWallFloorAndInteriorOfTheStoredLevels) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    // A level past the pictures falls back to the last one.
+    for (const std::array<int, 3> levels : {std::array{0, 0, 0}, std::array{2, 4, 1}, std::array{5, 5, 5},
+                                            std::array{9, 7, 6}}) {
+        Db().SetFurnitureWallId(levels[0]);
+        Db().SetFurnitureFloorId(levels[1]);
+        Db().SetFurnitureInteriorId(levels[2]);
+        ASSERT_TRUE(p.Reopen());
+        const HomeScreenUIController* home = Screen();
+        EXPECT_TRUE(ShowsResource(home->wallContent, "Parlour/Wall/" + std::to_string(std::min(levels[0], 5))));
+        EXPECT_TRUE(ShowsResource(home->floorContent, "Parlour/Floor/" + std::to_string(std::min(levels[1], 5))));
+        EXPECT_TRUE(
+            ShowsResource(home->interiorContent, "Parlour/Interior/" + std::to_string(std::min(levels[2], 5))));
+    }
+    Db().SetFurnitureWallId(3);
+    Db().SetFurnitureFloorId(3);
+    Db().SetFurnitureInteriorId(2);
+    ASSERT_TRUE(p.Reopen());
+    p.game.h().StepSeconds(1);
+    Shoot("home-parlour-level-3");
+}
+
+TEST(HomeScreen, TheFurnitureBadgeMarksANextLevelThePlayerCanAfford) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    struct Case {
+        int wall, floor, interior, money;
+        bool badge;
+    };
+    // Next wall 370 at level 1, next floor 350 at level 1, next interior 350 at level 1; the last
+    // levels have nothing after them.
+    for (const Case c : {Case{1, 1, 1, 349, false}, Case{1, 1, 1, 350, true}, Case{1, 5, 5, 369, false},
+                         Case{1, 5, 5, 370, true}, Case{5, 5, 5, 99999, false}, Case{5, 5, 1, 350, true}}) {
+        Db().SetFurnitureWallId(c.wall);
+        Db().SetFurnitureFloorId(c.floor);
+        Db().SetFurnitureInteriorId(c.interior);
+        Db().SetMoney(c.money);
+        ASSERT_TRUE(p.Reopen());
+        EXPECT_EQ(Shown(Screen()->furnitureUpgrade), c.badge)
+            << c.wall << "/" << c.floor << "/" << c.interior << " with " << c.money;
+    }
+}
+
+TEST(HomeScreen, TheToolBadgeMarksAToolTheDayHasMadeAvailable) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    // Tool 2 of each kind comes on day 1.
+    Db().SetGameDay(0);
+    ASSERT_TRUE(p.Reopen());
+    EXPECT_FALSE(Shown(Screen()->toolUpgrade));
+    Db().SetGameDay(1);
+    ASSERT_TRUE(p.Reopen());
+    EXPECT_TRUE(Shown(Screen()->toolUpgrade));
+    Db().SetUnlockedForm(2);
+    Db().SetUnlockedFile(2);
+    Db().SetUnlockedDrill(2);
+    ASSERT_TRUE(p.Reopen());
+    EXPECT_FALSE(Shown(Screen()->toolUpgrade));
+}
+
+struct RequestCase {
+    const char* name;
+    int tutIndex;
+    int totalCustomer;
+    std::vector<int> customers;
+    CustomerRequestType type;
+};
+
+class TheBubble : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(TheBubble, ShowsTheRequestChosenForHer) {
+    const RequestCase& c = GetParam();
+    Parlour p(c.tutIndex);
+    ASSERT_TRUE(p.ok);
+    Db().SetTotalCustomer(c.totalCustomer);
+    Db().SetListCustomerIDToday(c.customers);
+    ASSERT_TRUE(p.Reopen());
+    // The bubble pops two seconds after she has come in.
+    p.game.h().StepSeconds(1.5f);
+    HomeScreenUIController* home = Screen();
+    const GamePlay::CustomerFullData& customer = Game().customerData;
+    ASSERT_TRUE(customer.so);
+    EXPECT_EQ(customer.so->id, c.customers.front());
+    EXPECT_EQ(customer.request.type, c.type);
+    ASSERT_TRUE(Shown(home->requestRect));
+    EXPECT_NEAR(home->requestRect->localScale().x, HomeScreenUIController::BUBBLE_SCALE, 1e-3);
+    const std::string id = std::to_string(customer.request.id);
+    switch (c.type) {
+        case CustomerRequestType::Color:
+            EXPECT_TRUE(ShowsStreaming(home->requestIcon, "ColorIcons/Powders/Normal/" + id + "/Icon.png"));
+            break;
+        case CustomerRequestType::Shape:
+            EXPECT_TRUE(ShowsStreaming(home->requestIcon, "ShapeRequestIcons/" + id + ".png"));
+            break;
+        case CustomerRequestType::Stencil:
+            EXPECT_TRUE(ShowsStreaming(home->requestIcon, "Stencils/" + id + "/Icon.png"));
+            break;
+        case CustomerRequestType::Accessory:
+            EXPECT_TRUE(ShowsResource(home->requestIcon, "Accessories/" + id + "/Icon"));
+            break;
+        case CustomerRequestType::Marble:
+            EXPECT_TRUE(ShowsResource(home->requestIcon, GamePlay::DataAssets::LoadMarbleDataSO(customer.request.id)->icon));
+            break;
+        case CustomerRequestType::None:
+            // Only a VIP shows a bubble without a request: the VIP mark.
+            EXPECT_TRUE(customer.so->isVip);
+            EXPECT_EQ(home->requestIcon->sprite(), home->unlockAllSp);
+            break;
+    }
+    // The plate backs stencils only.
+    EXPECT_EQ(Shown(home->requestBg), c.type == CustomerRequestType::Stencil);
+    // A VIP is served or let go; anyone else is started.
+    const bool vip = customer.so->isVip;
+    EXPECT_EQ(Shown(home->vipBtn), vip);
+    EXPECT_EQ(Shown(home->tksBtn), vip);
+    EXPECT_EQ(Shown(home->startBtn), !vip);
+    EXPECT_EQ(Shown(home->taptostartGO), !vip);
+    Shoot((std::string("home-") + c.name).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, TheBubble,
+    ::testing::Values(RequestCase{"second-customer", 8, 1, {2, 10, 3, 4, 5, 6}, CustomerRequestType::Color},
+                      RequestCase{"stencil-tutorial", 6, 3, {3, 4, 5, 6, 7}, CustomerRequestType::Stencil},
+                      RequestCase{"marble-tutorial", 7, 4, {4, 5, 6, 7, 8}, CustomerRequestType::Marble},
+                      RequestCase{"vip", 8, 5, {10, 5, 6, 7, 8}, CustomerRequestType::None}),
+    [](const ::testing::TestParamInfo<RequestCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == '-') ch = '_';
+        return name;
+    });
+
+TEST(HomeScreen, ADoubleTapOnStartPlaysOneCustomer) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    Db().SetTotalCustomer(3);
+    Db().SetCurrentCustomerToday(1);
+    ASSERT_TRUE(p.Reopen());
+    const int flag = Db().GetOddOrEventRequest();
+    const GamePlay::CustomerFullData chosen = Game().customerData;
+    HomeScreenUIController* home = Screen();
+    p.Tap(home->startBtn);
+    p.game.h().Step(2);
+    home->startBtn->Press();  // a second tap reaching it however it may
+    p.game.h().Step(1);
+    EXPECT_TRUE(p.WaitForGameplay());
+    // Accepted once: the alternation moved once, one start event, she is the one who will walk out.
+    EXPECT_NE(Db().GetOddOrEventRequest(), flag);
+    EXPECT_EQ(AnalyticsEvents("start_day00_customer02"), 1);
+    EXPECT_EQ(Game().prevCustomerData.so, chosen.so);
+    EXPECT_EQ(Game().customerData.request.type, chosen.request.type);
+    EXPECT_EQ(Game().customerData.request.id, chosen.request.id);
+    EXPECT_EQ(Screen(), nullptr);  // the gameplay screen has replaced the home screen
+}
+
+TEST(HomeScreen, AServedCustomerWalksOutAndTheNextComesIn) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    Db().SetTotalCustomer(2);
+    Db().SetCurrentCustomerToday(1);
+    ASSERT_TRUE(p.Reopen());
+    const int first = Game().customerData.so->id;
+    const int before = p.InterstitialRequests();
+    p.Tap(Screen()->startBtn);
+    ASSERT_TRUE(p.WaitForGameplay());
+    EXPECT_EQ(p.InterstitialRequests(), before) << "starting a customer is no break for an advertisement";
+    ASSERT_TRUE(p.FinishCustomer());
+    // The break between two customers asks for one.
+    EXPECT_EQ(p.InterstitialRequests(), before + 1);
+    EXPECT_EQ(Db().GetCurrentCustomerToday(), 2);
+    EXPECT_EQ(Db().GetTotalCustomer(), 3);
+    EXPECT_NE(Game().customerData.so->id, first);
+    EXPECT_EQ(Game().customerData.so->id, Db().GetCustomerIDToday());
+    EXPECT_FALSE(Game().prevCustomerData.so) << "her walk out has been played";
+    EXPECT_EQ(Screen()->hands[1]->sprite(), Screen()->completedHand);
+}
+
+TEST(HomeScreen, TheDaysLastCustomerAdvancesTheDay) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    Db().SetTotalCustomer(3);
+    Db().SetCurrentCustomerToday(2);
+    ASSERT_TRUE(p.Reopen());
+    p.Tap(Screen()->startBtn);
+    ASSERT_TRUE(p.WaitForGameplay());
+    ASSERT_TRUE(p.FinishCustomer());
+    EXPECT_EQ(Db().GetGameDay(), 1);
+    EXPECT_EQ(Db().GetCurrentCustomerToday(), 0);
+    HomeScreenUIController* home = Screen();
+    EXPECT_EQ(home->dayTxt->text(), "Day 1");
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(home->hands[static_cast<std::size_t>(k)]->sprite(), home->inprogressHand);
+    EXPECT_EQ(AnalyticsEvents("end_day00"), 1);
+    EXPECT_EQ(AnalyticsEvents("start_day01"), 1);
+}
+
+TEST(HomeScreen, DecliningAVipBringsTheNextCustomerWithoutUsingASlot) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    Db().SetTotalCustomer(5);
+    Db().SetCurrentCustomerToday(1);
+    Db().SetListCustomerIDToday(std::vector<int>{11, 5, 6, 7, 8});
+    ASSERT_TRUE(p.Reopen());
+    ASSERT_TRUE(Game().customerData.so->isVip);
+    const int before = p.InterstitialRequests();
+    p.Tap(Screen()->tksBtn);
+    p.game.h().Step(1);
+    EXPECT_FALSE(Shown(Screen()->vipBtn));
+    EXPECT_FALSE(Shown(Screen()->requestRect));
+    ASSERT_TRUE(p.WaitForButtons());
+    EXPECT_EQ(Game().customerData.so->id, 5);
+    EXPECT_EQ(Db().GetCustomerIDToday(), 5);
+    EXPECT_EQ(Db().GetCurrentCustomerToday(), 1);
+    EXPECT_EQ(Db().GetTotalCustomer(), 5);
+    EXPECT_TRUE(Shown(Screen()->startBtn));
+    EXPECT_EQ(BootedGame::Sequencer(), nullptr);
+    EXPECT_EQ(p.InterstitialRequests(), before);
+}
+
+TEST(HomeScreen, AVipIsServedOnlyAfterHerAdvertisementWasWatched) {
+    for (const char* finish : {"closed", "watched"}) {
+        SCOPED_TRACE(finish);
+        Parlour p(8, finish);
+        ASSERT_TRUE(p.ok);
+        Db().SetListCustomerIDToday(std::vector<int>{12, 5, 6, 7, 8});
+        ASSERT_TRUE(p.Reopen());
+        p.Tap(Screen()->vipBtn);
+        const bool watched = std::string(finish) == "watched";
+        p.game.h().StepSeconds(3);
+        if (watched) {
+            EXPECT_TRUE(p.WaitForGameplay());
+            EXPECT_EQ(Game().customerData.so->id, 12);
+            EXPECT_EQ(AnalyticsEvents("start_day00_customer01"), 1);
+        } else {
+            ASSERT_NE(Screen(), nullptr);
+            EXPECT_TRUE(Shown(Screen()->vipBtn)) << "she may be tried again or let go";
+            EXPECT_TRUE(Shown(Screen()->tksBtn));
+            EXPECT_EQ(BootedGame::Sequencer(), nullptr);
+        }
+    }
+}
+
+TEST(HomeScreen, ShopsNotBuiltYetSaySoWhenPressed) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    const Engine::GameObject* notice = p.game.h().Find("Canvas/GuideText");
+    ASSERT_NE(notice, nullptr);
+    HomeScreenUIController* home = Screen();
+    for (const Engine::Button* button : {home->settingBtn, home->furnitureShopBtn, home->nailShopBtn,
+                                         home->toolShopBtn}) {
+        SCOPED_TRACE(button->gameObject()->name());
+        p.Tap(button);
+        p.game.h().Step(2);
+        EXPECT_TRUE(Shown(notice));
+        EXPECT_NE(notice->GetComponent<Engine::Text>()->text().find("SOON"), std::string::npos);
+        EXPECT_EQ(Screen(), home);
+        p.game.h().StepSeconds(HomeScreenUIController::NOTICE_SECONDS + 0.1f);
+        EXPECT_FALSE(Shown(notice));
+    }
+}
+
+TEST(HomeScreen, AFreshInstallPlaysTheTutorialCustomerAndThenOpensTheParlour) {
+    BootedGame game(1);
+    ASSERT_TRUE(game.ok);
+    // No parlour yet: the tutorial customer comes straight in, with three steps.
+    ASSERT_TRUE(game.h().StepUntil([] { return BootedGame::Sequencer() != nullptr; }, 5 * 60));
+    EXPECT_EQ(Screen(), nullptr);
+    // Her guided choice moves the tutorial on, then her last station ends her.
+    Db().AdvanceTutIndexFrom(1);
+    BootedGame::Sequencer()->GameplayCompleted();
+    ASSERT_TRUE(game.h().StepUntil(
+        [] {
+            const HomeScreenUIController* s = Screen();
+            return s && Shown(s->startBtn) && !BootedGame::UI()->IsTransition();
+        },
+        8 * 60));
+    EXPECT_EQ(Db().GetCurrentCustomerToday(), 1);
+    EXPECT_EQ(Screen()->dayTxt->text(), "Day 0");
+    // The second customer of the game asks for powder 2.
+    EXPECT_EQ(Game().customerData.request.type, CustomerRequestType::Color);
+    EXPECT_EQ(Game().customerData.request.id, 2);
+    EXPECT_FALSE(Shown(Screen()->guide));
+    game.h().StepSeconds(1);
+    Shoot("home-after-tutorial");
+}
+
+struct GuideCase {
+    int tutIndex;
+    bool furniture, tapStart;
+};
+
+TEST(HomeScreen, TheTutorialPointsAtTheFurnitureShopAndThenAtStart) {
+    for (const GuideCase c : {GuideCase{2, false, false}, GuideCase{3, true, false}, GuideCase{4, false, false},
+                              GuideCase{5, false, true}, GuideCase{8, false, false}}) {
+        SCOPED_TRACE("tutorial index " + std::to_string(c.tutIndex));
+        Parlour p(c.tutIndex);
+        ASSERT_TRUE(p.ok);
+        HomeScreenUIController* home = Screen();
+        EXPECT_EQ(home->IsGuideShowing(), c.furniture || c.tapStart);
+        const Engine::Transform* guide = home->guide->transform();
+        EXPECT_EQ(home->furnitureShopBtn->transform()->parent() == guide, c.furniture);
+        EXPECT_EQ(home->taptostartGO->transform()->parent() == guide, c.tapStart);
+        if (c.furniture) {
+            if (c.tutIndex == 3) Shoot("home-tutorial-furniture");
+            p.Tap(home->furnitureShopBtn);
+            p.game.h().Step(20);
+            EXPECT_EQ(Db().GetTutIndex(), 4);
+            EXPECT_FALSE(home->IsGuideShowing());
+            // Opening again puts the button back in its row.
+            ASSERT_TRUE(p.Reopen());
+            EXPECT_EQ(home->furnitureShopBtn->transform()->parent(), home->buttonsTrans);
+        }
+        if (c.tapStart) {
+            p.Tap(home->startBtn);
+            p.game.h().Step(2);
+            EXPECT_EQ(Db().GetTutIndex(), 6);
+            EXPECT_TRUE(p.WaitForGameplay());
+        }
+        if (!c.furniture && !c.tapStart) {
+            EXPECT_EQ(Db().GetTutIndex(), c.tutIndex);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace HomeTest
