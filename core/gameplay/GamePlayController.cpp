@@ -9,7 +9,6 @@
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/ShapeLookup.h"
-#include "core/ui/AddressablesManager.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
 #include "core/util/Swallow.h"
@@ -339,13 +338,10 @@ void GamePlayController::GameplayCompleted() {
         if (Engine::GameObject* handObject = controller->hand.Get()) handObject->SetActive(false);
         if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
             mediation->ShowInterstitials(false, nullptr);
-        // Without the result screens the parlour comes straight back, under the same cover: the
-        // customer's objects go and the home screen opens and uncovers itself.
-        if (!CoreUI::SpawnBindings::IsBound(CoreUI::SpawnSlot::GradingScreenUI)) {
-            if (CoreUI::AddressablesManager* manager = CoreUI::AddressablesManager::Instance())
-                manager->ReleaseAllAsset2D();
+        // Without the result screens the parlour comes straight back under the same cover and
+        // uncovers itself; the hidden stage goes when the next customer's is spawned.
+        if (!CoreUI::SpawnBindings::IsBound(CoreUI::SpawnSlot::GradingScreenUI))
             if (CoreUI::UIManager* manager = CoreUI::UIManager::Instance()) manager->SpawnHomeScreenUI();
-        }
     };
     if (ui)
         ui->StartTransition(END_TRANSITION_SECONDS, covered);

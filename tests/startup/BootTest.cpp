@@ -6,6 +6,7 @@
 
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameFlowHooks.h"
+#include "core/ui/AddressablesManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/gfx/Graphics.h"
@@ -109,6 +110,8 @@ TEST(Boot, HoldsThePicturesOfWhatIsShownOnly) {
     // A returning player, routed to the home screen: a new player's tutorial customer would show her
     // own pictures once loading ends, and the count below is about what the loading screen lets go.
     DataCore::DataBaseManager::Instance()->SetTutIndex(DataCore::DataBaseManager::TUT_INDEX_FINISHED);
+    // Nor is the home screen opened, whose pictures would come in as the loading screen's go.
+    CoreUI::AddressablesManager::Instance()->TemplateOf(CoreUI::SpawnSlot::HomeScreenUI).clear();
     harness.Step();
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     ASSERT_TRUE(ui->IsLoading());

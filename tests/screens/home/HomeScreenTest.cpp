@@ -24,6 +24,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -71,9 +72,11 @@ int CountLines(const std::filesystem::path& file, const std::string& needle) {
     for (std::string line; std::getline(in, line);) n += line.find(needle) != std::string::npos;
     return n;
 }
-int AnalyticsEvents(const std::string& name) {
-    return CountLines(HalcyraSDK::Services::EventLog::File(), "\"service\":\"analytics\",\"name\":\"" + name + "\"");
+int Events(const std::string& service, const std::string& name) {
+    return CountLines(HalcyraSDK::Services::EventLog::File(),
+                      "\"service\":\"" + service + "\",\"name\":\"" + name + "\"");
 }
+int AnalyticsEvents(const std::string& name) { return Events("analytics", name); }
 
 std::string AdSettings(const char* finish) {
     return std::string(R"({"sdk": {"ads": {"latencySeconds": 0.1, "lengthSeconds": 1, "autoFinish": ")") + finish +
@@ -127,7 +130,7 @@ public:
     }
     // Interstitials asked for so far: each request either waits for the interval or is eligible.
     int InterstitialRequests() const {
-        int n = AnalyticsEvents("af_inters_ad_eligible");
+        int n = Events("attribution", "af_inters_ad_eligible");
         for (const auto& line : log.lines) n += line.text.find("Interstitial threshold") != std::string::npos;
         return n;
     }
@@ -340,6 +343,24 @@ TEST(HomeScreen, AServedCustomerWalksOutAndTheNextComesIn) {
     EXPECT_EQ(Game().customerData.so->id, Db().GetCustomerIDToday());
     EXPECT_FALSE(Game().prevCustomerData.so) << "her walk out has been played";
     EXPECT_EQ(Screen()->hands[1]->sprite(), Screen()->completedHand);
+}
+
+TEST(HomeScreen, ComingBackToTheAppAsksForOneInterstitialAndTheParlourStaysAsItWas) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    const int before = p.InterstitialRequests();
+    const GamePlay::CustomerFullData shown = Game().customerData;
+    Engine::AppEvents::RaiseFocus(false);
+    p.game.h().Step(1);
+    Engine::AppEvents::RaiseFocus(true);
+    p.game.h().StepSeconds(1);
+    EXPECT_EQ(p.InterstitialRequests(), before + 1);
+    EXPECT_EQ(Game().customerData.so, shown.so);
+    EXPECT_EQ(Game().customerData.request.id, shown.request.id);
+    // Buttons of the parlour are no break for one.
+    p.Tap(Screen()->nailShopBtn);
+    p.game.h().StepSeconds(1);
+    EXPECT_EQ(p.InterstitialRequests(), before + 1);
 }
 
 TEST(HomeScreen, TheDaysLastCustomerAdvancesTheDay) {
