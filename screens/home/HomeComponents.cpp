@@ -36,8 +36,7 @@ void RegisterHomeComponents() {
     using Home = HomeScreenUIController;
     Engine::ComponentRegistry::Register<Home>("HomeScreenUIController")
         .FieldFn<std::vector<std::string>>("walls", [](Home& h, std::vector<std::string> p) { h.walls = Sources(p); })
-        .FieldFn<std::vector<std::string>>("floors",
-                                           [](Home& h, std::vector<std::string> p) { h.floors = Sources(p); })
+        .FieldFn<std::vector<std::string>>("floors", [](Home& h, std::vector<std::string> p) { h.floors = Sources(p); })
         .FieldFn<std::vector<std::string>>("interiors",
                                            [](Home& h, std::vector<std::string> p) { h.interiors = Sources(p); })
         .Field("wallContent", &Home::wallContent)
@@ -72,6 +71,8 @@ void RegisterHomeComponents() {
         .Field("guide", &Home::guide);
 }
 
-void BindHomeScreenSlot() { UIManager::BindScreen(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI, &HomeScreenUIController::Init); }
+void BindHomeScreenSlot() {
+    UIManager::BindScreen(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI, &HomeScreenUIController::Init);
+}
 
 }  // namespace CoreUI

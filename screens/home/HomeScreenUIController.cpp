@@ -46,8 +46,7 @@ void PlaySound(const char* name) {
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(name);
 }
 
-void Bind(Engine::Button* button, Engine::Ref<HomeScreenUIController> self,
-          void (HomeScreenUIController::*click)()) {
+void Bind(Engine::Button* button, Engine::Ref<HomeScreenUIController> self, void (HomeScreenUIController::*click)()) {
     if (!button) return;
     button->onClick().AddListener([self, click] {
         if (HomeScreenUIController* screen = self.Get()) (screen->*click)();
@@ -64,8 +63,8 @@ void Show(Engine::GameObject* object, bool shown) {
 // The level's picture, or the last one for a level past the list; the index used is returned.
 int ShowLevel(Engine::UIImage* target, const std::vector<Engine::SpriteSource>& pictures, int level) {
     if (pictures.empty()) return -1;
-    const int used = (level < 0 || level >= static_cast<int>(pictures.size())) ? static_cast<int>(pictures.size()) - 1
-                                                                                 : level;
+    const int used =
+        (level < 0 || level >= static_cast<int>(pictures.size())) ? static_cast<int>(pictures.size()) - 1 : level;
     if (target) target->SetSpriteSource(pictures[static_cast<std::size_t>(used)]);
     return used;
 }
@@ -135,6 +134,14 @@ void HomeScreenUIController::LoadCurrentCustomer() {
     GameController* game = GameController::Instance();
     DataCore::DataBaseManager* db = Db();
     if (!game || !db) return;
+    game->customerData.so = GamePlay::DataAssets::LoadCustomerDataSO(db->GetCustomerIDToday());
+    if (game->customerData.so) return;
+    // A list that names no customer we have (a damaged value, or one used up) is drawn again for
+    // the day; the day and the customers already served stay as they were.
+    Engine::Log::Warning(
+        "HomeScreenUIController: today's customer list names no customer; a new one is drawn for day " +
+        std::to_string(db->GetGameDay()));
+    db->ResetListCustomerIDToday(db->GetGameDay());
     game->customerData.so = GamePlay::DataAssets::LoadCustomerDataSO(db->GetCustomerIDToday());
 }
 

@@ -169,8 +169,8 @@ TEST(HomeScreen, ShowsTheWallFloorAndInteriorOfTheStoredLevels) {
     Parlour p;
     ASSERT_TRUE(p.ok);
     // A level past the pictures falls back to the last one.
-    for (const std::array<int, 3> levels : {std::array{0, 0, 0}, std::array{2, 4, 1}, std::array{5, 5, 5},
-                                            std::array{9, 7, 6}}) {
+    for (const std::array<int, 3> levels :
+         {std::array{0, 0, 0}, std::array{2, 4, 1}, std::array{5, 5, 5}, std::array{9, 7, 6}}) {
         Db().SetFurnitureWallId(levels[0]);
         Db().SetFurnitureFloorId(levels[1]);
         Db().SetFurnitureInteriorId(levels[2]);
@@ -178,8 +178,7 @@ TEST(HomeScreen, ShowsTheWallFloorAndInteriorOfTheStoredLevels) {
         const HomeScreenUIController* home = Screen();
         EXPECT_TRUE(ShowsResource(home->wallContent, "Parlour/Wall/" + std::to_string(std::min(levels[0], 5))));
         EXPECT_TRUE(ShowsResource(home->floorContent, "Parlour/Floor/" + std::to_string(std::min(levels[1], 5))));
-        EXPECT_TRUE(
-            ShowsResource(home->interiorContent, "Parlour/Interior/" + std::to_string(std::min(levels[2], 5))));
+        EXPECT_TRUE(ShowsResource(home->interiorContent, "Parlour/Interior/" + std::to_string(std::min(levels[2], 5))));
     }
     Db().SetFurnitureWallId(3);
     Db().SetFurnitureFloorId(3);
@@ -227,6 +226,27 @@ TEST(HomeScreen, TheToolBadgeMarksAToolTheDayHasMadeAvailable) {
     EXPECT_FALSE(Shown(Screen()->toolUpgrade));
 }
 
+TEST(HomeScreen, ACustomerListThatNamesNoCustomerIsDrawnAgainForTheDay) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    Db().SetGameDay(4);
+    Db().SetCurrentCustomerToday(2);
+    for (const std::vector<int>& list : {std::vector<int>{}, std::vector<int>{99, 98}}) {
+        SCOPED_TRACE(list.empty() ? "an empty list" : "ids of no customer");
+        Db().SetListCustomerIDToday(list);
+        p.log.warnings.clear();
+        ASSERT_TRUE(p.Reopen());
+        ASSERT_TRUE(Game().customerData.so);
+        EXPECT_EQ(Game().customerData.so->id, Db().GetCustomerIDToday());
+        EXPECT_EQ(Db().GetGameDay(), 4);
+        EXPECT_EQ(Db().GetCurrentCustomerToday(), 2);
+        // One line for the asset that is not there, one for the new list.
+        ASSERT_EQ(p.log.warnings.size(), 2u);
+        EXPECT_NE(p.log.warnings[0].find("CustomerDataSO/"), std::string::npos) << p.log.warnings[0];
+        EXPECT_NE(p.log.warnings[1].find("customer list"), std::string::npos) << p.log.warnings[1];
+    }
+}
+
 struct RequestCase {
     const char* name;
     int tutIndex;
@@ -268,7 +288,8 @@ TEST_P(TheBubble, ShowsTheRequestChosenForHer) {
             EXPECT_TRUE(ShowsResource(home->requestIcon, "Accessories/" + id + "/Icon"));
             break;
         case CustomerRequestType::Marble:
-            EXPECT_TRUE(ShowsResource(home->requestIcon, GamePlay::DataAssets::LoadMarbleDataSO(customer.request.id)->icon));
+            EXPECT_TRUE(
+                ShowsResource(home->requestIcon, GamePlay::DataAssets::LoadMarbleDataSO(customer.request.id)->icon));
             break;
         case CustomerRequestType::None:
             // Only a VIP shows a bubble without a request: the VIP mark.
@@ -433,8 +454,8 @@ TEST(HomeScreen, ShopsNotBuiltYetSaySoWhenPressed) {
     const Engine::GameObject* notice = p.game.h().Find("Canvas/GuideText");
     ASSERT_NE(notice, nullptr);
     HomeScreenUIController* home = Screen();
-    for (const Engine::Button* button : {home->settingBtn, home->furnitureShopBtn, home->nailShopBtn,
-                                         home->toolShopBtn}) {
+    for (const Engine::Button* button :
+         {home->settingBtn, home->furnitureShopBtn, home->nailShopBtn, home->toolShopBtn}) {
         SCOPED_TRACE(button->gameObject()->name());
         p.Tap(button);
         p.game.h().Step(2);
