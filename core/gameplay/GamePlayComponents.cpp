@@ -15,6 +15,7 @@ void RegisterGamePlayComponents() {
         .Field("nailPolish", &GamePlayController::nailPolish)
         .Field("nailFile", &GamePlayController::nailFile)
         .Field("nailPainting", &GamePlayController::nailPainting)
+        .Field("stencil", &GamePlayController::stencil)
         .Field("accessory", &GamePlayController::accessory)
         .Field("marble", &GamePlayController::marble)
         .Field("hand", &GamePlayController::hand);

@@ -34,14 +34,6 @@ template <class T>
 void Deactivate(const Engine::Ref<T>& station) {
     if (T* present = station.Get()) present->gameObject()->SetActive(false);
 }
-
-// A station that is not built yet leaves by its object.
-void DestroyObject(const Engine::Ref<Engine::Behaviour>& station) {
-    if (Engine::Behaviour* present = station.Get()) {
-        present->gameObject()->SetActive(false);
-        Engine::GameObject::Destroy(present->gameObject());
-    }
-}
 }  // namespace
 
 FormPartData GamePlayController::GetFormPartData(const NailDataSO& data, int formId) {
@@ -242,7 +234,8 @@ void GamePlayController::ReleaseUnchosenStations(NailOption chosen) {
         filing->gameObject()->SetActive(false);
         filing->DestroyThis();
     }
-    if (chosen != NailOption::Stencil) DestroyObject(stencil);
+    if (chosen != NailOption::Stencil)
+        if (StencilStation* station = stencil.Get()) station->DestroyThis();
     if (chosen != NailOption::Accessory)
         if (AccessoryStation* station = accessory.Get()) station->DestroyThis();
     if (chosen != NailOption::Marble)
@@ -254,6 +247,7 @@ void GamePlayController::ReleaseUnchosenStations(NailOption chosen) {
 void GamePlayController::OnChoosingStencils() {
     currentState = GamePlayState::Decorating;
     nailData.option = NailOption::Stencil;
+    if (StencilStation* station = stencil.Get()) station->Init();
     ReleaseUnchosenStations(NailOption::Stencil);
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnStencilsPopup();
     if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
@@ -284,6 +278,21 @@ void GamePlayController::OnChoosingNailPainting() {
     if (NailPaintingStation* station = nailPainting.Get()) station->SetData();
     ReleaseUnchosenStations(NailOption::Painting);
     if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+}
+
+void GamePlayController::OnChoosingStencilItem(int id) {
+    stencilData.id = id;
+    if (StencilStation* station = stencil.Get()) station->OnChoosingStencil(id);
+}
+
+void GamePlayController::OnChoosingStencilColor(std::shared_ptr<const ColorDataSO> so) {
+    stencilData.colorSO = so;
+    if (StencilStation* station = stencil.Get()) station->OnChoosingColor(std::move(so));
+    // The colour popup is built above this folder; it is put away as the behaviour it is.
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (!ui) return;
+    if (auto* popup = dynamic_cast<Engine::Behaviour*>(Engine::Object::Find(ui->chooseStencilColorsPop.id())))
+        popup->gameObject()->SetActive(false);
 }
 
 void GamePlayController::OnChoosingAccessoryItem(int id) {

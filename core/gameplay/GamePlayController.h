@@ -10,6 +10,7 @@
 #include "core/gameplay/NailCleanStation.h"
 #include "core/gameplay/NailFileStation.h"
 #include "core/gameplay/NailPaintingStation.h"
+#include "core/gameplay/StencilStation.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
@@ -48,10 +49,10 @@ public:
     Engine::Ref<NailPolishController> nailPolish;
     Engine::Ref<NailPaintingStation> nailPainting;
     Engine::Ref<NailFileStation> nailFile;
-    // The stations not built yet and the hand result, by their objects until they are.
-    Engine::Ref<Engine::Behaviour> stencil;
+    Engine::Ref<StencilStation> stencil;
     Engine::Ref<AccessoryStation> accessory;
     Engine::Ref<MarbleStation> marble;
+    // The hand result is not built yet: it is held by its object until it is.
     Engine::Ref<Engine::Behaviour> handResult;
     Engine::Ref<Engine::GameObject> hand;
     NailFullData nailData;
@@ -82,6 +83,9 @@ public:
     void OnChoosingAccessories();
     void OnChoosingMarble();
     void OnChoosingNailPainting();
+    void OnChoosingStencilItem(int id);
+    // Records the colour, hands it to the station and puts the colour popup away.
+    void OnChoosingStencilColor(std::shared_ptr<const ColorDataSO> so);
     void OnChoosingAccessoryItem(int id);
     void OnConfirmAccessoryItem();
     void OnChoosingMarbleItem(int id);
