@@ -26,6 +26,7 @@
 #include "stations/painting/PaintingComponents.h"
 #include "stations/polish/PolishComponents.h"
 #include "stations/popup/PopupComponents.h"
+#include "stations/stencil/StencilComponents.h"
 
 namespace Pinaveli {
 
@@ -63,6 +64,7 @@ void BindGameSlots() {
     CoreUI::BindGameScreenSlot();
     CoreUI::BindHomeScreenSlot();
     GamePlay::BindChooserSlot();
+    GamePlay::BindStencilSlots();
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
     GamePlay::BindMarbleSlots();
@@ -78,6 +80,7 @@ void RegisterGameComponents() {
     GamePlay::RegisterDrillComponents();
     GamePlay::RegisterFilingComponents();
     GamePlay::RegisterChooserComponents();
+    GamePlay::RegisterStencilComponents();
     GamePlay::RegisterAccessoryComponents();
     GamePlay::RegisterPaintingComponents();
     GamePlay::RegisterMarbleComponents();
