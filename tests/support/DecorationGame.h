@@ -17,6 +17,10 @@ namespace GameplayTest {
 // the option chooser does.
 class DecorationGame {
 public:
+    DecorationGame() = default;
+    // A settings file (as --settings), e.g. to let advertisements finish by themselves.
+    explicit DecorationGame(const std::string& settingsText) : game(2, settingsText) {}
+
     bool Reach(int shapeId = 1, int colorId = 1,
                GamePlay::CustomerRequestData request = {GamePlay::CustomerRequestType::None, -1}) {
         if (!game.ok) return false;

@@ -17,6 +17,11 @@
 #include "stations/popup/NailPolishPopup.h"
 #include "stations/popup/NailShapeUIItem.h"
 #include "stations/popup/PowderColorUIItem.h"
+#include "stations/stencil/ChooseStencilColorsPopup.h"
+#include "stations/stencil/ChooseStencilsPopup.h"
+#include "stations/stencil/StencilColorItem.h"
+#include "stations/stencil/StencilController.h"
+#include "stations/stencil/StencilItem.h"
 #include "tests/support/BootedGame.h"
 
 namespace {
@@ -78,7 +83,7 @@ protected:
     BootedGame game;
 };
 
-TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishAndFilingToTheChosenDecoration) {
+TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishFilingAndTheStencilToTheEnd) {
     ASSERT_TRUE(game.h().StepUntil(
         [this] {
             const GamePlay::NailCleanController* drill = Drill();
@@ -137,6 +142,31 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishAndFilingToTheChosenDec
     EXPECT_EQ(ui->gameScrUI->stepsUI->stepId, 4);
     game.h().Step();
     EXPECT_EQ(BootedGame::Sequencer()->nailFile.Get(), nullptr) << "filing leaves with the choice";
+
+    // A stencil and its colour, one held stroke and one held peel end her gameplay.
+    ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilsPop.Get() != nullptr; }, 60));
+    game.h().StepSeconds(0.6f);
+    ui->chooseStencilsPop->items[8]->myBtn->Press();
+    game.h().StepSeconds(0.8f);
+    ui->chooseStencilsPop->doneBtn->Press();
+    ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilColorsPop.Get() != nullptr; }, 60));
+    game.h().StepSeconds(0.6f);
+    ui->chooseStencilColorsPop->items[3]->myBtn->Press();
+    auto* stencil = dynamic_cast<GamePlay::StencilController*>(BootedGame::Sequencer()->stencil.Get());
+    ASSERT_NE(stencil, nullptr);
+    ASSERT_TRUE(game.h().StepUntil([stencil] { return stencil->isGuiding; }, 2 * 60));
+    game.h().Press({540, 1150});
+    ASSERT_TRUE(game.h().StepUntil([stencil] { return stencil->isRemoving; }, 4 * 60));
+    game.h().Release();
+    game.h().Step();
+    game.h().Press({540, 1150});
+    ASSERT_TRUE(game.h().StepUntil([stencil] { return stencil->peeled(); }, 2 * 60));
+    game.h().Release();
+    ASSERT_TRUE(game.h().StepUntil([] { return BootedGame::Sequencer()->state() == GamePlayState::Finished; }, 3 * 60));
+    EXPECT_EQ(BootedGame::Sequencer()->stencilData.id, 9);
+    ASSERT_NE(BootedGame::Sequencer()->stencilData.colorSO, nullptr);
+    EXPECT_EQ(BootedGame::Sequencer()->stencilData.colorSO->id, 4);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace
