@@ -9,7 +9,10 @@
 #include "core/ui/UIManager.h"
 #include "engine/audio/AudioSource.h"
 #include "screens/home/HomeComponents.h"
+#include "screens/handresult/HandResultComponents.h"
 #include "screens/hud/HudComponents.h"
+#include "screens/widgets/NoInternetPopupController.h"
+#include "screens/widgets/WidgetComponents.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -67,6 +70,10 @@ void BindGameSlots() {
     GamePlay::BindStencilSlots();
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
+    CoreUI::BindSettingsSlot();
+    CoreUI::NoInternetPopupController::SetWifiOpener([] {
+        if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
+    });
     GamePlay::BindMarbleSlots();
 }
 
@@ -86,6 +93,8 @@ void RegisterGameComponents() {
     GamePlay::RegisterMarbleComponents();
     CoreUI::RegisterHudComponents();
     CoreUI::RegisterHomeComponents();
+    CoreUI::RegisterWidgetComponents();
+    GamePlay::RegisterHandResultComponents();
     RegisterStartupComponents();
 }
 

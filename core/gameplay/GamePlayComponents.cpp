@@ -17,6 +17,7 @@ void RegisterGamePlayComponents() {
         .Field("nailPainting", &GamePlayController::nailPainting)
         .Field("stencil", &GamePlayController::stencil)
         .Field("accessory", &GamePlayController::accessory)
+        .Field("handResult", &GamePlayController::handResult)
         .Field("marble", &GamePlayController::marble)
         .Field("hand", &GamePlayController::hand);
 }

@@ -347,9 +347,8 @@ void GamePlayController::GameplayCompleted() {
         if (Engine::GameObject* handObject = controller->hand.Get()) handObject->SetActive(false);
         if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
             mediation->ShowInterstitials(false, nullptr);
-        // Without the result screens the parlour comes straight back under the same cover and
-        // uncovers itself; the hidden stage goes when the next customer's is spawned.
-        if (!CoreUI::SpawnBindings::IsBound(CoreUI::SpawnSlot::GradingScreenUI))
+        if (HandResultStage* result = controller->handResult.Get()) result->Init();
+        else if (!CoreUI::SpawnBindings::IsBound(CoreUI::SpawnSlot::GradingScreenUI))
             if (CoreUI::UIManager* manager = CoreUI::UIManager::Instance()) manager->SpawnHomeScreenUI();
     };
     if (ui)

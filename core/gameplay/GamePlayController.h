@@ -6,6 +6,7 @@
 #include "core/data/NailFullData.h"
 #include "core/data/StencilData.h"
 #include "core/gameplay/AccessoryStation.h"
+#include "core/gameplay/HandResultStage.h"
 #include "core/gameplay/MarbleStation.h"
 #include "core/gameplay/NailCleanStation.h"
 #include "core/gameplay/NailFileStation.h"
@@ -52,8 +53,7 @@ public:
     Engine::Ref<StencilStation> stencil;
     Engine::Ref<AccessoryStation> accessory;
     Engine::Ref<MarbleStation> marble;
-    // The hand result is not built yet: it is held by its object until it is.
-    Engine::Ref<Engine::Behaviour> handResult;
+    Engine::Ref<HandResultStage> handResult;
     Engine::Ref<Engine::GameObject> hand;
     NailFullData nailData;
     StencilData stencilData;

@@ -41,6 +41,7 @@ struct GraphicsState {
     bool finishEveryFrame = false;
     bool lastFrameDrawn = false;
     bool frameStale = false;  // the last frame was skipped: the frame buffer holds an older one
+    bool photo = false;       // CapturePhoto is drawing
     int framesInFlight = 0;
 };
 
@@ -275,6 +276,21 @@ bool Graphics::CaptureScreen(Image& out) {
     }
     return s.frame->ReadPixels(out);
 }
+
+bool Graphics::CapturePhoto(Image& out) {
+    auto& s = State();
+    if (!s.frame) {
+        Log::Error("Graphics: CapturePhoto while graphics is closed");
+        return false;
+    }
+    s.photo = true;
+    DrawScene();
+    s.photo = false;
+    s.frameStale = true;
+    return s.frame->ReadPixels(out);
+}
+
+bool Graphics::drawingPhoto() { return State().photo; }
 
 void Graphics::SetClearColor(Color color) { State().clearColor = color; }
 int Graphics::lastSpritesDrawn() { return State().stats.spritesDrawn; }

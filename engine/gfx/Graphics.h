@@ -66,6 +66,12 @@ public:
 
     // The last drawn frame, full resolution (the window's pixel size), top row first.
     static bool CaptureScreen(Image& out);
+    // The scene as the game draws it, without what the platform lays over the game (an advertisement
+    // banner): what a photograph the game takes of itself shows. Drawn now, into the frame buffer,
+    // which then counts as stale, so a later CaptureScreen of this frame draws the whole frame again.
+    static bool CapturePhoto(Image& out);
+    // True only while CapturePhoto draws: the interface leaves the platform's layers out.
+    static bool drawingPhoto();
 
     // Colour used when there is no main camera.
     static void SetClearColor(Color color);

@@ -178,8 +178,11 @@ void Canvas::DrawAll(bool includeWorldSpace) {
     static std::vector<CanvasItem> items;
     items.clear();
     FitAll();
-    for (Canvas* canvas : RootsInDrawOrder())
+    const bool photo = Graphics::drawingPhoto();
+    for (Canvas* canvas : RootsInDrawOrder()) {
+        if (photo && canvas->platformOverlay) continue;
         if (includeWorldSpace || canvas->mode != RenderMode::WorldSpace) CanvasItems::Collect(*canvas, items);
+    }
     DrawItems(items);
 }
 

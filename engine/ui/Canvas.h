@@ -33,6 +33,11 @@ public:
     void SetWorldCamera(Camera* camera);
     Camera* worldCamera() const;
 
+    // A layer the platform draws over the game (an advertisement banner) rather than part of the
+    // game's own picture: shown on screen, left out of the photographs the game takes of itself.
+    void SetPlatformOverlay(bool value) { platformOverlay = value; }
+    bool isPlatformOverlay() const { return platformOverlay; }
+
     // Window pixels per canvas unit (screen canvases); set from the CanvasScaler each frame.
     float scaleFactor() const { return scale; }
     // The canvas rectangle's size in its own units.
@@ -78,6 +83,7 @@ protected:
 
 private:
     void Fit(Vec2 screen);
+    bool platformOverlay = false;
     void ApplyTree() const;
 
     // The rectangle as it was before the first screen fit, given back when the canvas turns out to be

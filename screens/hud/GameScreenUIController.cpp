@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/hud/CongratsUIController.h"
+#include "screens/hud/HandResultBanner.h"
 #include "screens/hud/ProgressBarUIController.h"
 #include "screens/hud/RequestBubbleUIController.h"
 #include "screens/hud/StepsUIController.h"
@@ -169,5 +170,13 @@ void GameScreenUIController::ShowDoItAgain() {
     if (doItAgain) doItAgain->gameObject()->SetActive(true);
 }
 void GameScreenUIController::HideDoItAgain() { Hide(doItAgain); }
+
+}  // namespace CoreUI
+
+namespace CoreUI {
+
+void GameScreenUIController::ShowHandResultUI() {
+    if (handResultUI) handResultUI->Show();
+}
 
 }  // namespace CoreUI

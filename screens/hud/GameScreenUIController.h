@@ -21,6 +21,7 @@ class UIImage;
 namespace CoreUI {
 
 class CongratsUIController;
+class HandResultBanner;
 class ProgressBarUIController;
 class RequestBubbleUIController;
 class SwipeGuideUIController;
@@ -49,6 +50,7 @@ public:
     Engine::GameObject* infinityDrag = nullptr;
     Engine::UIImage* tempImg = nullptr;
     Engine::Text* doItAgain = nullptr;
+    HandResultBanner* handResultUI = nullptr;
 
     void Init(int amountStep);
     void HideAllUI();
@@ -82,6 +84,8 @@ public:
     void ShowSwipeGuideRemoveStencil();
     void ShowSwipeGuideAccessory();
     void HideSwipeGuideUI();
+
+    void ShowHandResultUI();
 
     void ShowInfinityDrag();
     void HideInfinityDrag();

@@ -10,6 +10,7 @@
 #include "engine/ui/UIImage.h"
 #include "screens/hud/CongratsUIController.h"
 #include "screens/hud/GameScreenUIController.h"
+#include "screens/hud/HandResultBanner.h"
 #include "screens/hud/ProgressBarUIController.h"
 #include "screens/hud/RequestBubbleUIController.h"
 #include "screens/hud/StepsUIController.h"
@@ -58,7 +59,8 @@ void RegisterHudComponents() {
         .Field("swipeGuideUI", &GameScreenUIController::swipeGuideUI)
         .Field("infinityDrag", &GameScreenUIController::infinityDrag)
         .Field("tempImg", &GameScreenUIController::tempImg)
-        .Field("doItAgain", &GameScreenUIController::doItAgain);
+        .Field("doItAgain", &GameScreenUIController::doItAgain)
+        .Field("handResultUI", &GameScreenUIController::handResultUI);
 }
 
 void BindGameScreenSlot() {

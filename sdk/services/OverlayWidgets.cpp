@@ -18,6 +18,8 @@ Canvas* MakeCanvas(const std::string& name, int sortingOrder) {
     go->ReplaceTransform<RectTransform>();
     auto* canvas = go->AddComponent<Canvas>();
     canvas->SetSortingOrder(sortingOrder);
+    // Advertisements and forms are the platform's views over the game: never in the game's own photographs.
+    canvas->SetPlatformOverlay(true);
     go->AddComponent<CanvasScaler>();
     return canvas;
 }

@@ -121,6 +121,23 @@ void Glyph(Canvas& c, const std::string& kind, Color col) {
         }
         c.Circle({0, -22}, 6);
         c.Fill(col);
+    } else if (kind == "Sound") {
+        c.Poly({{-34, -13}, {-16, -13}, {4, -32}, {4, 32}, {-16, 13}, {-34, 13}});
+        c.Fill(col);
+        for (int k = 1; k <= 2; ++k) {
+            cairo_new_path(cr);
+            cairo_arc(cr, 6, 0, 14.0 * k + 4, -M_PI / 4, M_PI / 4);
+            c.Stroke(col, 7);
+        }
+    } else if (kind == "Music") {
+        c.Circle({-18, -26}, 12);
+        c.Fill(col);
+        c.Circle({22, -18}, 12);
+        c.Fill(col);
+        line(-8, -26, -8, 30, 7);
+        line(32, -18, 32, 38, 7);
+        c.Poly({{-11, 34}, {35, 42}, {35, 30}, {-11, 22}});
+        c.Fill(col);
     }
 }
 
@@ -145,7 +162,8 @@ void AddUi(Output& out) {
             Glyph(c, g, Hex(0xFFFFFF));
         });
     for (const char* g :
-         {"Tools", "Nails", "Furniture", "Collection", "Ads", "Wifi", "Camera", "Settings", "Check", "Play"})
+         {"Tools", "Nails", "Furniture", "Collection", "Ads", "Wifi", "Camera", "Settings", "Check", "Play", "Sound",
+          "Music"})
         Queue(out, std::string("Icons/") + g, 120, 120, [g](Canvas& c) { Glyph(c, g, INK); });
     // The parlour's shop buttons: a coloured disc with the shop's glyph, large enough for a thumb.
     const std::pair<const char*, Color> shops[] = {
@@ -184,6 +202,19 @@ void AddUi(Output& out) {
         c.Circle({0, 0}, 46);
         c.Stroke(GREY, 5);
         Glyph(c, "Nails", GREY);
+    });
+    // The on/off switch: a track, the fill that slides in behind the knob, and the knob.
+    Queue(out, "Switch_Track", 240, 110, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 232, 102, 51); }, Hex(0xEADFE8), 4, 0.12);
+    });
+    Queue(out, "Switch_Fill", 224, 94, [](Canvas& c) {
+        c.RoundRectCentred({0, 0}, 220, 90, 45);
+        c.FillVertical(Hex(0x7FDCB3), Hex(0x4DB888), 45, -45);
+    });
+    Queue(out, "Switch_Knob", 100, 100, [](Canvas& c) {
+        c.Object([&] { c.Circle({0, 0}, 44); }, Hex(0xFFFFFF), 4, 0.25);
+        c.Circle({-10, 12}, 14);
+        c.Fill(Color(1, 1, 1, 0.6f));
     });
     Queue(out, "Panel", 960, 640, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, 0}, 940, 620, 60); }, CREAM, 5, 0.25);

@@ -1,0 +1,170 @@
+#include "screens/handresult/HandResultController.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/data/ColorDataSO.h"
+#include "core/data/CustomerDataSO.h"
+#include "core/data/NailDataSO.h"
+#include "core/database/DataBaseManager.h"
+#include "core/game/GameController.h"
+#include "core/gameplay/GamePlayController.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/UIManager.h"
+#include "core/util/Swallow.h"
+#include "engine/base/Log.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Texture.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/task/Wait.h"
+#include "engine/tween/Tween.h"
+#include "screens/handresult/HandResultPart.h"
+#include "screens/hud/GameScreenUIController.h"
+#include "screens/hud/HandResultBanner.h"
+#include "stations/fx/DoubleVFXController.h"
+
+namespace GamePlay {
+
+namespace {
+
+CoreUI::GameScreenUIController* Screen() {
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    return ui ? ui->gameScrUI.Get() : nullptr;
+}
+
+void PlaySound(const char* name) {
+    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(name);
+}
+
+bool WriteJpg(const Engine::Image& pixels, const std::string& path, int quality, const char* what, int id) {
+    if (pixels.SaveJpg(path, quality)) return true;
+    // A full disk or a read-only folder costs this picture only: the game goes on, and the grading
+    // screen still has the capture in memory.
+    Engine::Log::Warning("HandResultController: " + std::string(what) + " " + std::to_string(id) +
+                         " was not saved to " + path + "; the game goes on without it");
+    return false;
+}
+
+}  // namespace
+
+void HandResultController::Init() {
+    if (CoreUI::GameScreenUIController* screen = Screen()) {
+        screen->HideSteps();
+        screen->HideProgressBar();
+    }
+    if (lightray) {
+        Engine::Tween::Kill(lightray);
+        lightray->SetLocalScale({0, 0, 0});
+    }
+    for (const auto& part : parts)
+        if (HandResultPart* p = part.Get()) p->SetData();
+
+    GameController* game = GameController::Instance();
+    const GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;
+    if (game && sequencer) {
+        const NailFullData& design = sequencer->nailData;
+        const bool glow = design.colorSO && design.colorSO->isGlowColor;
+        const std::string folder = glow ? "ResultHand/Glow/" : "ResultHand/Normal/";
+        const std::string handSuffix = glow ? "/Glow.png" : "/Normal.png";
+        const std::string background = glow ? "ResultHand/BG/Glow.jpg" : "ResultHand/BG/Normal.jpg";
+        const int bodyId = game->customerData.so ? game->customerData.so->bodyId : 0;
+        const int shapeId = design.nailSO ? design.nailSO->id : -1;
+        if (hand) game->LoadImageStreamingAssets(hand, "Hand/" + std::to_string(bodyId) + handSuffix);
+        if (bg) game->LoadImageStreamingAssets(bg, background);
+        if (nailShadow) game->LoadImageStreamingAssets(nailShadow, folder + std::to_string(shapeId) + ".png");
+    }
+    Show();
+}
+
+void HandResultController::Show() {
+    Engine::Ref<HandResultController> self(this);
+    auto reveal = [self] {
+        if (HandResultController* result = self.Get()) result->Reveal();
+    };
+    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance())
+        ui->StartDelayAction(REVEAL_DELAY_SECONDS, reveal);
+    else
+        reveal();
+}
+
+void HandResultController::Reveal() {
+    gameObject()->SetActive(true);
+    Engine::Ref<HandResultController> self(this);
+    auto uncovered = [self] {
+        if (HandResultController* result = self.Get()) result->Photograph();
+    };
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    // The cover is always up here (the sequencer raised it); without one there is nothing to wait for.
+    if (ui && ui->IsTransition())
+        ui->FinishTransition(UNCOVER_SECONDS, uncovered);
+    else
+        uncovered();
+}
+
+void HandResultController::Photograph() {
+    PlaySound("Result");
+    PlaySound("Photo");
+    DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    const int id = (db ? db->GetAmountSavedImage() : 0) + 1;
+    StartTask(CaptureScreenshotAsTexture(id));
+    if (db) db->SetAmountSavedImage(id);
+    Engine::Ref<HandResultController> self(this);
+    auto next = [self] {
+        if (HandResultController* result = self.Get()) result->AfterPhotograph();
+    };
+    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance())
+        ui->StartDelayAction(1, next);
+    else
+        next();
+}
+
+void HandResultController::AfterPhotograph() {
+    if (lightray) Engine::Tween::Scale(lightray, Engine::Vec3{1, 1, 1}, LIGHTRAY_SECONDS);
+    if (vfx) vfx->Play(nullptr, false, false);
+    if (CoreUI::GameScreenUIController* screen = Screen()) screen->ShowHandResultUI();
+}
+
+Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
+    co_await Engine::Wait::EndOfFrame();
+    Engine::Image frame;
+    if (!Engine::Graphics::CapturePhoto(frame)) {
+        Engine::Log::Warning("HandResultController: no photograph for screenshot " + std::to_string(id));
+        co_return;
+    }
+    saveTexture = Engine::Texture::FromImage(frame, "Screenshot");
+    WriteJpg(frame, GameController::GetScreenshotPath(id), GameController::SCREENSHOT_JPG_QUALITY, "screenshot", id);
+    co_await Engine::Wait::NextFrame();
+
+    const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    const float uiWidth = ui ? ui->UI_Width : 1080.0f, uiHeight = ui ? ui->UI_Height : 1920.0f;
+    const int w = static_cast<int>(std::lround(uiWidth / THUMBNAIL_DIVISOR));
+    const int h = static_cast<int>(std::lround(uiHeight / THUMBNAIL_DIVISOR));
+    if (saveTexture) thumbnailTexture = Resize(*saveTexture, w, h);
+    Engine::Image thumbnail;
+    if (thumbnailTexture && thumbnailTexture->ReadPixels(thumbnail))
+        WriteJpg(thumbnail, GameController::GetThumbnailPath(id), THUMBNAIL_JPG_QUALITY, "thumbnail", id);
+    else
+        Engine::Log::Warning("HandResultController: no thumbnail for screenshot " + std::to_string(id));
+    co_await Engine::Wait::NextFrame();
+}
+
+std::shared_ptr<Engine::Texture> HandResultController::Resize(const Engine::Texture& texture, int targetX,
+                                                              int targetY) {
+    auto target = Engine::RenderTarget::Create(targetX, targetY);
+    if (!target) return nullptr;
+    target->DrawStretched(texture);
+    Engine::Image pixels;
+    if (!target->ReadPixels(pixels)) return nullptr;
+    return Engine::Texture::FromImage(pixels, "Thumbnail");
+}
+
+void HandResultController::DestroyThis() {
+    Swallow::Run("HandResultController: releasing memory", [] { GameController::ReleaseMemory(); });
+    Swallow::Run("HandResultController: destroying the presentation hand",
+                 [this] { Engine::GameObject::Destroy(gameObject()); });
+}
+
+}  // namespace GamePlay

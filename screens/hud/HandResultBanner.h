@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/object/Behaviour.h"
+
+namespace CoreUI {
+
+// What the gameplay screen asks of the banner and button of the hand result, which sit on it but
+// are built above it.
+class HandResultBanner : public Engine::Behaviour {
+public:
+    virtual void Show() = 0;
+};
+
+}  // namespace CoreUI

@@ -1,0 +1,23 @@
+#pragma once
+#include "core/ui/BasePopupController.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace CoreUI {
+
+class SwitchUIButtonController;
+
+// The settings popup of the home screen: the sound and music switches, stored at once, and the back
+// button that closes it.
+class SettingsPopupController : public BasePopupController {
+public:
+    SwitchUIButtonController* soundSwitch = nullptr;
+    SwitchUIButtonController* musicSwitch = nullptr;
+    Engine::Button* backBtn = nullptr;
+
+    void Show() override;
+};
+
+}  // namespace CoreUI
