@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/data/ColorDataSO.h"
+#include "core/data/DataAssets.h"
+#include "core/data/NailDataSO.h"
+#include "core/ui/AddressablesManager.h"
+#include "core/ui/SpawnBindings.h"
+#include "engine/app/SpriteStore.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteMask.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/Texture.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "screens/handresult/HandResultController.h"
+#include "screens/handresult/HandResultPart.h"
+#include "screens/handresult/HandResultUIController.h"
+#include "tests/support/DecorationGame.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Color;
+using Engine::Image;
+using GamePlay::HandResultController;
+using GamePlay::HandResultPart;
+using GamePlay::NailOption;
+using GameplayTest::BootedGame;
+using GameplayTest::DecorationGame;
+
+HandResultController* Result() {
+    GamePlay::GamePlayController* s = BootedGame::Sequencer();
+    return s ? dynamic_cast<HandResultController*>(s->handResult.Get()) : nullptr;
+}
+HandResultPart* Part() { return Result() ? Result()->parts.front().Get() : nullptr; }
+CoreUI::HandResultUIController* Ribbon() {
+    CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get();
+    return screen ? dynamic_cast<CoreUI::HandResultUIController*>(screen->handResultUI) : nullptr;
+}
+bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+std::string Name(const Engine::SpriteRenderer* r) { return r && r->sprite() ? r->sprite()->name() : ""; }
+bool Near(Color a, Color b, float tolerance = 0.02f) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+// Mean absolute difference per channel, 0..255.
+double Difference(const Image& a, const Image& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Engine::Rgba8 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The design as the decoration stations leave it in the records, then the end of the customer.
+struct Design {
+    const char* name;
+    int shape = 1;
+    bool glow = false;
+    NailOption option = NailOption::None;
+    int decorationId = -1;  // stencil, accessory or marble id, by option
+    int stencilColorId = 3;
+};
+
+class HandResultGame {
+public:
+    bool Finish(const Design& d) {
+        if (!game.Reach(d.shape, 1)) return false;
+        GamePlay::GamePlayController* s = BootedGame::Sequencer();
+        s->nailData.colorSO = GamePlay::DataAssets::LoadColorDataSO(
+            d.glow ? GamePlay::ColorFamily::PowderGlow : GamePlay::ColorFamily::PowderNormal, 2);
+        s->nailData.option = d.option;
+        if (d.option == NailOption::Stencil) {
+            s->stencilData.id = d.decorationId;
+            s->stencilData.colorSO =
+                GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::StencilsAndPaint, d.stencilColorId);
+        } else if (d.option == NailOption::Accessory) {
+            s->accessoryData.id = d.decorationId;
+        } else if (d.option == NailOption::Marble) {
+            s->marbleData.id = d.decorationId;
+            s->marbleData.colors = {Color(0.9f, 0.2f, 0.4f), Color(0.2f, 0.5f, 0.9f), Color(1, 0.85f, 0.2f),
+                                    Color(0.3f, 0.8f, 0.5f)};
+        }
+        photographs = DataCore::DataBaseManager::Instance()->GetAmountSavedImage();
+        s->GameplayCompleted();
+        const std::string thumbnail = GameController::GetThumbnailPath(photographs + 1);
+        return h().StepUntil([&thumbnail] { return fs::exists(thumbnail); }, 5 * 60);
+    }
+    // The ribbon has arrived and its button is live.
+    bool RibbonArrived() {
+        return h().StepUntil([] { return Ribbon() && Ribbon()->myBtn->interactable(); }, 3 * 60);
+    }
+    Testing::AppHarness& h() { return game.h(); }
+    fs::path Data() const { return fs::path(GameController::GetScreenshotPath(1)).parent_path().parent_path(); }
+
+    DecorationGame game;
+    int photographs = 0;
+};
+
+class HandResultComposition : public ::testing::TestWithParam<Design> {};
+
+TEST_P(HandResultComposition, ShowsTheRecordedDesignOnThePresentationHand) {
+    const Design d = GetParam();
+    HandResultGame g;
+    ASSERT_TRUE(g.Finish(d));
+    const HandResultPart* part = Part();
+    ASSERT_NE(part, nullptr);
+    const GamePlay::GamePlayController* s = BootedGame::Sequencer();
+    const bool stencilShown = d.option == NailOption::Stencil && d.decorationId > 0;
+
+    EXPECT_TRUE(Shown(Result()));
+    EXPECT_EQ(Shown(part->nail), d.option != NailOption::Marble);
+    EXPECT_TRUE(Near(part->nail->color(), s->nailData.colorSO->color));
+    EXPECT_EQ(Shown(part->stencilRect), stencilShown);
+    EXPECT_EQ(Shown(part->accessory), d.option == NailOption::Accessory);
+    EXPECT_EQ(Shown(part->marbleMask), d.option == NailOption::Marble);
+    EXPECT_EQ(Shown(part->paintMask), d.option == NailOption::Painting);
+
+    // The glow powders switch the hand, its shadow and the background to their own set.
+    const std::string set = d.glow ? "Glow" : "Normal";
+    const int body = GameController::Instance()->customerData.so->bodyId;
+    EXPECT_NE(Name(Result()->hand).find("Hand/" + std::to_string(body) + "/" + set + ".png"), std::string::npos)
+        << Name(Result()->hand);
+    EXPECT_NE(Name(Result()->bg).find("ResultHand/BG/" + set + ".jpg"), std::string::npos) << Name(Result()->bg);
+    EXPECT_NE(Name(Result()->nailShadow).find("ResultHand/" + set + "/" + std::to_string(d.shape) + ".png"),
+              std::string::npos)
+        << Name(Result()->nailShadow);
+
+    if (stencilShown) {
+        const bool special = d.decorationId >= 21;
+        EXPECT_TRUE(Near(part->stencilIcon->color(), special ? Color::White() : s->stencilData.colorSO->color))
+            << "stencil " << d.decorationId;
+        const Engine::Vec3 at = part->stencilRect->anchoredPosition3D();
+        const Engine::Vec3 want = d.shape == 1 ? HandResultPart::STENCIL_POS_SHAPE_1 : HandResultPart::STENCIL_POS;
+        EXPECT_NEAR(at.x, want.x, 1e-4f);
+        EXPECT_NEAR(at.y, want.y, 1e-4f);
+    }
+    if (d.option == NailOption::Marble) {
+        const Engine::Vec3 at = part->marbleLayersTrans->localPosition();
+        const Engine::Vec3 want = d.shape == 1 ? HandResultPart::MARBLE_POS_SHAPE_1 : HandResultPart::MARBLE_POS;
+        EXPECT_NEAR(at.x, want.x, 1e-4f);
+        EXPECT_NEAR(at.y, want.y, 1e-4f);
+        EXPECT_NEAR(part->marbleLayersTrans->localScale().x, d.shape == 1 ? 0.75f : 0.65f, 1e-4f);
+        // One colour per rim, in the order recorded; the spare layers stay empty.
+        const auto pattern = GamePlay::DataAssets::LoadMarbleDataSO(d.decorationId);
+        ASSERT_NE(pattern, nullptr);
+        for (std::size_t i = 0; i < part->marbleLayers.size(); ++i) {
+            const Engine::SpriteRenderer* layer = part->marbleLayers[i].Get();
+            if (i < pattern->rims.size()) {
+                EXPECT_NE(layer->sprite(), nullptr) << "rim " << i;
+                EXPECT_TRUE(Near(layer->color(), s->marbleData.colors[i])) << "rim " << i;
+            } else {
+                EXPECT_EQ(layer->sprite(), nullptr) << "layer " << i;
+            }
+        }
+    }
+    if (d.option == NailOption::Painting) {
+        ASSERT_NE(part->nailPainting->sprite(), nullptr);
+        EXPECT_EQ(part->nailPainting->sprite()->texture(), Engine::SpriteStore::Load("DrawImage/DrawImage")->texture())
+            << "the very texture the station draws into";
+    }
+    if (const char* dir = std::getenv("PINAVELI_SCREENS_DIR"); dir && std::string(d.name).rfind("Shot", 0) == 0) {
+        ASSERT_TRUE(g.RibbonArrived());
+        g.h().StepSeconds(0.4f);
+        DecorationGame::Shoot((std::string("hand-result-") + (d.name + 4)).c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, HandResultComposition,
+    ::testing::Values(Design{"ShotNone", 2, false, NailOption::None},
+                      Design{"ShotStencil", 1, false, NailOption::Stencil, 4, 6},
+                      Design{"StencilOnAnotherShape", 5, false, NailOption::Stencil, 7, 2},
+                      Design{"StencilWithoutId", 1, false, NailOption::Stencil, 0},
+                      Design{"SpecialStencilIsWhite", 3, false, NailOption::Stencil, 23, 9},
+                      Design{"ShotAccessory", 3, false, NailOption::Accessory, 5},
+                      Design{"ShotMarble", 1, false, NailOption::Marble, 3},
+                      Design{"MarbleOnAnotherShape", 4, false, NailOption::Marble, 9},
+                      Design{"ShotPainting", 6, false, NailOption::Painting},
+                      Design{"GlowColour", 2, true, NailOption::Accessory, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two finished customers leave screenshots 1 and 2 and, under the same numbers, thumbnails of a fifth
+// of the interface that are the photographs made small.
+TEST(HandResultPhotograph, TwoCustomersLeaveScreenshotsAndThumbnailsOneAndTwo) {
+    HandResultGame g;
+    ASSERT_TRUE(g.Finish({"First", 1, false, NailOption::Stencil, 4}));
+    ASSERT_TRUE(g.RibbonArrived());
+    ASSERT_TRUE(g.Finish({"Second", 3, true, NailOption::Marble, 2}));
+    g.h().Step(3);
+    EXPECT_EQ(DataCore::DataBaseManager::Instance()->GetAmountSavedImage(), 2);
+
+    Image shots[2], thumbs[2];
+    for (int id = 1; id <= 2; ++id) {
+        const auto shot = Image::LoadJpg(GameController::GetScreenshotPath(id));
+        const auto thumb = Image::LoadJpg(GameController::GetThumbnailPath(id));
+        ASSERT_TRUE(shot && thumb) << "photograph " << id;
+        shots[id - 1] = *shot;
+        thumbs[id - 1] = *thumb;
+        const CoreUI::UIManager* ui = BootedGame::UI();
+        EXPECT_EQ(thumb->width(), static_cast<int>(std::lround(ui->UI_Width / 5)));
+        EXPECT_EQ(thumb->height(), static_cast<int>(std::lround(ui->UI_Height / 5)));
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Image small = shots[i].Resized(thumbs[i].width(), thumbs[i].height());
+        EXPECT_LT(Difference(small, thumbs[i]), 6) << "thumbnail " << i + 1 << " is its own photograph";
+        EXPECT_GT(Difference(small, thumbs[1 - i]), 10) << "thumbnail " << 2 - i << " is another design";
+    }
+}
+
+// The photograph is taken the frame before the ribbon, the ray of light and the effect start, and
+// it leaves out what the platform lays over the game: an advertisement banner shown at the time.
+TEST(HandResultPhotograph, HoldsTheHandButNotTheRibbonNorTheAdvertisementBanner) {
+    HandResultGame g;
+    ASSERT_TRUE(g.game.Reach());
+    // A banner strip across the bottom, as the advertisement layer draws it.
+    Engine::GameObject* strip = Engine::GameObject::Create("BannerStandIn");
+    strip->ReplaceTransform<Engine::RectTransform>();
+    auto* canvas = strip->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(29000);
+    canvas->SetPlatformOverlay(true);
+    Engine::GameObject* fill = Engine::GameObject::Create("Fill", strip->transform());
+    auto* rt = fill->ReplaceTransform<Engine::RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 0});
+    rt->SetPivot({0.5f, 0});
+    rt->SetSizeDelta({0, 170});
+    fill->AddComponent<Engine::UIImage>()->SetColor(Color(0, 1, 0));
+
+    ASSERT_TRUE(g.Finish({"Accessory", 2, false, NailOption::Accessory, 3}));
+    ASSERT_TRUE(g.RibbonArrived());
+    g.h().Step();
+    Image screen;
+    ASSERT_TRUE(Engine::Graphics::CaptureScreen(screen));
+    Image photo;
+    ASSERT_TRUE(Result()->saveTexture->ReadPixels(photo));
+    ASSERT_EQ(photo.width(), screen.width());
+
+    const auto green = [](Engine::Rgba8 p) { return p.g > 200 && p.r < 60 && p.b < 60; };
+    const int bottom = screen.height() - 20, middle = screen.width() / 2;
+    EXPECT_TRUE(green(screen.GetPixel(middle, bottom))) << "the banner is on the screen";
+    EXPECT_FALSE(green(photo.GetPixel(middle, bottom))) << "but not in the photograph";
+
+    // The ribbon, where it has arrived: on the screen now, not in the photograph.
+    const float scale = static_cast<float>(screen.height()) / BootedGame::UI()->UI_Height;
+    const Image ribbonNow =
+        screen.Cropped(0, screen.height() - static_cast<int>(440 * scale), screen.width(), static_cast<int>(90 * scale));
+    const Image ribbonThen =
+        photo.Cropped(0, photo.height() - static_cast<int>(440 * scale), photo.width(), static_cast<int>(90 * scale));
+    EXPECT_GT(Difference(ribbonNow, ribbonThen), 20);
+    // Everything above the ribbon and its praise word but the growing ray is the same picture.
+    const auto saved = Image::LoadJpg(GameController::GetScreenshotPath(g.photographs + 1));
+    ASSERT_TRUE(saved);
+    EXPECT_LT(Difference(*saved, photo), 4) << "the file holds the capture";
+}
+
+// A screenshot that cannot be written costs that file only: one warning naming it, the count still
+// raised, the capture kept for the grading screen, and the customer goes on to grading.
+TEST(HandResultPhotograph, AScreenshotThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
+    HandResultGame g;
+    ASSERT_TRUE(g.game.Reach());
+    // Where the screenshots go, a file: nothing can be written under it (whoever runs the test).
+    const fs::path folder = fs::path(GameController::GetScreenshotPath(1)).parent_path();
+    fs::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+
+    Testing::LogCapture log;
+    ASSERT_TRUE(g.Finish({"Painting", 1, false, NailOption::Painting}));
+    ASSERT_TRUE(g.RibbonArrived());
+    EXPECT_EQ(DataCore::DataBaseManager::Instance()->GetAmountSavedImage(), g.photographs + 1);
+    bool named = false;
+    for (const std::string& line : log.warnings)
+        named = named || line.find("screenshot_" + std::to_string(g.photographs + 1) + ".jpg") != std::string::npos;
+    EXPECT_TRUE(named) << "a warning names the file";
+    EXPECT_TRUE(fs::exists(GameController::GetThumbnailPath(g.photographs + 1))) << "the thumbnail is its own file";
+
+    // The grading screen's fallback: the design's capture, reachable through the sequencer.
+    const auto capture = BootedGame::Sequencer()->handResult->LastCapture();
+    ASSERT_NE(capture, nullptr);
+    Image pixels;
+    ASSERT_TRUE(capture->ReadPixels(pixels));
+    EXPECT_GT(pixels.Average().a, 0.99f);
+    EXPECT_FALSE(pixels.IsSingleColor(8)) << "the composed hand, not an empty picture";
+
+    Ribbon()->myBtn->Press();
+    EXPECT_TRUE(g.h().StepUntil([] { return !BootedGame::Sequencer()->gameObject()->activeSelf(); }, 60))
+        << "the customer goes on to grading";
+}
+
+// The ribbon's button answers one tap: a double tap, in one frame or in two, opens one grading screen.
+TEST(HandResultRibbon, ADoubleTapOpensOneGradingScreen) {
+    struct TapCase {
+        const char* name;
+        int framesBetween;
+    };
+    for (const TapCase c : {TapCase{"SameFrame", 0}, TapCase{"NextFrame", 1}, TapCase{"AfterTheCover", 40}}) {
+        SCOPED_TRACE(c.name);
+        HandResultGame g;
+        ASSERT_TRUE(g.Finish({"None", 1, false, NailOption::None}));
+        ASSERT_TRUE(g.RibbonArrived());
+        // A stand-in grading screen: the slot's completion counts the screens opened.
+        static Engine::Ref<Engine::RectTransform> grading;
+        static int opened = 0;
+        opened = 0;
+        CoreUI::AddressablesManager::Instance()->TemplateOf(CoreUI::SpawnSlot::GradingScreenUI) = "UI/Layer";
+        CoreUI::SpawnBindings::Bind<Engine::RectTransform>(
+            CoreUI::SpawnSlot::GradingScreenUI, [] { return &grading; },
+            [](Engine::RectTransform&, const std::any&) { ++opened; });
+
+        Ribbon()->myBtn->Press();
+        g.h().Step(c.framesBetween);
+        if (Ribbon()) Ribbon()->myBtn->Press();
+        g.h().StepSeconds(1.5f);
+        CoreUI::SpawnBindings::Unbind(CoreUI::SpawnSlot::GradingScreenUI);
+        EXPECT_EQ(opened, 1);
+        EXPECT_FALSE(BootedGame::Sequencer()->gameObject()->activeSelf());
+    }
+}
+
+// The ribbon rises in half a second, and only then does its button come alive and the praise pulse.
+TEST(HandResultRibbon, TheButtonComesAliveWhenTheRibbonHasArrived) {
+    HandResultGame g;
+    ASSERT_TRUE(g.Finish({"None", 1, false, NailOption::None}));
+    ASSERT_TRUE(g.h().StepUntil([] { return Ribbon() && Shown(Ribbon()->banner); }, 60));
+    EXPECT_FALSE(Ribbon()->myBtn->interactable());
+    EXPECT_FALSE(Result()->lightray->localScale().x >= 1.0f);
+    g.h().StepSeconds(0.3f);
+    EXPECT_FALSE(Ribbon()->myBtn->interactable()) << "still rising";
+    ASSERT_TRUE(g.RibbonArrived());
+    EXPECT_NEAR(Ribbon()->banner->anchoredPosition().y, CoreUI::HandResultUIController::BANNER_END.y, 0.5f);
+    EXPECT_NEAR(Ribbon()->banner->sizeDelta().x, BootedGame::UI()->UI_Width, 0.5f);
+    EXPECT_NEAR(Result()->lightray->localScale().x, 1.0f, 1e-3f);
+    const float before = Ribbon()->amazing->rectTransform()->localScale().x;
+    g.h().StepSeconds(0.3f);
+    EXPECT_NE(Ribbon()->amazing->rectTransform()->localScale().x, before) << "the praise pulses";
+}
+
+}  // namespace
