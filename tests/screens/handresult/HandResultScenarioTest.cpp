@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,9 @@
 #include "screens/handresult/HandResultController.h"
 #include "screens/handresult/HandResultPart.h"
 #include "screens/handresult/HandResultUIController.h"
+#include "stations/painting/ChoosePaintColorsPopup.h"
+#include "stations/painting/NailPaintingController.h"
+#include "stations/painting/PaintColorItem.h"
 #include "tests/support/DecorationGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -176,7 +180,9 @@ TEST_P(HandResultComposition, ShowsTheRecordedDesignOnThePresentationHand) {
     if (const char* dir = std::getenv("PINAVELI_SCREENS_DIR"); dir && std::string(d.name).rfind("Shot", 0) == 0) {
         ASSERT_TRUE(g.RibbonArrived());
         g.h().StepSeconds(0.4f);
-        DecorationGame::Shoot((std::string("hand-result-") + (d.name + 4)).c_str());
+        std::string name = std::string("hand-result-") + (d.name + 4);
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        DecorationGame::Shoot(name.c_str());
     }
 }
 
@@ -190,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Design{"ShotAccessory", 3, false, NailOption::Accessory, 5},
                       Design{"ShotMarble", 1, false, NailOption::Marble, 3},
                       Design{"MarbleOnAnotherShape", 4, false, NailOption::Marble, 9},
-                      Design{"ShotPainting", 6, false, NailOption::Painting},
+                      Design{"Painting", 6, false, NailOption::Painting},
                       Design{"GlowColour", 2, true, NailOption::Accessory, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -299,6 +305,52 @@ TEST(HandResultPhotograph, AScreenshotThatCannotBeWrittenIsLoggedAndPlayGoesOn) 
     Ribbon()->myBtn->Press();
     EXPECT_TRUE(g.h().StepUntil([] { return !BootedGame::Sequencer()->gameObject()->activeSelf(); }, 60))
         << "the customer goes on to grading";
+}
+
+// The painting the player made is the one on the presentation hand, and in its photograph.
+TEST(HandResultPhotograph, APaintingShowsThePlayersStrokes) {
+    HandResultGame g;
+    ASSERT_TRUE(g.game.Reach(2));
+    GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
+    sequencer->OnChoosingNailPainting();
+    ASSERT_TRUE(g.h().StepUntil([] { return BootedGame::UI()->choosePaintColorsPop.Get() != nullptr; }, 60));
+    g.h().StepSeconds(0.6f);
+    GamePlay::ChoosePaintColorsPopup* popup = BootedGame::UI()->choosePaintColorsPop.Get();
+    GamePlay::PaintColorItem* item = popup->items[4].Get();
+    item->myBtn->Press();
+    g.h().Step();
+    const Engine::Rgba8 marker = Engine::Rgba8::FromColor(item->myData->color);
+
+    // Across the middle nail, in the station's own coordinates (the presentation hand shares them).
+    auto* station = dynamic_cast<GamePlay::NailPaintingController*>(sequencer->nailPainting.Get());
+    ASSERT_NE(station, nullptr);
+    const auto world = [station](Engine::Vec2 local) {
+        const Engine::Vec3 w = station->transform()->TransformPoint({local.x, local.y, 0});
+        return Engine::Vec2{w.x, w.y};
+    };
+    const Engine::Vec2 middleNail{-0.487f, 1.744f};
+    g.h().PressWorld(world({middleNail.x - 0.4f, middleNail.y}));
+    g.h().Step();
+    for (int i = 0; i <= 8; ++i) {
+        g.h().MoveToWorld(world({middleNail.x - 0.4f + 0.1f * i, middleNail.y}));
+        g.h().Step();
+    }
+    g.h().Release();
+    g.h().Step();
+    ASSERT_TRUE(popup->doneBtn->gameObject()->activeSelf());
+    popup->doneBtn->Press();
+    const std::string thumbnail = GameController::GetThumbnailPath(1);
+    ASSERT_TRUE(g.h().StepUntil([&thumbnail] { return fs::exists(thumbnail); }, 6 * 60));
+
+    Image photo;
+    ASSERT_TRUE(Result()->saveTexture->ReadPixels(photo));
+    const Engine::Vec2 px = Testing::AppHarness::WorldToPixels(world(middleNail));
+    const Engine::Rgba8 at = photo.GetPixel(static_cast<int>(px.x), photo.height() - 1 - static_cast<int>(px.y));
+    EXPECT_LE(std::abs(at.r - marker.r) + std::abs(at.g - marker.g) + std::abs(at.b - marker.b), 45)
+        << "the stroke at the middle nail: " << int(at.r) << "," << int(at.g) << "," << int(at.b);
+    ASSERT_TRUE(g.RibbonArrived());
+    g.h().StepSeconds(0.4f);
+    DecorationGame::Shoot("hand-result-painting");
 }
 
 // The ribbon's button answers one tap: a double tap, in one frame or in two, opens one grading screen.

@@ -8,7 +8,7 @@
 #include "screens/widgets/NoInternetPopupController.h"
 #include "screens/widgets/SettingsPopupController.h"
 #include "screens/widgets/SwitchUIButtonController.h"
-#include "tests/support/BootedGame.h"
+#include "tests/support/DecorationGame.h"
 
 namespace {
 
@@ -56,6 +56,7 @@ TEST_P(SettingsSwitches, StoreTheirStateAndLeaveTheOtherKindOfSoundAlone) {
     }
     game.h().StepSeconds(0.5f);
     EXPECT_EQ(sound->CheckPlayingSound("BGM"), c.bgmAfter);
+    if (std::string(c.name) == "MusicOffKeepsTheEffects") GameplayTest::DecorationGame::Shoot("settings-popup");
 
     Popup()->backBtn->Press();
     EXPECT_TRUE(sound->CheckPlayingSound("Close_UI") || db->GetSoundStatus() == 0);
