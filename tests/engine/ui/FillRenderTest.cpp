@@ -238,5 +238,25 @@ TEST_F(UiPixels, AWorldSpaceCanvasIsSeenThroughTheCameraAndHitThere) {
     EXPECT_EQ(EventSystem::Raycast({100, 100}), nullptr);
 }
 
+// What the platform lays over the game is on the screen but not in the game's own photographs, and
+// taking one leaves the frame as it was for a later capture.
+TEST_F(UiPixels, APhotographLeavesOutThePlatformsLayersAndTheFrameKeepsThem) {
+    Canvas* game = MakeCanvas(0);
+    MakeImage("Game", game->transform(), {0, 0}, {200, 200}, Color(0, 0, 1));
+    Canvas* banner = MakeCanvas(100);
+    banner->SetPlatformOverlay(true);
+    MakeImage("Banner", banner->transform(), {0, -80}, {200, 40}, Color(0, 1, 0));  // the bottom 40 pixels
+
+    const Image frame = Capture();
+    EXPECT_TRUE(Near(At(frame, 100, 20), {0, 255, 0, 255})) << Show(At(frame, 100, 20));
+    Image photo;
+    ASSERT_TRUE(Graphics::CapturePhoto(photo));
+    EXPECT_TRUE(Near(At(photo, 100, 20), {0, 0, 255, 255})) << Show(At(photo, 100, 20));
+    EXPECT_TRUE(Near(At(photo, 100, 150), At(frame, 100, 150)));
+    Image after;
+    ASSERT_TRUE(Graphics::CaptureScreen(after));
+    EXPECT_TRUE(Near(At(after, 100, 20), {0, 255, 0, 255})) << "the frame still has the banner";
+}
+
 }  // namespace
 }  // namespace UiTest
