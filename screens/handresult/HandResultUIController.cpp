@@ -72,6 +72,19 @@ void HandResultUIController::Show() {
         arrived();
 }
 
+void HandResultUIController::Hide() {
+    if (amazing) {
+        Engine::Tween::Kill(amazing);
+        Engine::Tween::Kill(amazing->rectTransform());
+    }
+    if (banner) {
+        Engine::Tween::Kill(banner);
+        banner->gameObject()->SetActive(false);
+    }
+    if (myBtn) myBtn->SetInteractable(false);
+    gameObject()->SetActive(false);
+}
+
 void HandResultUIController::OnClickMyButton() {
     // A second tap before the cover is up would open the grading screen twice, and pay twice.
     if (isLeaving) return;

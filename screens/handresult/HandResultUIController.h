@@ -30,6 +30,7 @@ public:
     std::vector<std::string> congrats;
 
     void Show() override;
+    void Hide() override;
     void OnClickMyButton();
 
 protected:

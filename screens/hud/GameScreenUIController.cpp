@@ -46,6 +46,7 @@ void GameScreenUIController::Init(int amountStep) {
 }
 
 void GameScreenUIController::HideAllUI() {
+    if (handResultUI) handResultUI->Hide();
     HideSteps();
     HideProgressBar();
     HideCongratsUI();

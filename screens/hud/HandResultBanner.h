@@ -8,6 +8,8 @@ namespace CoreUI {
 class HandResultBanner : public Engine::Behaviour {
 public:
     virtual void Show() = 0;
+    // Gone, with the button dead: a new customer's screen starts without it.
+    virtual void Hide() = 0;
 };
 
 }  // namespace CoreUI

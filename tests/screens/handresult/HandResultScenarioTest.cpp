@@ -84,6 +84,7 @@ class HandResultGame {
 public:
     bool Finish(const Design& d) {
         if (!game.Reach(d.shape, 1)) return false;
+        ribbonHiddenAtStart = !Ribbon() || !Shown(Ribbon()->banner);
         GamePlay::GamePlayController* s = BootedGame::Sequencer();
         s->nailData.colorSO = GamePlay::DataAssets::LoadColorDataSO(
             d.glow ? GamePlay::ColorFamily::PowderGlow : GamePlay::ColorFamily::PowderNormal, 2);
@@ -113,6 +114,7 @@ public:
 
     DecorationGame game;
     int photographs = 0;
+    bool ribbonHiddenAtStart = false;
 };
 
 class HandResultComposition : public ::testing::TestWithParam<Design> {};
@@ -207,6 +209,7 @@ TEST(HandResultPhotograph, TwoCustomersLeaveScreenshotsAndThumbnailsOneAndTwo) {
     ASSERT_TRUE(g.Finish({"First", 1, false, NailOption::Stencil, 4}));
     ASSERT_TRUE(g.RibbonArrived());
     ASSERT_TRUE(g.Finish({"Second", 3, true, NailOption::Marble, 2}));
+    EXPECT_TRUE(g.ribbonHiddenAtStart) << "the first customer's ribbon is gone from the second's screen";
     g.h().Step(3);
     EXPECT_EQ(DataCore::DataBaseManager::Instance()->GetAmountSavedImage(), 2);
 
