@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/home/HomeScreenUIController.h"
+#include "screens/widgets/SettingsPopupController.h"
 #include "screens/hud/UIGuideController.h"
 #include "sdk/services/EventLog.h"
 #include "tests/support/BootedGame.h"
@@ -454,8 +455,17 @@ TEST(HomeScreen, ShopsNotBuiltYetSaySoWhenPressed) {
     const Engine::GameObject* notice = p.game.h().Find("Canvas/GuideText");
     ASSERT_NE(notice, nullptr);
     HomeScreenUIController* home = Screen();
-    for (const Engine::Button* button :
-         {home->settingBtn, home->furnitureShopBtn, home->nailShopBtn, home->toolShopBtn}) {
+    // The settings popup exists: its button opens it, with no notice.
+    p.Tap(home->settingBtn);
+    p.game.h().Step(2);
+    CoreUI::SettingsPopupController* settings = BootedGame::UI()->settingsPop.Get();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(Shown(notice));
+    ASSERT_NE(settings->backBtn, nullptr);
+    p.game.h().StepSeconds(1.0f);  // its back button wakes once the popup has zoomed in
+    p.Tap(settings->backBtn);
+    p.game.h().StepSeconds(1.0f);
+    for (const Engine::Button* button : {home->furnitureShopBtn, home->nailShopBtn, home->toolShopBtn}) {
         SCOPED_TRACE(button->gameObject()->name());
         p.Tap(button);
         p.game.h().Step(2);
