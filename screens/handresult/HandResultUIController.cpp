@@ -97,7 +97,13 @@ void HandResultUIController::OnClickMyButton() {
         GameController* game = GameController::Instance();
         if (GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr)
             sequencer->gameObject()->SetActive(false);
-        if (UIManager* manager = UIManager::Instance()) manager->SpawnGradingScreenUI();
+        // A build without the grading screen still goes round the day: the parlour comes back.
+        if (UIManager* manager = UIManager::Instance()) {
+            if (SpawnBindings::IsBound(SpawnSlot::GradingScreenUI))
+                manager->SpawnGradingScreenUI();
+            else
+                manager->SpawnHomeScreenUI();
+        }
         if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
             mediation->ShowInterstitials(false, nullptr);
     });

@@ -29,7 +29,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "screens/handresult/HandResultUIController.h"
 #include "screens/home/HomeScreenUIController.h"
+#include "screens/hud/GameScreenUIController.h"
 #include "screens/widgets/SettingsPopupController.h"
 #include "screens/hud/UIGuideController.h"
 #include "sdk/services/EventLog.h"
@@ -92,6 +94,20 @@ void Shoot(const char* name) {
 }
 
 // The booted game on its home screen.
+// The finished hand is shown and photographed; its ribbon's button leads on, as a player taps it.
+bool LeaveTheFinishedHand(BootedGame& game) {
+    auto ribbon = []() -> const Engine::Button* {
+        CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get();
+        auto* banner = screen ? dynamic_cast<CoreUI::HandResultUIController*>(screen->handResultUI) : nullptr;
+        return banner && banner->myBtn && banner->myBtn->IsInteractable() && Shown(banner->myBtn) ? banner->myBtn
+                                                                                                 : nullptr;
+    };
+    if (!game.h().StepUntil([&] { return ribbon() != nullptr && !BootedGame::UI()->IsTransition(); }, 6 * 60))
+        return false;
+    game.h().Tap(CentreOf(*ribbon()->gameObject()));
+    return true;
+}
+
 class Parlour {
 public:
     explicit Parlour(int tutIndex = 8, const char* adFinish = "watched") : game(tutIndex, AdSettings(adFinish)) {
@@ -126,6 +142,7 @@ public:
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
         if (!sequencer) return false;
         sequencer->GameplayCompleted();
+        if (!LeaveTheFinishedHand(game)) return false;
         return game.h().StepUntil([] { return Screen() != nullptr && !BootedGame::UI()->IsTransition(); }, 6 * 60) &&
                WaitForButtons();
     }
@@ -357,8 +374,9 @@ TEST(HomeScreen, AServedCustomerWalksOutAndTheNextComesIn) {
     ASSERT_TRUE(p.WaitForGameplay());
     EXPECT_EQ(p.InterstitialRequests(), before) << "starting a customer is no break for an advertisement";
     ASSERT_TRUE(p.FinishCustomer());
-    // The break between two customers asks for one.
-    EXPECT_EQ(p.InterstitialRequests(), before + 1);
+    // The break between two customers asks twice, as her last station ends and as the finished
+    // hand is left; the interval between advertisements lets at most one of them show.
+    EXPECT_EQ(p.InterstitialRequests(), before + 2);
     EXPECT_EQ(Db().GetCurrentCustomerToday(), 2);
     EXPECT_EQ(Db().GetTotalCustomer(), 3);
     EXPECT_NE(Game().customerData.so->id, first);
@@ -486,6 +504,7 @@ TEST(HomeScreen, AFreshInstallPlaysTheTutorialCustomerAndThenOpensTheParlour) {
     // Her guided choice moves the tutorial on, then her last station ends her.
     Db().AdvanceTutIndexFrom(1);
     BootedGame::Sequencer()->GameplayCompleted();
+    ASSERT_TRUE(LeaveTheFinishedHand(game));
     ASSERT_TRUE(game.h().StepUntil(
         [] {
             const HomeScreenUIController* s = Screen();
