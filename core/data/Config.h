@@ -57,4 +57,6 @@ public:
     static constexpr const char* KEY_FIRST_APP_OPEN = "FIRST_APP_OPEN_PINAVELI";
     static constexpr const char* KEY_TUT_INDEX = "TUT_INDEX_PINAVELI";
     static constexpr const char* KEY_ODD_OR_EVEN_REQUEST = "ODD_OR_EVEN_REQUEST_PINAVELI";
+    // The served customer's pay until the grading screen hands it over (0: nothing owed).
+    static constexpr const char* KEY_PENDING_PAY = "PENDING_PAY_PINAVELI";
 };

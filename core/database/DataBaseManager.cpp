@@ -1,6 +1,8 @@
 #include "core/database/DataBaseManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 #include "core/data/Config.h"
@@ -50,6 +52,7 @@ void DataBaseManager::BindStore(Engine::PreferenceStore& preferenceStore) {
     if (store == &preferenceStore) return;
     store = &preferenceStore;
     if (GetTutCompleted() != 0) SetTutIndex(TUT_INDEX_FINISHED);
+    SettlePendingPay();
 }
 
 bool DataBaseManager::HasStore(const std::string& key) const {
@@ -116,26 +119,38 @@ int DataBaseManager::GetCustomerIDToday() const {
 
 void DataBaseManager::PopListCustomerIDToday() {
     if (!HasStore(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY)) return;
+    store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, PoppedListCustomerIDToday());
+}
+
+std::string DataBaseManager::PoppedListCustomerIDToday() const {
     const std::string list = store->GetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, DEFAULT_LIST_CUSTOMER_ID_TODAY);
     const std::size_t separator = list.find('_');
-    store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY,
-                     separator == std::string::npos ? "" : list.substr(separator + 1));
+    return separator == std::string::npos ? "" : list.substr(separator + 1);
 }
 
 void DataBaseManager::SetListCustomerIDToday(std::span<const int> ids) {
     if (!HasStore(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY)) return;
+    store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, JoinIds(ids));
+}
+
+std::string DataBaseManager::JoinIds(std::span<const int> ids) {
     std::string text;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (i > 0) text += '_';
         text += std::to_string(ids[i]);
     }
-    store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, text);
+    return text;
+}
+
+void DataBaseManager::ResetListCustomerIDToday(int day) {
+    const std::vector<int> ids = DrawListCustomerID(day);
+    SetListCustomerIDToday(ids);
 }
 
 // The day's customers plus four spares, so that declined VIPs (at most two a day) can be replaced.
 // The first customer is always a regular one, and on five-customer days the specials (10..12) never
 // stand side by side.
-void DataBaseManager::ResetListCustomerIDToday(int day) {
+std::vector<int> DataBaseManager::DrawListCustomerID(int day) {
     const int count = GamePlay::GetAmountCustomerByDay(day);
     std::vector<int> regular{1, 2, 3, 4, 5, 6, 7, 8, 9};
     std::vector<int> ids;
@@ -154,7 +169,52 @@ void DataBaseManager::ResetListCustomerIDToday(int day) {
             ids.push_back(i == positions[0] || i == positions[1] ? DrawFrom(special) : DrawFrom(regular));
     }
     for (int i = 0; i < 4; ++i) ids.push_back(DrawFrom(regular));
-    SetListCustomerIDToday(ids);
+    return ids;
+}
+
+void DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
+    if (!HasStore(CONFIG::KEY_PENDING_PAY)) return;
+    const std::string list = served.dayEnded ? JoinIds(DrawListCustomerID(served.gameDay)) : PoppedListCustomerIDToday();
+    std::vector<Engine::PreferenceStore::Write> writes{
+        {CONFIG::KEY_TOTAL_CUSTOMER, served.totalCustomer},
+        {CONFIG::KEY_CURRENT_CUSTOMER_TODAY, served.currentCustomerToday},
+        {CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, list},
+        {CONFIG::KEY_PENDING_PAY, std::max(0, served.pendingPay)},
+    };
+    if (served.dayEnded) writes.push_back({CONFIG::KEY_GAME_DAY, served.gameDay});
+    store->SetMany(writes);
+}
+
+int DataBaseManager::GetPendingPay() const { return ReadInt(CONFIG::KEY_PENDING_PAY, 0); }
+
+void DataBaseManager::PayPending(int amount) {
+    if (!HasStore(CONFIG::KEY_PENDING_PAY)) return;
+    const Engine::PreferenceStore::Write writes[] = {
+        {CONFIG::KEY_MONEY, AddCoins(GetMoney(), amount)},
+        {CONFIG::KEY_PENDING_PAY, 0},
+    };
+    store->SetMany(writes);
+}
+
+// A pay that was never handed over (the game was left on the result or grading screen) is the
+// player's: it reaches the money the next time the store is bound, once, since it is cleared in the
+// same write.
+void DataBaseManager::SettlePendingPay() {
+    const int pending = store->GetInt(CONFIG::KEY_PENDING_PAY, 0);
+    if (pending == 0 && !store->HasKey(CONFIG::KEY_PENDING_PAY)) return;
+    if (pending < 0) {
+        Engine::Log::Error(std::string("Key '") + CONFIG::KEY_PENDING_PAY + "' holds " + std::to_string(pending) +
+                           ", which is no pay; it is cleared and the money kept");
+        store->SetInt(CONFIG::KEY_PENDING_PAY, 0);
+        return;
+    }
+    if (pending > 0) PayPending(pending);
+}
+
+// Money never wraps round to a debt, however much a broken store or a long game adds up.
+int DataBaseManager::AddCoins(int money, int amount) {
+    const long long sum = static_cast<long long>(money) + amount;
+    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 int DataBaseManager::GetFurnitureWallId() const { return ReadInt(CONFIG::KEY_FURNITURE_WALL_ID, 0); }

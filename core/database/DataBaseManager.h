@@ -2,6 +2,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/singleton/HSingleton.h"
 
@@ -20,6 +21,17 @@ namespace DataCore {
 // (SetDefaultStore); used with no store at all, every call says so and falls back to the defaults.
 class DataBaseManager : public HSingleton<DataBaseManager> {
 public:
+    // What is stored when a customer's last station ends. When the day ended with her, the counts
+    // are already the new day's (today's count 0, gameDay the next day) and a new list is drawn.
+    struct ServedCustomer {
+        int totalCustomer = 0;
+        int currentCustomerToday = 0;
+        int gameDay = 0;
+        bool dayEnded = false;
+        // Her pay before any doubling by an advertisement; handed over by the grading screen.
+        int pendingPay = 0;
+    };
+
     static constexpr const char* DEFAULT_LIST_CUSTOMER_ID_TODAY = "1_2_10_3_4_5_6";
     // The stored tutorial index one past the last step: the tutorial is finished.
     static constexpr int TUT_INDEX_FINISHED = 8;
@@ -63,6 +75,13 @@ public:
     void SetGameDay(int day);
     int GetCurrentCustomerToday() const;
     void SetCurrentCustomerToday(int amount);
+
+    // The customer counts, the day, the customer list and her pay as pending, in one write: a kill
+    // on the result or grading screen keeps either none of it or all of it, pay included.
+    void SetServedCustomer(const ServedCustomer& served);
+    int GetPendingPay() const;
+    // Adds `amount` (the pay, doubled or not) to the money and clears the pending pay, in one write.
+    void PayPending(int amount);
 
     int GetUnlockedForm(int id) const;
     void SetUnlockedForm(int id);
@@ -118,6 +137,12 @@ protected:
 private:
     // Binding a store is the moment its tutorial-finished marker is honoured.
     void BindStore(Engine::PreferenceStore& preferenceStore);
+    // Pays what a customer was still owed when the game last ended.
+    void SettlePendingPay();
+    std::string PoppedListCustomerIDToday() const;
+    static std::string JoinIds(std::span<const int> ids);
+    static std::vector<int> DrawListCustomerID(int day);
+    static int AddCoins(int money, int amount);
     bool HasStore(const std::string& key) const;
     int ReadInt(const std::string& key, int defaultValue) const;
     void WriteInt(const std::string& key, int value);

@@ -108,23 +108,26 @@ void GameController::CustomerRequestCompleted() {
         db->SetOddOrEventRequest(1);
 }
 
-void GameController::SaveData() {
+void GameController::SaveData(int pendingPay) {
     DataCore::DataBaseManager* db = Db();
     if (!db) return;
     const int day = db->GetGameDay();
-    int served = db->GetCurrentCustomerToday();
-    db->SetTotalCustomer(db->GetTotalCustomer() + 1);
-    ++served;
+    const int served = db->GetCurrentCustomerToday() + 1;
+    DataCore::DataBaseManager::ServedCustomer record;
+    record.totalCustomer = db->GetTotalCustomer() + 1;
+    record.pendingPay = pendingPay;
     const GameFlowHooks& hooks = GameFlowHooks::Current();
+    // Stored in one write before the result screens, her pay with it: quitting during them loses nothing.
     if (served < GetAmountCustomerByDay(day)) {
-        db->SetCurrentCustomerToday(served);
-        db->PopListCustomerIDToday();
+        record.currentCustomerToday = served;
+        record.gameDay = day;
+        db->SetServedCustomer(record);
         isLastCustomerToday = false;
     } else {
-        // The day is stored as over now, before the result screens: quitting during them loses nothing.
-        db->SetGameDay(day + 1);
-        db->SetCurrentCustomerToday(0);
-        db->ResetListCustomerIDToday(day + 1);
+        record.currentCustomerToday = 0;
+        record.gameDay = day + 1;
+        record.dayEnded = true;
+        db->SetServedCustomer(record);
         isLastCustomerToday = true;
         if (hooks.logEndDayEvent) hooks.logEndDayEvent(day);
     }

@@ -58,9 +58,10 @@ public:
     static int GetAmountCustomerByDay(int day);
     // The player accepted the current customer: used-item mark, prevCustomerData, request alternation.
     void CustomerRequestCompleted();
-    // The end of a customer, once her last station is done: counts her, and ends the day after its
-    // last customer (next day, a new customer list, isLastCustomerToday).
-    void SaveData();
+    // The end of a customer, once her last station is done: counts her, ends the day after its last
+    // customer (next day, a new customer list, isLastCustomerToday) and keeps her pay as pending
+    // until the grading screen hands it over, all in one write.
+    void SaveData(int pendingPay = 0);
 
     void SetNoneRequest();
     // Each ignores an id outside its catalogue (1..25, 1..17, 1..10) and keeps the request.

@@ -8,6 +8,7 @@
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
+#include "core/gameplay/RequestGrading.h"
 #include "core/gameplay/ShapeLookup.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
@@ -357,8 +358,15 @@ void GamePlayController::GameplayCompleted() {
         covered();
 }
 
+// Her pay is known as soon as the design is: stored with her, so leaving before the grading screen
+// pays it loses nothing.
 void GamePlayController::SaveData() {
-    if (GameController* game = GameController::Instance()) game->SaveData();
+    GameController* game = GameController::Instance();
+    if (!game) return;
+    GradedDesign design{nailData, stencilData, accessoryData, marbleData};
+    const bool met = RequestGrading::IsRequestMet(game->customerData.request, design);
+    const bool vip = game->customerData.so && game->customerData.so->isVip;
+    game->SaveData(RequestGrading::BonusMoney(met, vip));
 }
 
 }  // namespace GamePlay

@@ -12,8 +12,6 @@ namespace Engine {
 // every store, and it is the read side of the SQLite store: reads never touch the disk.
 class MemoryPreferenceStore : public PreferenceStore {
 public:
-    using Value = std::variant<int, std::string>;
-
     int GetInt(const std::string& key, int defaultValue = 0) const override;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     bool HasKey(const std::string& key) const override;

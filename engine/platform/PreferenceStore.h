@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <variant>
 
 namespace Engine {
 
@@ -14,6 +16,13 @@ namespace Engine {
 // again after the next write that succeeds. Main thread only.
 class PreferenceStore {
 public:
+    using Value = std::variant<int, std::string>;
+    // One key and the value it is to hold, for SetMany.
+    struct Write {
+        std::string key;
+        Value value;
+    };
+
     virtual ~PreferenceStore() = default;
 
     virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
@@ -23,6 +32,9 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // Values that only make sense together (a served customer and the pay she is owed), committed
+    // as one: a process killed at any moment finds all of them stored or none.
+    virtual void SetMany(std::span<const Write> writes);
 
     // The store on SQLite at `file` (created with its folder when missing). A file that cannot be
     // read as a store is moved aside (to `file` + ".corrupt-<time>") and a fresh store starts with

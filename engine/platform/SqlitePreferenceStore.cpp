@@ -289,6 +289,32 @@ void SqlitePreferenceStore::DeleteAll() {
     if (db) clearUnsaved = !Step(statements->deleteAll, "the removal of every key", true);
 }
 
+void SqlitePreferenceStore::SetMany(std::span<const Write> writes) {
+    if (writes.empty()) return;
+    for (const Write& write : writes) {
+        if (const int* number = std::get_if<int>(&write.value))
+            cache.SetInt(write.key, *number);
+        else
+            cache.SetString(write.key, std::get<std::string>(write.value));
+    }
+    if (!db) return;
+    bool saved = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const Write& write : writes) saved = saved && Save(write.key, false);
+    saved = sqlite3_exec(db, saved ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && saved;
+    if (saved) {
+        RetryUnsaved();
+        return;
+    }
+    // A rolled-back statement may have left its key marked as saved: all of them go again together.
+    std::string names;
+    for (const Write& write : writes) {
+        unsaved.insert(write.key);
+        names += (names.empty() ? "'" : ", '") + write.key + "'";
+    }
+    Log::Error("PreferenceStore: could not save " + names + " in " + file.string() +
+               "; the values are kept for this session and saved with the next write that succeeds");
+}
+
 void SqlitePreferenceStore::Adopt(const MemoryPreferenceStore& values) {
     if (values.Count() == 0) return;
     const std::vector<std::string> keys = values.Keys();

@@ -69,6 +69,21 @@ TEST_P(AnyPreferenceStore, DeletesForgetKeys) {
     EXPECT_FALSE(store->HasKey("c"));
 }
 
+TEST_P(AnyPreferenceStore, SetManyWritesEveryValueOfEitherKind) {
+    store->SetInt("PLAYER_MONEY_PINAVELI", 100);
+    const PreferenceStore::Write writes[] = {
+        {"PLAYER_MONEY_PINAVELI", 420},
+        {"LIST_CUSTOMER_ID_TODAY_PINAVELI", "3_4_5"s},
+        {"PENDING_PAY_PINAVELI", 0},
+    };
+    store->SetMany(writes);
+    EXPECT_EQ(store->GetInt("PLAYER_MONEY_PINAVELI"), 420);
+    EXPECT_EQ(store->GetString("LIST_CUSTOMER_ID_TODAY_PINAVELI"), "3_4_5");
+    EXPECT_TRUE(store->HasKey("PENDING_PAY_PINAVELI"));
+    store->SetMany({});
+    EXPECT_EQ(store->GetInt("PLAYER_MONEY_PINAVELI"), 420);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, AnyPreferenceStore,
     testing::Values(StoreKind{"InMemory", [](const TempFolder&) { return PreferenceStore::InMemory(); }},
@@ -198,6 +213,45 @@ TEST_F(SqliteStore, AFailedWriteIsLoggedKeptAndSavedLater) {
     EXPECT_EQ(store->GetInt("PLAYER_MONEY_PINAVELI"), 300);
     EXPECT_EQ(store->GetString("LIST_CUSTOMER_ID_TODAY_PINAVELI"), "3_4");
     EXPECT_EQ(store->GetInt("after"), 2);
+}
+
+// Values written together are one commit: they reach the file together, and when the disk refuses
+// them they are kept together, reported once, and saved together with the next write that succeeds.
+TEST_F(SqliteStore, ValuesWrittenTogetherAreSavedAndRetriedTogether) {
+    auto store = PreferenceStore::OpenSqlite(file);
+    ASSERT_NE(store, nullptr);
+    const PreferenceStore::Write served[] = {{"CURRENT_CUSTOMER_TODAY_PINAVELI", 2}, {"PENDING_PAY_PINAVELI", 320}};
+    store->SetMany(served);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        const PreferenceStore::Write paid[] = {{"PLAYER_MONEY_PINAVELI", 320}, {"PENDING_PAY_PINAVELI", 0}};
+        store->SetMany(paid);
+        ASSERT_EQ(log.errors.size(), 1u);
+        EXPECT_NE(log.errors[0].find("'PLAYER_MONEY_PINAVELI', 'PENDING_PAY_PINAVELI'"), std::string::npos)
+            << log.errors[0];
+        EXPECT_EQ(store->GetInt("PLAYER_MONEY_PINAVELI"), 320);
+        EXPECT_EQ(store->GetInt("PENDING_PAY_PINAVELI", -1), 0);
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    {
+        // What the file holds now: the refused pair reached it neither in part nor in whole.
+        auto reader = PreferenceStore::OpenSqlite(file);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->GetInt("PENDING_PAY_PINAVELI"), 320);
+        EXPECT_FALSE(reader->HasKey("PLAYER_MONEY_PINAVELI"));
+    }
+
+    store->SetInt("after", 1);
+    store.reset();
+    store = PreferenceStore::OpenSqlite(file);
+    EXPECT_EQ(store->GetInt("CURRENT_CUSTOMER_TODAY_PINAVELI"), 2);
+    EXPECT_EQ(store->GetInt("PLAYER_MONEY_PINAVELI"), 320);
+    EXPECT_EQ(store->GetInt("PENDING_PAY_PINAVELI", -1), 0);
 }
 
 }  // namespace
