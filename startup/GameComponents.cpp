@@ -9,8 +9,10 @@
 #include "core/ui/UIManager.h"
 #include "engine/audio/AudioSource.h"
 #include "screens/home/HomeComponents.h"
+#include "screens/grading/GradingComponents.h"
 #include "screens/handresult/HandResultComponents.h"
 #include "screens/hud/HudComponents.h"
+#include "screens/rewards/RewardComponents.h"
 #include "screens/widgets/NoInternetPopupController.h"
 #include "screens/widgets/WidgetComponents.h"
 #include "engine/template/ComponentRegistry.h"
@@ -66,6 +68,7 @@ void BindGameSlots() {
     GamePlay::BindGamePlaySlot();
     CoreUI::BindGameScreenSlot();
     CoreUI::BindHomeScreenSlot();
+    CoreUI::BindGradingScreenSlot();
     GamePlay::BindChooserSlot();
     GamePlay::BindStencilSlots();
     GamePlay::BindAccessorySlots();
@@ -95,6 +98,8 @@ void RegisterGameComponents() {
     CoreUI::RegisterHomeComponents();
     CoreUI::RegisterWidgetComponents();
     GamePlay::RegisterHandResultComponents();
+    CoreUI::RegisterRewardComponents();
+    CoreUI::RegisterGradingComponents();
     RegisterStartupComponents();
 }
 

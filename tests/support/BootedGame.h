@@ -19,12 +19,15 @@ namespace GameplayTest {
 // The whole game (link startup), booted headless on a fresh data folder, with the player past the tutorial
 // and start-up finished: the state in which the home screen hands a customer to Play.
 // A settings file (as --settings) can tune the SDK's local services, e.g. to let advertisements
-// finish by themselves.
+// finish by themselves. Given a data folder of its own, the game boots on whatever that folder holds
+// and leaves it behind, so a second game can be launched on what the first one stored.
 class BootedGame {
 public:
-    explicit BootedGame(int tutIndex = 2, const std::string& settingsText = {})
-        : data(std::filesystem::temp_directory_path() / DataName()) {
-        std::filesystem::remove_all(data);
+    explicit BootedGame(int tutIndex = 2, const std::string& settingsText = {},
+                        const std::filesystem::path& keptData = {})
+        : data(keptData.empty() ? std::filesystem::temp_directory_path() / DataName() : keptData),
+          keepData(!keptData.empty()) {
+        if (!keepData) std::filesystem::remove_all(data);
         Engine::AppOptions o;
         o.headless = true;
         o.seed = 7;
@@ -58,7 +61,7 @@ public:
     ~BootedGame() {
         harness.reset();
         std::error_code ignored;
-        std::filesystem::remove_all(data, ignored);
+        if (!keepData) std::filesystem::remove_all(data, ignored);
     }
 
     Testing::AppHarness& h() { return *harness; }
@@ -79,6 +82,7 @@ private:
         return name;
     }
     std::filesystem::path data;
+    bool keepData = false;
     Pinaveli::GameBoot boot;
     std::unique_ptr<Testing::AppHarness> harness;
 };

@@ -221,6 +221,21 @@ void AddUi(Output& out) {
         c.RoundRectCentred({0, 0}, 900, 580, 44);
         c.StrokeDashed(WithAlpha(PINK, 0.8f), 4, 16);
     });
+    // The grading screen's photograph sits in a polaroid-like card; the placeholder stands in for a
+    // photograph that could be neither read back nor captured, so the card is never empty.
+    Queue(out, "PhotoFrame", 620, 1040, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 600, 1020, 40); }, Hex(0xFFFFFF), 6, 0.25);
+        c.RoundRectCentred({0, 0}, 556, 976, 18);
+        c.Stroke(WithAlpha(PINK, 0.7f), 4);
+    });
+    Queue(out, "PhotoPlaceholder", 540, 960, [](Canvas& c) {
+        c.RoundRectCentred({0, 0}, 540, 960, 12);
+        c.Fill(CREAM);
+        c.Heart({0, 0}, 150);
+        c.Fill(WithAlpha(PINK, 0.45f));
+        c.Circle({0, 0}, 40);
+        c.Fill(Color(1, 1, 1, 0.5f));
+    });
     Queue(out, "PopupFrame", 1000, 1200, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, -20}, 960, 1120, 70); }, CREAM, 6, 0.3);
         c.Object([&] { c.RoundRectCentred({0, 520}, 720, 140, 60); }, ROSE, 5, 0.2);
@@ -289,6 +304,10 @@ void AddUi(Output& out) {
             Coin(c, 48);
             cairo_restore(c.Cr());
         }
+    });
+    // The same pill without its coin, for counters that bring their own icon (hearts, a reward).
+    Queue(out, "CounterBar", 360, 110, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({20, 0}, 320, 80, 40); }, WithAlpha(INK, 0.75f), 3, 0.15);
     });
     Queue(out, "MoneyBar", 360, 110, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({20, 0}, 320, 80, 40); }, WithAlpha(INK, 0.75f), 3, 0.15);

@@ -1,0 +1,116 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/data/ItemProgressData.h"
+#include "engine/object/Behaviour.h"
+#include "engine/task/Task.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class RectTransform;
+class Sprite;
+class Text;
+class Transform;
+class UIImage;
+}  // namespace Engine
+
+namespace CoreUI {
+
+class MoneyUIController;
+class ProgressBarUIController;
+class RewardEffectController;
+
+// The grading screen after the hand result: the photograph, two or three stars against the request,
+// a count of hearts, the progress towards the next shape or powder colour, and the pay, taken as it
+// is or doubled by a rewarded advertisement. The pay was stored as pending with the customer; paying
+// hands it to the money and clears it in one write.
+class GradingScreenUIController : public Engine::Behaviour {
+public:
+    static constexpr float UNCOVER_SECONDS = 0.35f;
+    static constexpr float STAR_INTERVAL = 0.5f;
+    static constexpr float HEARTS_SECONDS = 1.5f;
+    static constexpr int HEARTS_STEPS = 25;
+    static constexpr float HEARTS_DELAY = 0.5f;
+    static constexpr float SLIDE_DELAY = 0.5f;
+    static constexpr float SLIDE_FULL_SECONDS = 1.5f;
+    // Below this the next value counts as a bar that has just restarted.
+    static constexpr float JUST_RESTARTED = 0.02f;
+    static constexpr int COIN_COUNT = 25;
+    static constexpr float LEAVE_DELAY = 0.8f;
+    static constexpr float HOME_TRANSITION_SECONDS = 0.5f;
+
+    MoneyUIController* moneyUI = nullptr;
+    ProgressBarUIController* progressBar = nullptr;
+    Engine::UIImage* progressIcon = nullptr;
+    Engine::UIImage* tempImg = nullptr;
+    Engine::Button* adsBtn = nullptr;
+    Engine::Button* tksBtn = nullptr;
+    Engine::Text* heartTxt = nullptr;
+    Engine::Text* bonusMoneyTxt = nullptr;
+    std::vector<Engine::Transform*> stars;
+    Engine::GameObject* cover = nullptr;
+    RewardEffectController* rewardEffect = nullptr;
+    Engine::Transform* moneyStart = nullptr;
+    Engine::Transform* moneyFinish = nullptr;
+    GamePlay::ItemProgressData nextProgressData;
+    Engine::GameObject* loading = nullptr;
+    Engine::UIImage* resultImg = nullptr;
+    int bonusMoney = 0;
+
+    // The hand result's last capture, shown when the saved photograph cannot be read back (its
+    // write failed). The hand result installs it; without one the authored placeholder stays.
+    using CaptureSource = std::function<std::shared_ptr<Engine::Sprite>()>;
+    static void SetLastCaptureSource(CaptureSource source);
+
+    void Init();
+    void Show();
+    void OnClickAdsButton();
+    void OnClickTksButton();
+    void OnRewardMoney(int amount);
+    void ChangingMoney(float time, int currentValue, int endValue);
+    void ShowMoney();
+
+    void SetProgressIcon();
+    void SetShapeProgressIcon(int shapeId);
+    void SetPowderProgressIcon(int powderId);
+    void SetProgressValue(int targetDay);
+    void SetProgressValue(float value);
+    void SlidingProgress();
+
+    void ShowStars(int amount);
+    void CheckRequest();
+    void OnCorrectRequest();
+    void OnWrongRequest();
+
+    void ShowHearts();
+    Engine::Task HeartsChanging(float time, int currentValue, int endValue);
+    Engine::Task WaitingToLoadIcon();
+
+    // Whether the grade has been revealed, and whether a button has been pressed to pay.
+    bool revealed() const { return isRevealed; }
+    bool paying() const { return isPaying; }
+
+protected:
+    void Awake() override;
+
+private:
+    void Reveal();
+    void LightStar(Engine::Transform* star);
+    void ShowPhotograph();
+    void LoadProgressIcon(const std::string& path);
+    static void PlaceProgressIcon(Engine::UIImage* icon, GamePlay::CustomerRequestType type);
+    void SetButtonsInteractable(bool value);
+    void Delay(float seconds, std::function<void()> act);
+    Engine::Task DelayTask(float seconds, std::function<void()> act);
+    void LeaveScreen();
+
+    // The layout's own picture, kept for a photograph that cannot be shown.
+    std::shared_ptr<Engine::Sprite> placeholder;
+    bool isRevealed = false;
+    bool isPaying = false;
+};
+
+}  // namespace CoreUI

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "core/data/ColorDataSO.h"
+#include "core/game/GameController.h"
+#include "core/ui/SpawnBindings.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "screens/grading/GradingScreenUIController.h"
+#include "screens/rewards/MoneyUIController.h"
+#include "sdk/services/MediationService.h"
+#include "tests/screens/grading/GradingGame.h"
+
+namespace {
+
+using GamePlay::CustomerRequestType;
+using GradingTest::GradingGame;
+using GradingTest::Screen;
+
+int LitStars() {
+    int lit = 0;
+    for (Engine::Transform* star : Screen()->stars)
+        if (star->GetChild(1)->gameObject()->activeSelf()) ++lit;
+    return lit;
+}
+
+struct ScreenCase {
+    const char* name;
+    bool isVip;
+    GamePlay::CustomerRequestData request;
+    GradingGame::Design design;
+    int stars;
+    int pay;
+};
+
+class GradingScreenGrades : public testing::TestWithParam<ScreenCase> {};
+
+// The screen shows the grade and the pay the sequencer stored as pending for this customer.
+TEST_P(GradingScreenGrades, ShowsTheStarsAndThePayStoredWithTheCustomer) {
+    const ScreenCase c = GetParam();
+    GradingGame grading;
+    ASSERT_TRUE(grading.FinishCustomer(c.isVip, c.request, c.design));
+    EXPECT_EQ(GradingGame::Pending(), c.pay) << "stored with the customer, before any screen pays it";
+    ASSERT_TRUE(grading.OpenGrading());
+    grading.game.h().StepSeconds(2.6f);  // the last star has settled
+    EXPECT_EQ(LitStars(), c.stars);
+    EXPECT_EQ(Screen()->bonusMoney, c.pay);
+    EXPECT_EQ(Screen()->bonusMoneyTxt->text(), std::to_string(c.pay));
+    EXPECT_TRUE(Screen()->bonusMoneyTxt->transform()->parent()->gameObject()->activeSelf());
+    if (c.stars == 3 && !c.isVip) GradingGame::Shoot("grading-3-stars");
+    if (c.stars == 2 && !c.isVip) GradingGame::Shoot("grading-2-stars");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradingScreenGrades,
+    testing::Values(ScreenCase{"NoRequest", false, {CustomerRequestType::None, -1}, {}, 3, 320},
+                    ScreenCase{"VipWithoutRequest", true, {CustomerRequestType::None, -1}, {}, 3, 640},
+                    ScreenCase{"GlowColourForAColourRequest",
+                               false,
+                               {CustomerRequestType::Color, 1},
+                               [](GamePlay::GamePlayController& s) {
+                                   s.nailData.colorSO =
+                                       GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderGlow, 1);
+                               },
+                               2, 260},
+                    ScreenCase{"VipMarbleForAStencilRequest",
+                               true,
+                               {CustomerRequestType::Stencil, 2},
+                               [](GamePlay::GamePlayController& s) { s.marbleData.id = 2; },
+                               2, 520}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Stars light one after another, half a second apart from the reveal on.
+TEST(GradingScreen, StarsLightAtHalfSecondIntervalsAfterTheReveal) {
+    GradingGame grading;
+    ASSERT_TRUE(grading.Reach(false, {CustomerRequestType::None, -1}));
+    std::array<int, 3> litAt{-1, -1, -1};
+    for (int frame = 0; frame < 150; ++frame) {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (litAt[i] < 0 && Screen()->stars[i]->GetChild(1)->gameObject()->activeSelf()) litAt[i] = frame;
+        grading.game.h().Step();
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(litAt[i] / 60.0f, 0.5f * static_cast<float>(i + 1), 2.5f / 60) << "star " << i;
+        EXPECT_FALSE(Screen()->stars[i]->GetChild(0)->gameObject()->activeSelf()) << "star " << i;
+    }
+}
+
+// Paying: a watched advertisement doubles the pay, a refused one leaves both buttons for another
+// choice and the thanks button then pays the single amount, once. Either way the pending pay is
+// gone with the same write, and the screen leaves (to the home screen: no lucky wheel yet).
+struct PayCase {
+    const char* name;
+    const char* adEnds;
+    bool tapAds;
+    bool tapThanksAfter;
+    int paid;
+};
+
+class GradingScreenPays : public testing::TestWithParam<PayCase> {};
+
+TEST_P(GradingScreenPays, PaysOnceAndClearsThePendingPay) {
+    const PayCase c = GetParam();
+    GradingGame grading(c.adEnds);
+    ASSERT_TRUE(grading.Reach(true, {CustomerRequestType::None, -1}));
+    const int before = GradingGame::Money();
+    ASSERT_TRUE(grading.game.h().StepUntil(
+        [] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }, 5 * 60));
+    grading.game.h().StepSeconds(2.0f);  // both buttons have grown in
+    if (c.tapAds) {
+        grading.TapButton(Screen()->adsBtn);
+        EXPECT_FALSE(Screen()->tksBtn->interactable()) << "no second choice while the advertisement runs";
+        grading.TapButton(Screen()->tksBtn);
+        ASSERT_TRUE(grading.game.h().StepUntil([] { return Screen()->paying() || Screen()->tksBtn->interactable(); },
+                                               5 * 60));
+    }
+    if (c.tapThanksAfter) {
+        EXPECT_FALSE(Screen()->paying()) << "a refused advertisement pays nothing";
+        EXPECT_EQ(GradingGame::Money(), before);
+        EXPECT_TRUE(Screen()->adsBtn->interactable());
+        grading.TapButton(Screen()->tksBtn);
+        grading.TapButton(Screen()->tksBtn);
+    }
+    ASSERT_TRUE(Screen()->paying());
+    EXPECT_EQ(GradingGame::Money(), before + c.paid) << "stored before the coins fly";
+    EXPECT_EQ(GradingGame::Pending(), 0);
+    if (c.paid == 640) {
+        grading.game.h().StepSeconds(0.6f);
+        GradingGame::Shoot("grading-coin-burst");
+    }
+    ASSERT_TRUE(grading.game.h().StepUntil([] { return GradingTest::BootedGame::UI()->IsTransition(); }, 6 * 60))
+        << "the screen leaves once the coins have landed";
+    EXPECT_EQ(Screen()->moneyUI->moneyTxt->text(), std::to_string(before + c.paid));
+    EXPECT_EQ(GradingGame::Money(), before + c.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GradingScreenPays,
+                         testing::Values(PayCase{"Thanks", "watched", false, true, 640},
+                                         PayCase{"WatchedAdvertisementDoubles", "watched", true, false, 1280},
+                                         PayCase{"RefusedAdvertisementThenThanks", "skipped", true, true, 640}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The photograph is the saved screenshot read back; when it cannot be read, the hand result's own
+// capture; failing both, the authored placeholder, never an empty picture.
+TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
+    GradingGame grading;
+    ASSERT_TRUE(grading.FinishCustomer(false, {CustomerRequestType::None, -1}));
+    DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    db->SetAmountSavedImage(5);
+    Engine::Image photo(54, 96);
+    ASSERT_TRUE(GameController::Instance()->SaveTexturesToJpg(photo, 5));
+    ASSERT_TRUE(grading.OpenGrading());
+    ASSERT_TRUE(Screen()->resultImg->sprite());
+    EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 54);
+
+    // Spawned again under a cover, as the hand result does, once the cover of the last one has gone.
+    auto respawn = [&grading] {
+        if (!grading.game.h().StepUntil([] { return !GradingTest::BootedGame::UI()->IsTransition(); }, 120))
+            return false;
+        CoreUI::UIManager::Instance()->StartTransition(0.1f,
+                                                       [] { CoreUI::UIManager::Instance()->SpawnGradingScreenUI(); });
+        return grading.game.h().StepUntil([] { return !Screen() || !Screen()->revealed(); }, 120) &&
+               grading.game.h().StepUntil([] { return Screen() && Screen()->revealed(); }, 120);
+    };
+    db->SetAmountSavedImage(6);  // never written
+    const auto capture = Engine::Sprite::Create(Engine::Texture::CreateBlank(30, 40, "capture"));
+    CoreUI::GradingScreenUIController::SetLastCaptureSource([capture] { return capture; });
+    ASSERT_TRUE(respawn());
+    EXPECT_EQ(Screen()->resultImg->sprite(), capture);
+
+    CoreUI::GradingScreenUIController::SetLastCaptureSource({});
+    ASSERT_TRUE(respawn());
+    ASSERT_TRUE(Screen()->resultImg->sprite()) << "the layout's placeholder";
+    EXPECT_NE(Screen()->resultImg->sprite(), capture);
+}
+
+// Leaving on the grading screen (or being killed there) keeps the customer's pay: the next launch
+// on the same data folder pays it once, and a launch after the screen paid pays nothing more.
+TEST(GradingScreen, PayLeftOnTheScreenReachesTheMoneyOnceAtTheNextLaunch) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_grading_pending_pay";
+    std::filesystem::remove_all(data);
+    {
+        GradingGame grading("watched", data);
+        ASSERT_TRUE(grading.Reach(false, {CustomerRequestType::None, -1}));
+        EXPECT_EQ(GradingGame::Money(), 0);
+        EXPECT_EQ(GradingGame::Pending(), 320);
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        GradingGame again("watched", data);
+        ASSERT_TRUE(again.game.ok);
+        EXPECT_EQ(GradingGame::Money(), 320) << "launch " << launch;
+        EXPECT_EQ(GradingGame::Pending(), 0) << "launch " << launch;
+    }
+    {
+        GradingGame second("watched", data);
+        ASSERT_TRUE(second.Reach(false, {CustomerRequestType::None, -1}));
+        second.game.h().StepSeconds(2.0f);
+        second.TapButton(Screen()->tksBtn);
+        ASSERT_TRUE(Screen()->paying());
+        EXPECT_EQ(GradingGame::Money(), 640);
+    }
+    GradingGame last("watched", data);
+    ASSERT_TRUE(last.game.ok);
+    EXPECT_EQ(GradingGame::Money(), 640) << "paid by the screen, not again at launch";
+    std::filesystem::remove_all(data);
+}
+
+}  // namespace
