@@ -85,6 +85,53 @@ TEST(PreferenceStoreKilledWriter, EveryWriteThatReturnedSurvivesSigkill) {
     EXPECT_GE(store->GetInt("PLAYER_MONEY_PINAVELI"), reported.back());
 }
 
+// A customer served and her pay owed, then the pay handed over: two writes of two values each. Killed
+// anywhere, the file must hold both values of a write or neither, so money plus pay owed always
+// equals the pay of every customer counted.
+[[noreturn]] void ServeAndPayUntilKilled(const std::filesystem::path& file, int reportFd) {
+    auto store = PreferenceStore::OpenSqlite(file);
+    if (!store) _exit(3);
+    for (std::int32_t i = 1;; ++i) {
+        const PreferenceStore::Write served[] = {{"CURRENT_CUSTOMER_TODAY_PINAVELI", i}, {"PENDING_PAY_PINAVELI", 320}};
+        store->SetMany(served);
+        const PreferenceStore::Write paid[] = {{"PLAYER_MONEY_PINAVELI", 320 * i}, {"PENDING_PAY_PINAVELI", 0}};
+        store->SetMany(paid);
+        if (write(reportFd, &i, sizeof i) != sizeof i) _exit(4);
+    }
+}
+
+TEST(PreferenceStoreKilledWriter, ValuesWrittenTogetherSurviveSigkillTogether) {
+    TempFolder folder{"killed-together"};
+    const std::filesystem::path file = folder / "prefs.db";
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        ServeAndPayUntilKilled(file, fds[1]);
+    }
+    close(fds[1]);
+    std::int32_t last = 0;
+    for (int reports = 0; reports < 300; ++reports) {
+        pollfd ready{fds[0], POLLIN, 0};
+        if (poll(&ready, 1, 20000) <= 0) break;
+        if (read(fds[0], &last, sizeof last) != sizeof last) break;
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+    close(fds[0]);
+    ASSERT_GE(last, 300);
+
+    auto store = PreferenceStore::OpenSqlite(file);
+    ASSERT_NE(store, nullptr);
+    const int count = store->GetInt("CURRENT_CUSTOMER_TODAY_PINAVELI");
+    EXPECT_GE(count, last);
+    EXPECT_EQ(store->GetInt("PLAYER_MONEY_PINAVELI") + store->GetInt("PENDING_PAY_PINAVELI"), 320 * count);
+}
+
 // Files left where the store should be. Each is moved aside and replaced by a fresh store.
 struct BadFile {
     const char* name;
