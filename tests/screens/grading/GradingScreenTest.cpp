@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -209,6 +212,36 @@ TEST(GradingScreen, PayLeftOnTheScreenReachesTheMoneyOnceAtTheNextLaunch) {
     GradingGame last("watched", data);
     ASSERT_TRUE(last.game.ok);
     EXPECT_EQ(GradingGame::Money(), 640) << "paid by the screen, not again at launch";
+    std::filesystem::remove_all(data);
+}
+
+// The same with the game process killed outright while the grading screen is up: a forked game plays
+// a customer to her grading screen and kills itself with SIGKILL before anything pays her; the game
+// launched next on its data folder has her pay, once.
+TEST(GradingScreen, PayOfAGameKilledOnTheScreenReachesTheMoneyAtTheNextLaunch) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_grading_killed";
+    std::filesystem::remove_all(data);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        {
+            GradingGame grading("watched", data);
+            if (!grading.Reach(true, {CustomerRequestType::None, -1}) || GradingGame::Pending() != 640) _exit(3);
+            grading.game.h().StepSeconds(1.0f);
+            raise(SIGKILL);
+        }
+        _exit(4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself, status " << status;
+    for (int launch = 0; launch < 2; ++launch) {
+        GradingGame again("watched", data);
+        ASSERT_TRUE(again.game.ok);
+        EXPECT_EQ(GradingGame::Money(), 640) << "launch " << launch;
+        EXPECT_EQ(GradingGame::Pending(), 0) << "launch " << launch;
+        EXPECT_EQ(DataCore::DataBaseManager::Instance()->GetTotalCustomer(), 1) << "launch " << launch;
+    }
     std::filesystem::remove_all(data);
 }
 
