@@ -16,6 +16,7 @@
 #include "core/ui/AddressablesManager.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/object/GameObject.h"
@@ -96,7 +97,7 @@ void GradingScreenUIController::Init() {
     }
     if (progressBar) Engine::SetShown(progressBar->gameObject(), last.value >= 0);
 
-    if (bonusMoneyTxt) Engine::SetShown(bonusMoneyTxt->transform()->parent()->gameObject(), false);
+    Engine::SetShown(RewardPanel(), false);
     for (Engine::Transform* star : stars) {
         Engine::SetShown(ChildObject(star, 0), true);
         Engine::SetShown(ChildObject(star, 1), false);
@@ -174,31 +175,30 @@ void GradingScreenUIController::SetProgressIcon() {
 }
 
 void GradingScreenUIController::SetShapeProgressIcon(int shapeId) {
-    nextProgressData.type = CustomerRequestType::Shape;
-    const std::string path = "ShapeRequestIcons/" + std::to_string(shapeId) + ".png";
-    GameController* game = GameController::Instance();
-    if (!game || !tempImg) return;
-    Engine::Ref<GradingScreenUIController> self(this);
-    game->LoadImageStreamingAssets(tempImg, path, [self, path] {
-        GradingScreenUIController* screen = self.Get();
-        if (!screen) return;
-        screen->nextProgressData.icon = path;
-        screen->Show();
-    });
+    LoadNextIcon(CustomerRequestType::Shape, "ShapeRequestIcons/" + std::to_string(shapeId) + ".png");
 }
 
 void GradingScreenUIController::SetPowderProgressIcon(int powderId) {
-    nextProgressData.type = CustomerRequestType::Color;
-    const std::string path = "ColorIcons/Powders/Normal/" + std::to_string(powderId) + "/Icon.png";
+    LoadNextIcon(CustomerRequestType::Color, "ColorIcons/Powders/Normal/" + std::to_string(powderId) + "/Icon.png");
+}
+
+void GradingScreenUIController::LoadNextIcon(CustomerRequestType type, const std::string& path) {
+    nextProgressData.type = type;
+    StartTask(LoadNextIconCorou(path));
+}
+
+// The reveal waits for the icon, but not for ever: an icon that cannot be loaded (a missing or
+// broken picture runs no completion) would leave the cover up over a screen nobody can leave.
+Engine::Task GradingScreenUIController::LoadNextIconCorou(std::string path) {
     GameController* game = GameController::Instance();
-    if (!game || !tempImg) return;
-    Engine::Ref<GradingScreenUIController> self(this);
-    game->LoadImageStreamingAssets(tempImg, path, [self, path] {
-        GradingScreenUIController* screen = self.Get();
-        if (!screen) return;
-        screen->nextProgressData.icon = path;
-        screen->Show();
-    });
+    if (game && tempImg) {
+        const std::function<void()> loaded = [this, path] { nextProgressData.icon = path; };
+        co_await game->LoadImageStreamingAssetsCorou(tempImg, path, loaded);
+    }
+    if (nextProgressData.icon.empty())
+        Engine::Log::Warning("GradingScreen: the next unlock's icon " + path +
+                             " could not be loaded; the grade is shown without it");
+    Show();
 }
 
 // The count and the day were already moved on with this customer, so the count is how many have
@@ -257,23 +257,25 @@ void GradingScreenUIController::CheckRequest() {
 
 void GradingScreenUIController::OnCorrectRequest() {
     ShowStars(3);
-    const GameController* game = GameController::Instance();
-    bonusMoney = GamePlay::RequestGrading::BonusMoney(true, game && game->customerData.so && game->customerData.so->isVip);
-    if (bonusMoneyTxt) {
-        bonusMoneyTxt->SetText(std::to_string(bonusMoney));
-        Engine::SetShown(bonusMoneyTxt->transform()->parent()->gameObject(), true);
-    }
+    ShowReward(true);
 }
 
 void GradingScreenUIController::OnWrongRequest() {
     ShowStars(2);
+    ShowReward(false);
+}
+
+void GradingScreenUIController::ShowReward(bool isRequestMet) {
     const GameController* game = GameController::Instance();
-    bonusMoney =
-        GamePlay::RequestGrading::BonusMoney(false, game && game->customerData.so && game->customerData.so->isVip);
-    if (bonusMoneyTxt) {
-        bonusMoneyTxt->SetText(std::to_string(bonusMoney));
-        Engine::SetShown(bonusMoneyTxt->transform()->parent()->gameObject(), true);
-    }
+    const bool isVip = game && game->customerData.so && game->customerData.so->isVip;
+    bonusMoney = GamePlay::RequestGrading::BonusMoney(isRequestMet, isVip);
+    if (bonusMoneyTxt) bonusMoneyTxt->SetText(std::to_string(bonusMoney));
+    Engine::SetShown(RewardPanel(), true);
+}
+
+Engine::GameObject* GradingScreenUIController::RewardPanel() const {
+    Engine::Transform* panel = bonusMoneyTxt ? bonusMoneyTxt->transform()->parent() : nullptr;
+    return panel ? panel->gameObject() : nullptr;
 }
 
 void GradingScreenUIController::ShowStars(int amount) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/data/ItemProgressData.h"
@@ -99,8 +100,13 @@ protected:
 private:
     void Reveal();
     void LightStar(Engine::Transform* star);
+    void ShowReward(bool isRequestMet);
+    // The parent of bonusMoneyTxt.
+    Engine::GameObject* RewardPanel() const;
     void ShowPhotograph();
     void LoadProgressIcon(const std::string& path);
+    void LoadNextIcon(GamePlay::CustomerRequestType type, const std::string& path);
+    Engine::Task LoadNextIconCorou(std::string path);
     static void PlaceProgressIcon(Engine::UIImage* icon, GamePlay::CustomerRequestType type);
     void SetButtonsInteractable(bool value);
     void Delay(float seconds, std::function<void()> act);

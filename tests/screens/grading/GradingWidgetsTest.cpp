@@ -15,6 +15,7 @@
 #include "screens/grading/GradingScreenUIController.h"
 #include "screens/hud/ProgressBarUIController.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -144,5 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
                     SlideCase{"DayEndedRestartsAtZero", 0.5f, 0.0f, true, 0.0f, true},
                     SlideCase{"NoNextItemFillsAndHides", 0.8f, -1, false, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A next-unlock icon that cannot be loaded runs no completion of its own; the grade is revealed all
+// the same, rather than leaving the screen under its cover for good.
+TEST_F(ProgressSlide, AnIconThatCannotBeLoadedStillRevealsTheGrade) {
+    Testing::LogCapture log;
+    screen->SetShapeProgressIcon(99);
+    harness.Step(30);
+    EXPECT_TRUE(screen->revealed());
+    EXPECT_TRUE(screen->nextProgressData.icon.empty());
+    ASSERT_FALSE(log.warnings.empty());
+    EXPECT_NE(log.warnings.back().find("ShapeRequestIcons/99.png"), std::string::npos) << log.warnings.back();
+}
 
 }  // namespace
