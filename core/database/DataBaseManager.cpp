@@ -174,7 +174,8 @@ std::vector<int> DataBaseManager::DrawListCustomerID(int day) {
 
 void DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
     if (!HasStore(CONFIG::KEY_PENDING_PAY)) return;
-    const std::string list = served.dayEnded ? JoinIds(DrawListCustomerID(served.gameDay)) : PoppedListCustomerIDToday();
+    const std::string list =
+        served.dayEnded ? JoinIds(DrawListCustomerID(served.gameDay)) : PoppedListCustomerIDToday();
     std::vector<Engine::PreferenceStore::Write> writes{
         {CONFIG::KEY_TOTAL_CUSTOMER, served.totalCustomer},
         {CONFIG::KEY_CURRENT_CUSTOMER_TODAY, served.currentCustomerToday},

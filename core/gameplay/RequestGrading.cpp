@@ -13,19 +13,14 @@ bool Applied(int designId, int requestId) { return designId >= 1 && designId == 
 bool RequestGrading::IsRequestMet(const CustomerRequestData& request, const GradedDesign& design) {
     if (request.id <= 0) return true;
     switch (request.type) {
-    case CustomerRequestType::None:
-        return true;
-    case CustomerRequestType::Shape:
-        return design.nailData.nailSO && design.nailData.nailSO->id == request.id;
-    case CustomerRequestType::Color:
-        return design.nailData.colorSO && !design.nailData.colorSO->isGlowColor &&
-               design.nailData.colorSO->id == request.id;
-    case CustomerRequestType::Stencil:
-        return Applied(design.stencilData.id, request.id);
-    case CustomerRequestType::Accessory:
-        return Applied(design.accessoryData.id, request.id);
-    case CustomerRequestType::Marble:
-        return Applied(design.marbleData.id, request.id);
+        case CustomerRequestType::None: return true;
+        case CustomerRequestType::Shape: return design.nailData.nailSO && design.nailData.nailSO->id == request.id;
+        case CustomerRequestType::Color:
+            return design.nailData.colorSO && !design.nailData.colorSO->isGlowColor &&
+                   design.nailData.colorSO->id == request.id;
+        case CustomerRequestType::Stencil: return Applied(design.stencilData.id, request.id);
+        case CustomerRequestType::Accessory: return Applied(design.accessoryData.id, request.id);
+        case CustomerRequestType::Marble: return Applied(design.marbleData.id, request.id);
     }
     return true;
 }

@@ -107,9 +107,13 @@ void RewardEffectController::RandomItemPos(Engine::Vec2 startPos, Engine::Vec2 t
     });
 }
 
-void RewardEffectController::StartDelayAction(float time, CallBack act) { StartTask(DelayAction(time, std::move(act))); }
+void RewardEffectController::StartDelayAction(float time, CallBack act) {
+    StartTask(DelayAction(time, std::move(act)));
+}
 
-void RewardEffectController::StartDelayAction(int frame, CallBack act) { StartTask(DelayFrames(frame, std::move(act))); }
+void RewardEffectController::StartDelayAction(int frame, CallBack act) {
+    StartTask(DelayFrames(frame, std::move(act)));
+}
 
 Engine::Task RewardEffectController::DelayAction(float time, CallBack act) {
     if (time > 0) co_await Engine::Wait::Seconds(time);

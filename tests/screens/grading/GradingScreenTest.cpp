@@ -61,24 +61,26 @@ TEST_P(GradingScreenGrades, ShowsTheStarsAndThePayStoredWithTheCustomer) {
     if (c.stars == 2 && !c.isVip) GradingGame::Shoot("grading-2-stars");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GradingScreenGrades,
-    testing::Values(ScreenCase{"NoRequest", false, {CustomerRequestType::None, -1}, {}, 3, 320},
-                    ScreenCase{"VipWithoutRequest", true, {CustomerRequestType::None, -1}, {}, 3, 640},
-                    ScreenCase{"GlowColourForAColourRequest",
-                               false,
-                               {CustomerRequestType::Color, 1},
-                               [](GamePlay::GamePlayController& s) {
-                                   s.nailData.colorSO =
-                                       GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderGlow, 1);
-                               },
-                               2, 260},
-                    ScreenCase{"VipMarbleForAStencilRequest",
-                               true,
-                               {CustomerRequestType::Stencil, 2},
-                               [](GamePlay::GamePlayController& s) { s.marbleData.id = 2; },
-                               2, 520}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GradingScreenGrades,
+                         testing::Values(ScreenCase{"NoRequest", false, {CustomerRequestType::None, -1}, {}, 3, 320},
+                                         ScreenCase{
+                                             "VipWithoutRequest", true, {CustomerRequestType::None, -1}, {}, 3, 640},
+                                         ScreenCase{"GlowColourForAColourRequest",
+                                                    false,
+                                                    {CustomerRequestType::Color, 1},
+                                                    [](GamePlay::GamePlayController& s) {
+                                                        s.nailData.colorSO = GamePlay::DataAssets::LoadColorDataSO(
+                                                            GamePlay::ColorFamily::PowderGlow, 1);
+                                                    },
+                                                    2,
+                                                    260},
+                                         ScreenCase{"VipMarbleForAStencilRequest",
+                                                    true,
+                                                    {CustomerRequestType::Stencil, 2},
+                                                    [](GamePlay::GamePlayController& s) { s.marbleData.id = 2; },
+                                                    2,
+                                                    520}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Stars light one after another, half a second apart from the reveal on.
 TEST(GradingScreen, StarsLightAtHalfSecondIntervalsAfterTheReveal) {
@@ -121,8 +123,8 @@ TEST_P(GradingScreenPays, PaysOnceAndClearsThePendingPay) {
         grading.TapButton(Screen()->adsBtn);
         EXPECT_FALSE(Screen()->tksBtn->interactable()) << "no second choice while the advertisement runs";
         grading.TapButton(Screen()->tksBtn);
-        ASSERT_TRUE(grading.game.h().StepUntil([] { return Screen()->paying() || Screen()->tksBtn->interactable(); },
-                                               5 * 60));
+        ASSERT_TRUE(
+            grading.game.h().StepUntil([] { return Screen()->paying() || Screen()->tksBtn->interactable(); }, 5 * 60));
     }
     if (c.tapThanksAfter) {
         EXPECT_FALSE(Screen()->paying()) << "a refused advertisement pays nothing";

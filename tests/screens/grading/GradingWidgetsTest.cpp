@@ -137,14 +137,13 @@ TEST_P(ProgressSlideCases, SlidesFromWhatTheHomeScreenShowed) {
     EXPECT_EQ(rect->sizeDelta(), (Engine::Vec2{180, 180}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProgressSlideCases,
-    testing::Values(SlideCase{"NothingShownBefore", -1, 0.5f, false, 0, false},
-                    SlideCase{"OnTowardsTheItem", 0.3f, 0.6f, true, 0.6f, false},
-                    SlideCase{"ItemJustReachedRestartsNearZero", 0.9f, 0.01f, true, 0.01f, true},
-                    SlideCase{"DayEndedRestartsAtZero", 0.5f, 0.0f, true, 0.0f, true},
-                    SlideCase{"NoNextItemFillsAndHides", 0.8f, -1, false, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressSlideCases,
+                         testing::Values(SlideCase{"NothingShownBefore", -1, 0.5f, false, 0, false},
+                                         SlideCase{"OnTowardsTheItem", 0.3f, 0.6f, true, 0.6f, false},
+                                         SlideCase{"ItemJustReachedRestartsNearZero", 0.9f, 0.01f, true, 0.01f, true},
+                                         SlideCase{"DayEndedRestartsAtZero", 0.5f, 0.0f, true, 0.0f, true},
+                                         SlideCase{"NoNextItemFillsAndHides", 0.8f, -1, false, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A next-unlock icon that cannot be loaded runs no completion of its own; the grade is revealed all
 // the same, rather than leaving the screen under its cover for good.

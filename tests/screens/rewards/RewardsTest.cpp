@@ -48,7 +48,8 @@ TEST_P(MoneyCounting, StepsEvenlyAndLandsOnTheStoredCoins) {
     int frames = 0;
     for (; frames < 180; ++frames) {
         const std::string& text = money->moneyTxt->text();
-        if (text != "untouched" && (shown.empty() || std::to_string(shown.back()) != text)) shown.push_back(std::stoi(text));
+        if (text != "untouched" && (shown.empty() || std::to_string(shown.back()) != text))
+            shown.push_back(std::stoi(text));
         if (!shown.empty() && shown.back() == c.stored) break;
         harness.Step();
     }
@@ -184,7 +185,8 @@ TEST_F(CoinBurst, CountsFromTheFirstArrivalAndCompletesAtTheLast) {
 
 TEST_F(CoinBurst, NoIncreaseFliesNothingAndRunsNeitherAction) {
     int acted = 0;
-    effect->StartEffect(1320, 1320, start, finish, 25, [&](float, int, int) { ++acted; }, [&] { ++acted; });
+    effect->StartEffect(
+        1320, 1320, start, finish, 25, [&](float, int, int) { ++acted; }, [&] { ++acted; });
     harness.Step(240);
     EXPECT_FALSE(root->activeSelf());
     EXPECT_EQ(acted, 0);
