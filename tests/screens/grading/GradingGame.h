@@ -33,7 +33,7 @@ inline CoreUI::GradingScreenUIController* Screen() {
 
 // One customer played to her grading screen: she is accepted, her design is set as the stations
 // would have left it, her last station ends (which stores her and her pay), and under the cover
-// that follows the grading screen is spawned, as the hand result's button does.
+// that follows the grading screen comes up.
 class GradingGame {
 public:
     using Design = std::function<void(GamePlay::GamePlayController&)>;
@@ -87,10 +87,7 @@ public:
             3 * 60);
     }
 
-    bool OpenGrading() {
-        BootedGame::UI()->SpawnGradingScreenUI();
-        return game.h().StepUntil([] { return Screen() && Screen()->revealed(); }, 5 * 60);
-    }
+    bool OpenGrading() { return game.h().StepUntil([] { return Screen() && Screen()->revealed(); }, 5 * 60); }
 
     bool Reach(bool isVip, GamePlay::CustomerRequestData request, const Design& design = {}) {
         return FinishCustomer(isVip, request, design) && OpenGrading();

@@ -156,14 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GradingScreenPays,
 // capture; failing both, the authored placeholder, never an empty picture.
 TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     GradingGame grading;
-    ASSERT_TRUE(grading.FinishCustomer(false, {CustomerRequestType::None, -1}));
-    DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    db->SetAmountSavedImage(5);
-    Engine::Image photo(54, 96);
-    ASSERT_TRUE(GameController::Instance()->SaveTexturesToJpg(photo, 5));
-    ASSERT_TRUE(grading.OpenGrading());
+    ASSERT_TRUE(grading.Reach(false, {CustomerRequestType::None, -1}));
     ASSERT_TRUE(Screen()->resultImg->sprite());
-    EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 54);
+    EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 1080) << "the photograph taken before the cover";
 
     // Spawned again under a cover, as the hand result does, once the cover of the last one has gone.
     auto respawn = [&grading] {
@@ -174,6 +169,14 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
         return grading.game.h().StepUntil([] { return !Screen() || !Screen()->revealed(); }, 120) &&
                grading.game.h().StepUntil([] { return Screen() && Screen()->revealed(); }, 120);
     };
+    DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    db->SetAmountSavedImage(5);
+    Engine::Image photo(54, 96);
+    ASSERT_TRUE(GameController::Instance()->SaveTexturesToJpg(photo, 5));
+    ASSERT_TRUE(respawn());
+    ASSERT_TRUE(Screen()->resultImg->sprite());
+    EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 54);
+
     db->SetAmountSavedImage(6);  // never written
     const auto capture = Engine::Sprite::Create(Engine::Texture::CreateBlank(30, 40, "capture"));
     CoreUI::GradingScreenUIController::SetLastCaptureSource([capture] { return capture; });

@@ -29,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "screens/grading/GradingScreenUIController.h"
 #include "screens/handresult/HandResultUIController.h"
 #include "screens/home/HomeScreenUIController.h"
 #include "screens/hud/GameScreenUIController.h"
@@ -93,6 +94,18 @@ void Shoot(const char* name) {
     if (Engine::Graphics::CaptureScreen(frame)) frame.SavePng(std::string(dir) + "/" + name + ".png");
 }
 
+// After her last station the grading screen comes up; the player takes the pay as it is, and the
+// parlour comes back once the coins have landed.
+bool TakeThePay(Testing::AppHarness& h) {
+    auto grading = [] {
+        CoreUI::UIManager* ui = BootedGame::UI();
+        return ui ? ui->gradingScrUI.Get() : nullptr;
+    };
+    if (!h.StepUntil([&] { return grading() && grading()->revealed(); }, 6 * 60)) return false;
+    grading()->OnClickTksButton();
+    return grading() && grading()->paying();
+}
+
 // The booted game on its home screen.
 // The finished hand is shown and photographed; its ribbon's button leads on, as a player taps it.
 bool LeaveTheFinishedHand(BootedGame& game) {
@@ -142,8 +155,8 @@ public:
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
         if (!sequencer) return false;
         sequencer->GameplayCompleted();
-        if (!LeaveTheFinishedHand(game)) return false;
-        return game.h().StepUntil([] { return Screen() != nullptr && !BootedGame::UI()->IsTransition(); }, 6 * 60) &&
+        if (!LeaveTheFinishedHand(game) || !TakeThePay(game.h())) return false;
+        return game.h().StepUntil([] { return Screen() != nullptr && !BootedGame::UI()->IsTransition(); }, 8 * 60) &&
                WaitForButtons();
     }
     // Interstitials asked for so far: each request either waits for the interval or is eligible.
@@ -505,6 +518,7 @@ TEST(HomeScreen, AFreshInstallPlaysTheTutorialCustomerAndThenOpensTheParlour) {
     Db().AdvanceTutIndexFrom(1);
     BootedGame::Sequencer()->GameplayCompleted();
     ASSERT_TRUE(LeaveTheFinishedHand(game));
+    ASSERT_TRUE(TakeThePay(game.h()));
     ASSERT_TRUE(game.h().StepUntil(
         [] {
             const HomeScreenUIController* s = Screen();
