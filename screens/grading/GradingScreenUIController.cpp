@@ -11,6 +11,7 @@
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
+#include "core/gameplay/HandResultStage.h"
 #include "core/gameplay/RequestGrading.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/AddressablesManager.h"
@@ -19,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
@@ -36,11 +38,6 @@ namespace CoreUI {
 namespace {
 
 using GamePlay::CustomerRequestType;
-
-GradingScreenUIController::CaptureSource& LastCaptureSource() {
-    static GradingScreenUIController::CaptureSource source;
-    return source;
-}
 
 DataCore::DataBaseManager* Db() { return DataCore::DataBaseManager::Instance(); }
 
@@ -62,8 +59,6 @@ void Bind(Engine::Button* button, Engine::Ref<GradingScreenUIController> self,
 }
 
 }  // namespace
-
-void GradingScreenUIController::SetLastCaptureSource(CaptureSource source) { LastCaptureSource() = std::move(source); }
 
 void GradingScreenUIController::Awake() {
     if (resultImg) placeholder = resultImg->sprite();
@@ -115,7 +110,13 @@ void GradingScreenUIController::ShowPhotograph() {
     const DataCore::DataBaseManager* db = Db();
     std::shared_ptr<Engine::Sprite> photo;
     if (db) photo = GameController::LoadSpriteByPath(GameController::GetScreenshotPath(db->GetAmountSavedImage()));
-    if (!photo && LastCaptureSource()) photo = LastCaptureSource()();
+    if (!photo) {
+        const GameController* game = GameController::Instance();
+        const GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;
+        const GamePlay::HandResultStage* result = sequencer ? sequencer->handResult.Get() : nullptr;
+        if (std::shared_ptr<Engine::Texture> capture = result ? result->LastCapture() : nullptr)
+            photo = Engine::Sprite::Create(std::move(capture));
+    }
     resultImg->SetSprite(photo ? std::move(photo) : placeholder);
 }
 

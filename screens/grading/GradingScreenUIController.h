@@ -61,11 +61,6 @@ public:
     Engine::UIImage* resultImg = nullptr;
     int bonusMoney = 0;
 
-    // The hand result's last capture, shown when the saved photograph cannot be read back (its
-    // write failed). The hand result installs it; without one the authored placeholder stays.
-    using CaptureSource = std::function<std::shared_ptr<Engine::Sprite>()>;
-    static void SetLastCaptureSource(CaptureSource source);
-
     void Init();
     void Show();
     void OnClickAdsButton();

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/grading/GradingScreenUIController.h"
+#include "screens/handresult/HandResultUIController.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "tests/support/BootedGame.h"
 
@@ -32,8 +33,8 @@ inline CoreUI::GradingScreenUIController* Screen() {
 }
 
 // One customer played to her grading screen: she is accepted, her design is set as the stations
-// would have left it, her last station ends (which stores her and her pay), and under the cover
-// that follows the grading screen comes up.
+// would have left it, her last station ends (which stores her and her pay), her finished hand is
+// photographed, and its button opens the grading screen under a cover.
 class GradingGame {
 public:
     using Design = std::function<void(GamePlay::GamePlayController&)>;
@@ -63,31 +64,25 @@ public:
         sequencer->nailData.nailSO = GamePlay::DataAssets::LoadNailDataSO(1);
         sequencer->nailData.colorSO = GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderNormal, 1);
         if (design) design(*sequencer);
-        // The hand result's photograph of the finished hand, numbered by the saved-image count: here
-        // the hand as it stands, without the drill and the gameplay screen.
-        DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-        if (GamePlay::NailCleanStation* drill = sequencer->nailClean.Get()) drill->gameObject()->SetActive(false);
-        Engine::GameObject* hud = BootedGame::UI()->gameScrUI ? BootedGame::UI()->gameScrUI->gameObject() : nullptr;
-        Engine::SetShown(hud, false);
-        Engine::Image photo;
-        const bool captured = Engine::Graphics::CaptureScreen(photo);
-        Engine::SetShown(hud, true);
-        if (captured) {
-            const int id = db->GetAmountSavedImage() + 1;
-            if (controller->SaveTexturesToJpg(photo, id)) db->SetAmountSavedImage(id);
-        }
         sequencer->GameplayCompleted();
-        // Covered: the gameplay has been put away under the transition.
-        return game.h().StepUntil(
-            [] {
-                const GamePlay::GamePlayController* s = BootedGame::Sequencer();
-                const Engine::GameObject* hand = s ? s->hand.Get() : nullptr;
-                return hand && !hand->activeSelf();
-            },
-            3 * 60);
+        // The finished hand is photographed; its ribbon's button leads on to the grading screen.
+        auto ribbon = []() -> Engine::Button* {
+            CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get();
+            auto* banner = screen ? dynamic_cast<CoreUI::HandResultUIController*>(screen->handResultUI) : nullptr;
+            return banner && banner->myBtn && banner->myBtn->IsInteractable() &&
+                           banner->myBtn->gameObject()->activeInHierarchy()
+                       ? banner->myBtn
+                       : nullptr;
+        };
+        if (!game.h().StepUntil([&] { return ribbon() != nullptr && !BootedGame::UI()->IsTransition(); }, 8 * 60))
+            return false;
+        TapButton(ribbon());
+        return true;
     }
 
-    bool OpenGrading() { return game.h().StepUntil([] { return Screen() && Screen()->revealed(); }, 5 * 60); }
+    bool OpenGrading() {
+        return game.h().StepUntil([] { return Screen() && Screen()->revealed(); }, 5 * 60);
+    }
 
     bool Reach(bool isVip, GamePlay::CustomerRequestData request, const Design& design = {}) {
         return FinishCustomer(isVip, request, design) && OpenGrading();

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/grading/GradingScreenUIController.h"
+#include "screens/handresult/HandResultController.h"
 #include "screens/rewards/MoneyUIController.h"
 #include "sdk/services/MediationService.h"
 #include "tests/screens/grading/GradingGame.h"
@@ -158,7 +159,7 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     GradingGame grading;
     ASSERT_TRUE(grading.Reach(false, {CustomerRequestType::None, -1}));
     ASSERT_TRUE(Screen()->resultImg->sprite());
-    EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 1080) << "the photograph taken before the cover";
+    EXPECT_GT(Screen()->resultImg->sprite()->rect().width, 54) << "the finished hand's photograph";
 
     // Spawned again under a cover, as the hand result does, once the cover of the last one has gone.
     auto respawn = [&grading] {
@@ -177,16 +178,19 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     ASSERT_TRUE(Screen()->resultImg->sprite());
     EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 54);
 
-    db->SetAmountSavedImage(6);  // never written
-    const auto capture = Engine::Sprite::Create(Engine::Texture::CreateBlank(30, 40, "capture"));
-    CoreUI::GradingScreenUIController::SetLastCaptureSource([capture] { return capture; });
+    db->SetAmountSavedImage(6);  // never written: the finished hand's own capture stands in
+    auto* result =
+        dynamic_cast<GamePlay::HandResultController*>(GradingTest::BootedGame::Sequencer()->handResult.Get());
+    ASSERT_TRUE(result && result->saveTexture);
     ASSERT_TRUE(respawn());
-    EXPECT_EQ(Screen()->resultImg->sprite(), capture);
+    ASSERT_TRUE(Screen()->resultImg->sprite());
+    EXPECT_EQ(Screen()->resultImg->sprite()->texture(), result->saveTexture);
 
-    CoreUI::GradingScreenUIController::SetLastCaptureSource({});
+    result->saveTexture.reset();  // and without it, the layout's placeholder
     ASSERT_TRUE(respawn());
     ASSERT_TRUE(Screen()->resultImg->sprite()) << "the layout's placeholder";
-    EXPECT_NE(Screen()->resultImg->sprite(), capture);
+    EXPECT_NE(Screen()->resultImg->sprite()->texture(), nullptr);
+    EXPECT_LT(Screen()->resultImg->sprite()->rect().width, 1000) << "not a screen-sized capture";
 }
 
 // Leaving on the grading screen (or being killed there) keeps the customer's pay: the next launch
