@@ -106,7 +106,7 @@ enum TraceOp : unsigned char { TEXTURE = 1, TARGET, CLIP, CLEAR, SCALE, GEOMETRY
 
 struct Trace {
     std::vector<SDL_Texture*> textures;  // by id; 0 is the window
-    std::size_t firstOp = 0;
+    std::vector<std::size_t> frames;     // where each recorded frame begins
     std::unique_ptr<TraceReader> reader;
 };
 
@@ -136,11 +136,15 @@ bool LoadTrace(SDL_Renderer* renderer, const std::string& folder, Trace& trace) 
         std::fprintf(stderr, "bare_sdl_reference: %s/frame.trace is not a version 1 frame trace\n", folder.c_str());
         return false;
     }
-    trace.firstOp = r.position();
     trace.textures.assign(1, nullptr);
-    // Texture declarations are spread through the frame (first sight); gather them all up front.
+    // Texture declarations are spread through the frames (first sight); gather them all up front.
     unsigned char op = 0;
-    while (r.Get(op) && op != END) {
+    trace.frames.push_back(r.position());
+    while (r.Get(op)) {
+        if (op == END) {
+            trace.frames.push_back(r.position());
+            continue;
+        }
         int id = 0, w = 0, h = 0, access = 0, scale = 0, n = 0;
         unsigned blend = 0;
         SDL_Rect rect{};
@@ -193,6 +197,11 @@ bool LoadTrace(SDL_Renderer* renderer, const std::string& folder, Trace& trace) 
             return false;
         }
     }
+    trace.frames.pop_back();  // the last END begins no frame
+    if (trace.frames.empty()) {
+        std::fprintf(stderr, "bare_sdl_reference: %s/frame.trace holds no frame\n", folder.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -200,10 +209,10 @@ SDL_Texture* TextureOf(const Trace& trace, int id) {
     return id > 0 && static_cast<std::size_t>(id) < trace.textures.size() ? trace.textures[id] : nullptr;
 }
 
-// One frame: every call as the game made it, in its order, with nothing of ours in between.
-void ReplayFrame(SDL_Renderer* renderer, Trace& trace) {
+// One recorded frame: every call as the game made it, in its order, with nothing of ours in between.
+void ReplayFrame(SDL_Renderer* renderer, Trace& trace, std::size_t frame) {
     TraceReader& r = *trace.reader;
-    r.Seek(trace.firstOp);
+    r.Seek(trace.frames[frame % trace.frames.size()]);
     unsigned char op = 0;
     while (r.Get(op) && op != END) {
         int id = 0, w = 0, h = 0, access = 0, scale = 0, count = 0, indexCount = 0;
@@ -302,13 +311,14 @@ int main(int argc, char** argv) {
         Trace trace;
         if (!LoadTrace(renderer, traceFolder, trace)) return 1;
         std::vector<double> wall, cpu;
-        // Once untimed, so the driver has made every texture resident and compiled every shader.
-        ReplayFrame(renderer, trace);
+        // Each frame once untimed, so the driver has made every texture resident and compiled every
+        // shader; then the recorded frames in turn, as the game drew them.
+        for (std::size_t frame = 0; frame < trace.frames.size(); ++frame) ReplayFrame(renderer, trace, frame);
         SDL_RenderFlush(renderer);
         if (glFinish) glFinish();
         for (int frame = 0; frame < frames; ++frame) {
             const double wall0 = WallSeconds(), cpu0 = CpuSeconds();
-            ReplayFrame(renderer, trace);
+            ReplayFrame(renderer, trace, static_cast<std::size_t>(frame));
             SDL_RenderFlush(renderer);
             if (glFinish) glFinish();
             wall.push_back((WallSeconds() - wall0) * 1000.0);
@@ -316,11 +326,12 @@ int main(int argc, char** argv) {
         }
         std::printf(
             "{\"frames\": %d, \"wallMs\": {\"median\": %.3f, \"p95\": %.3f}, "
-            "\"cpuMs\": {\"median\": %.3f, \"p95\": %.3f}, \"textures\": %zu}\n",
+            "\"cpuMs\": {\"median\": %.3f, \"p95\": %.3f}, \"recordedFrames\": %zu, \"textures\": %zu}\n",
             frames, Percentile(wall, 0.5), Percentile(wall, 0.95), Percentile(cpu, 0.5), Percentile(cpu, 0.95),
-            trace.textures.size() - 1);
+            trace.frames.size(), trace.textures.size() - 1);
         if (!tracePicture.empty()) {
-            // What the frame left in the target it ended on (the game's frame buffer), to hold
+            ReplayFrame(renderer, trace, trace.frames.size() - 1);
+            // What the last recorded frame left in the target it ended on (the game's frame buffer), to hold
             // against the game's own capture of that frame.
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(renderer, &w, &h);

@@ -5,9 +5,10 @@
 #   e.g. bench/sections.sh -- --autoplay 1 --seed 7
 #
 # Runs the game at 1080 x 1920 with the given flags plus --stats (every frame drawn, the GPU waited
-# for inside each frame) and --draw-trace, which records one frame of every section (a screen or
-# station the game names). Each recorded frame is then replayed N times (200) by
-# bare_sdl_reference: the same SDL calls on the same pictures, with none of our code in between.
+# for inside each frame) and --draw-trace, which records frames spread over every section (a screen
+# or station the game names). Each section's recorded frames are then replayed in turn, N frames in
+# all (200), by bare_sdl_reference: the same SDL calls on the same pictures, with none of our code
+# in between.
 # Prints per section: frames, the game's median frame (wall, and CPU of the main thread), the bare
 # replay's median, and their ratio.
 set -euo pipefail

@@ -157,15 +157,17 @@ bool Application::Init() {
 void Application::SetFrameSection(const std::string& name) { stats.SetSection(name); }
 
 void Application::ArmDrawTrace() {
-    // A few frames in, so the screen has settled past its first layout; once per name.
-    constexpr long long FRAMES_INTO_SECTION = 10;
+    // Frames spread over every visit of a section, so its trace holds the mixture of moments its
+    // statistics hold: the tenth frame of a visit (past the first layout), then every twentieth.
+    constexpr long long FIRST = 10, EVERY = 20;
+    constexpr int FRAMES_PER_SECTION = 24;
     const std::string& name = stats.section();
-    if (opts.drawTraceDir.empty() || name.empty() || stats.sectionFrames() != FRAMES_INTO_SECTION) return;
-    if (std::find(tracedSections.begin(), tracedSections.end(), name) != tracedSections.end()) return;
-    tracedSections.push_back(name);
+    const long long n = stats.sectionFrames();
+    if (opts.drawTraceDir.empty() || name.empty() || n < FIRST || (n - FIRST) % EVERY != 0) return;
     std::string folder;
     for (char c : name) folder += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    DrawTrace::RecordNextFrame((std::filesystem::path(opts.drawTraceDir) / folder).string());
+    folder = (std::filesystem::path(opts.drawTraceDir) / folder).string();
+    if (DrawTrace::FramesRecorded(folder) < FRAMES_PER_SECTION) DrawTrace::RecordNextFrame(folder);
 }
 
 void Application::PumpEvents() {
@@ -258,6 +260,7 @@ int Application::Run() {
         return 1;
     }
     int status = 0;
+    DrawTrace::Finish();
     if (!opts.capturePath.empty() && !CaptureTo(opts.capturePath)) status = 1;
     if (!opts.statsPath.empty() && !stats.WriteJson(opts.statsPath)) status = 1;
     return status;

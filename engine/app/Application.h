@@ -2,7 +2,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/FrameStats.h"
@@ -57,7 +56,6 @@ private:
     std::unique_ptr<FrameLoop> frameLoop;
     std::unique_ptr<AudioDevice> audioDevice;
     FrameStats stats;
-    std::vector<std::string> tracedSections;
     bool quitRequested = false;
     bool initialised = false;
     std::string failure;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -19,19 +20,23 @@ namespace {
 
 enum Op : std::uint8_t { TEXTURE = 1, TARGET, CLIP, CLEAR, SCALE, GEOMETRY, COPY, UPDATE, END };
 
-struct Dumped {
-    int id = 0;
-    Image pixels;
+// One folder's trace: the frames recorded for it so far. Pictures are written as they are first
+// seen, so a long run holds only the calls in memory.
+struct TraceInHand {
+    std::vector<std::uint8_t> ops;
+    std::unordered_map<SDL_Texture*, int> ids;
+    int lastId = 0;
+    int frames = 0;
+    int pictures = 0;
+    bool failed = false;
 };
 
 struct TraceState {
-    std::string armed;   // folder of the next frame to record
-    std::string folder;  // folder of the frame being recorded
-    bool active = false;
-    bool dumping = false;  // our own read-backs are not part of the frame
-    std::vector<std::uint8_t> ops;
-    std::unordered_map<SDL_Texture*, int> ids;
-    std::vector<Dumped> pictures;
+    std::string armed;  // folder of the next frame to record
+    std::map<std::string, TraceInHand> traces;
+    std::string folder;              // the trace the frame in progress goes to
+    TraceInHand* current = nullptr;  // while a frame is being recorded
+    bool dumping = false;            // our own read-backs are not part of the frame
 };
 
 TraceState& State() {
@@ -41,13 +46,13 @@ TraceState& State() {
 
 template <typename T>
 void Put(const T& value) {
-    auto& ops = State().ops;
+    auto& ops = State().current->ops;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
     ops.insert(ops.end(), bytes, bytes + sizeof(T));
 }
 
 void PutBytes(const void* data, std::size_t size) {
-    auto& ops = State().ops;
+    auto& ops = State().current->ops;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     ops.insert(ops.end(), bytes, bytes + size);
 }
@@ -65,10 +70,11 @@ void PutRect(const SDL_Rect* rect) {
 // content, so the replay begins from exactly what this frame began from.
 int Known(SDL_Texture* texture) {
     auto& s = State();
+    TraceInHand& t = *s.current;
     if (!texture) return 0;
-    if (auto it = s.ids.find(texture); it != s.ids.end()) return it->second;
-    const int id = static_cast<int>(s.ids.size()) + 1;
-    s.ids.emplace(texture, id);
+    if (auto it = t.ids.find(texture); it != t.ids.end()) return it->second;
+    const int id = ++t.lastId;
+    t.ids.emplace(texture, id);
     SDL_Renderer* renderer = Device::Renderer();
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
@@ -100,13 +106,17 @@ int Known(SDL_Texture* texture) {
     Put(h);
     Put(access);
     Put(static_cast<int>(scale));
-    s.pictures.push_back({id, std::move(pixels)});
+    std::error_code ec;
+    std::filesystem::create_directories(s.folder, ec);
+    if (ec || !pixels.SavePng((std::filesystem::path(s.folder) / ("texture_" + std::to_string(id) + ".png")).string()))
+        t.failed = true;
+    ++t.pictures;
     return id;
 }
 
 bool Recording() {
     const auto& s = State();
-    return s.active && !s.dumping && Device::Renderer();
+    return s.current && !s.dumping && Device::Renderer();
 }
 
 }  // namespace
@@ -119,42 +129,58 @@ void DrawTrace::BeginFrame() {
     if (s.armed.empty() || !Device::Renderer()) return;
     s.folder = std::move(s.armed);
     s.armed.clear();
-    s.ops.clear();
-    s.ids.clear();
-    s.pictures.clear();
-    s.active = true;
-    static constexpr char MAGIC[8] = {'P', 'N', 'V', 'T', 'R', 'A', 'C', 'E'};
-    PutBytes(MAGIC, sizeof MAGIC);
-    Put(std::uint32_t{1});
+    TraceInHand& t = s.traces[s.folder];
+    s.current = &t;
+    if (t.frames == 0 && t.ops.empty()) {
+        static constexpr char MAGIC[8] = {'P', 'N', 'V', 'T', 'R', 'A', 'C', 'E'};
+        PutBytes(MAGIC, sizeof MAGIC);
+        Put(std::uint32_t{1});
+    }
+    // Each frame starts on the target the frame before it left bound.
     Trace::Target(SDL_GetRenderTarget(Device::Renderer()));
 }
 
 void DrawTrace::EndFrame() {
     auto& s = State();
-    if (!s.active) return;
+    if (!s.current) return;
     Put(END);
-    s.active = false;
-    std::error_code ec;
-    std::filesystem::create_directories(s.folder, ec);
-    bool ok = !ec;
-    for (const Dumped& d : s.pictures)
-        ok = ok && d.pixels.SavePng(
-                       (std::filesystem::path(s.folder) / ("texture_" + std::to_string(d.id) + ".png")).string());
-    std::ofstream out(std::filesystem::path(s.folder) / "frame.trace", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(s.ops.data()), static_cast<std::streamsize>(s.ops.size()));
-    ok = ok && static_cast<bool>(out);
-    if (ok)
-        Log::Info("frame trace written to " + s.folder + " (" + std::to_string(s.pictures.size()) + " pictures)");
-    else
-        Log::Error("frame trace could not be written to " + s.folder);
-    s.ops = {};
-    s.ids.clear();
-    s.pictures = {};
+    ++s.current->frames;
+    s.current = nullptr;
+}
+
+int DrawTrace::FramesRecorded(const std::string& folder) {
+    const auto& s = State();
+    const auto it = s.traces.find(folder);
+    return it == s.traces.end() ? 0 : it->second.frames;
+}
+
+void DrawTrace::Finish() {
+    auto& s = State();
+    EndFrame();
+    for (auto& [folder, t] : s.traces) {
+        if (t.frames == 0) continue;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::ofstream out(std::filesystem::path(folder) / "frame.trace", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(t.ops.data()), static_cast<std::streamsize>(t.ops.size()));
+        if (!ec && out && !t.failed)
+            Log::Info("frame trace written to " + folder + " (" + std::to_string(t.frames) + " frames, " +
+                      std::to_string(t.pictures) + " pictures)");
+        else
+            Log::Error("frame trace could not be written to " + folder);
+    }
+    s.traces.clear();
 }
 
 namespace Trace {
 
-bool Active() { return State().active; }
+bool Active() { return State().current != nullptr; }
+
+void Forget(SDL_Texture* texture) {
+    // Its id stays in each trace for the frames that used it; a texture born at this address later
+    // is declared afresh.
+    for (auto& [folder, t] : State().traces) t.ids.erase(texture);
+}
 
 void Target(SDL_Texture* texture) {
     if (!Recording()) return;

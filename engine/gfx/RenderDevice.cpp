@@ -115,6 +115,8 @@ void Bind(const TargetEntry& entry) {
 }  // namespace
 
 TextureHandle::~TextureHandle() {
+    // A later texture may be given the same address: the trace must not take it for this one.
+    if (texture) Trace::Forget(texture);
     if (texture && generation == Device::Generation() && Device::Renderer()) SDL_DestroyTexture(texture);
 }
 

@@ -6,6 +6,7 @@
 namespace Engine::Trace {
 
 bool Active();
+void Forget(SDL_Texture* texture);  // destroyed: a new texture at its address is another texture
 void Target(SDL_Texture* texture);  // null: the window
 void Clip(const SDL_Rect* rect);    // null: no clip
 void Clear(SDL_Color color);
