@@ -237,6 +237,8 @@ void ReplayFrame(SDL_Renderer* renderer, Trace& trace, std::size_t frame) {
             }
             case SCALE:
                 r.Get(id), r.Get(scale);
+                // As the game does: batches already queued keep the sampling they were drawn with.
+                SDL_RenderFlush(renderer);
                 SDL_SetTextureScaleMode(TextureOf(trace, id), static_cast<SDL_ScaleMode>(scale));
                 break;
             case GEOMETRY: {

@@ -157,10 +157,12 @@ bool Application::Init() {
 void Application::SetFrameSection(const std::string& name) { stats.SetSection(name); }
 
 void Application::ArmDrawTrace() {
-    // Frames spread over every visit of a section, so its trace holds the mixture of moments its
-    // statistics hold: the tenth frame of a visit (past the first layout), then every twentieth.
-    constexpr long long FIRST = 10, EVERY = 20;
-    constexpr int FRAMES_PER_SECTION = 24;
+    // Frames spread evenly over every visit of a section, so its trace holds the mixture of moments
+    // its statistics hold: the tenth frame of a visit (past the first layout), then every fortieth.
+    // Visits differ (the finished hand of a marble design costs twice a plain one), so no visit may
+    // use up the section's share.
+    constexpr long long FIRST = 10, EVERY = 40;
+    constexpr int FRAMES_PER_SECTION = 64;
     const std::string& name = stats.section();
     const long long n = stats.sectionFrames();
     if (opts.drawTraceDir.empty() || name.empty() || n < FIRST || (n - FIRST) % EVERY != 0) return;
