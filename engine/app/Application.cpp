@@ -22,6 +22,8 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerRecorder.h"
+#include "engine/input/PointerReplay.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AppEvents.h"
@@ -71,6 +73,7 @@ Application::Application(AppOptions options)
     : opts(std::move(options)), context(std::make_unique<EngineContext>(ApplicationLayer())) {}
 
 Application::~Application() {
+    if (recorder) recorder->Close(Input::framesApplied());
     if (audioDevice) audioDevice->Close();
     context.reset();
     if (initialised) SDL_Quit();
@@ -81,10 +84,25 @@ Application* Application::Current() { return current; }
 
 bool Application::Init() {
     current = this;
-    if (opts.seed) {
-        Random::Seed(*opts.seed);
-    } else {
-        Random::Seed(std::random_device{}());
+    if (!opts.replayPath.empty()) {
+        replay = std::make_unique<PointerReplay>();
+        std::string error;
+        if (!replay->Load(opts.replayPath, error)) {
+            Log::Error("replay: " + error);
+            return false;
+        }
+        // A replay is only the same run on the same draws: the recording's seed unless told otherwise.
+        if (!opts.seed && replay->seed()) opts.seed = replay->seed();
+        if (opts.seed && replay->seed() && *opts.seed != *replay->seed())
+            Log::Warning("replay: " + opts.replayPath + " was recorded with seed " + std::to_string(*replay->seed()) +
+                         ", this run has " + std::to_string(*opts.seed) + ": it will not play the same");
+    }
+    // An unseeded run still draws from one seed; a recording keeps it, so even that run can be replayed.
+    const std::uint64_t seed = opts.seed ? *opts.seed : std::random_device{}();
+    Random::Seed(seed);
+    if (!opts.recordPath.empty()) {
+        recorder = std::make_unique<PointerRecorder>();
+        if (!recorder->Open(opts.recordPath, seed)) return false;
     }
     if (!opts.dataDir.empty()) DataFolder::SetOverride(opts.dataDir);
     if (!opts.contentDir.empty()) {
@@ -135,6 +153,7 @@ bool Application::Init() {
         DrawTrace::BeginFrame();
     });
     frameLoop->AddHook(FrameStep::WindowEvents, [this] { PumpEvents(); });
+    if (replay) frameLoop->AddHook(FrameStep::WindowEvents, [this] { replay->Feed(); });
     frameLoop->AddHook(FrameStep::StreamedFiles, [] { StreamingAssets::Poll(); });
     frameLoop->AddHook(FrameStep::TemplateInstances, [] { TemplateStore::Poll(); });
     InstallCoreHooks(*frameLoop);
@@ -179,19 +198,22 @@ void Application::PumpEvents() {
             case SDL_QUIT: quitRequested = true; break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                // A replay owns the pointer: the mouse over its window only watches.
+                if (replay) break;
                 // Touches arrive as finger events; SDL's mouse copies of them would press twice.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 Input::Queue({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
                               WindowToPointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (replay || e.motion.which == SDL_TOUCH_MOUSEID) break;
                 Input::Queue({PointerEvent::Kind::Move,
                               WindowToPointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
+                if (replay) break;
                 const PointerEvent::Kind kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                                                 : e.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                                          : PointerEvent::Kind::Move;
@@ -246,6 +268,8 @@ void Application::Fail(const std::string& message) {
 int Application::Run() {
     if (!initialised) return 1;
     while (!quitRequested) {
+        // A replay ends on the frame its recording ended on, so both leave the same last frame.
+        if (replay && replay->endFrame() && replay->finished()) break;
         if (opts.quitAfterSeconds >= 0 && Time::unscaledTime() + 1e-9 >= opts.quitAfterSeconds &&
             Time::frameCount() > 0)
             break;
@@ -255,6 +279,7 @@ int Application::Run() {
             Graphics::RequestFrame();
         RunFrame();
     }
+    if (recorder) recorder->Close(Input::framesApplied());
     if (!failure.empty()) {
         // A player has no console: say why the window goes away.
         if (!opts.headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinaveli", failure.c_str(), nullptr) != 0)

@@ -11,6 +11,8 @@ namespace Engine {
 
 class AudioDevice;
 class EngineContext;
+class PointerRecorder;
+class PointerReplay;
 
 // The running program: window (or offscreen surface), audio, the frame loop with every engine module
 // hooked into its phase, and the command-line options. One exists at a time.
@@ -55,6 +57,8 @@ private:
     std::unique_ptr<EngineContext> context;
     std::unique_ptr<FrameLoop> frameLoop;
     std::unique_ptr<AudioDevice> audioDevice;
+    std::unique_ptr<PointerRecorder> recorder;
+    std::unique_ptr<PointerReplay> replay;
     FrameStats stats;
     bool quitRequested = false;
     bool initialised = false;

@@ -26,7 +26,7 @@ bool ParseInteger(const std::string& text, T& out) {
 const char* UsageText() {
     return "usage: pinaveli [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--quit-after SECONDS]\n"
            "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR] [--stats FILE]\n"
-           "                [--draw-trace DIR]";
+           "                [--draw-trace DIR] [--record FILE] [--replay FILE]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -56,6 +56,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             if (!value(out.capturePath)) return fail("--capture needs a file name");
         } else if (flag == "--screenshot-dir") {
             if (!value(out.screenshotDir)) return fail("--screenshot-dir needs a folder");
+        } else if (flag == "--record") {
+            if (!value(out.recordPath)) return fail("--record needs a file name");
+        } else if (flag == "--replay") {
+            if (!value(out.replayPath)) return fail("--replay needs a file name");
         } else if (flag == "--stats") {
             if (!value(out.statsPath)) return fail("--stats needs a file name");
         } else if (flag == "--draw-trace") {
@@ -76,10 +80,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             return fail("unknown flag " + flag);
         }
     }
-    // The autoplayer is not built yet: running the plain game in its place would look like a soak
-    // test that passed.
-    if (out.autoplayDays >= 0) return fail("--autoplay: the autoplayer is not available in this build");
-    if (!out.screenshotDir.empty()) return fail("--screenshot-dir: the autoplayer is not available in this build");
+    // A replay is the pointer of a run already played: a second hand on it (the autoplayer, or a
+    // recording of the replay over its own file) would make it another run.
+    if (!out.replayPath.empty() && out.autoplayDays >= 0) return fail("--replay and --autoplay cannot be combined");
+    if (!out.replayPath.empty() && !out.recordPath.empty()) return fail("--replay and --record cannot be combined");
+    if (!out.screenshotDir.empty() && out.autoplayDays < 0) return fail("--screenshot-dir needs --autoplay");
     return result;
 }
 

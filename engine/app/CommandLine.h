@@ -16,6 +16,8 @@ struct AppOptions {
     std::string capturePath;       // the last frame as PNG
     int autoplayDays = -1;         // < 0: no autoplayer
     std::string screenshotDir;
+    std::string recordPath;  // every pointer event, with its frame, as JSON lines
+    std::string replayPath;  // a recording fed back instead of the window's pointer
     std::string statsPath;  // frame statistics as JSON at exit; every frame is then drawn
     // One frame of every stats section recorded for the bare-SDL replay; every frame is then drawn.
     std::string drawTraceDir;

@@ -10,7 +10,9 @@ void Input::BeginFrame() {
     s.wentUp = false;
     std::vector<PointerEvent> events;
     events.swap(s.queue);
+    const std::uint64_t frame = s.framesApplied++;
     for (const PointerEvent& e : events) {
+        if (s.observer) s.observer(frame, e);
         switch (e.kind) {
             case PointerEvent::Kind::Down:
                 if (s.held) {
@@ -43,11 +45,16 @@ void Input::ReleaseAll() {
 }
 
 void Input::Reset() {
-    // The multi-touch switch is a setting, not pointer state: it survives.
+    // The multi-touch switch is a setting, not pointer state, and the frame count and the recorder
+    // belong to the run: they survive.
     InputState& s = State();
     const bool multiTouch = s.multiTouchEnabled;
+    const std::uint64_t frames = s.framesApplied;
+    auto observer = std::move(s.observer);
     s = InputState{};
     s.multiTouchEnabled = multiTouch;
+    s.framesApplied = frames;
+    s.observer = std::move(observer);
 }
 
 }  // namespace Engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -25,6 +27,8 @@ struct InputState {
     bool held = false;
     bool multiTouchEnabled = false;
     int activeFinger = -1;
+    std::uint64_t framesApplied = 0;
+    std::function<void(std::uint64_t, const PointerEvent&)> observer;
 };
 
 class Input {
@@ -39,6 +43,14 @@ public:
     static bool GetMouseButtonUp(int button = 0) { return button == 0 && State().wentUp; }
     static bool GetMouseButton(int button = 0) { return button == 0 && State().held; }
     static int touchCount() { return State().held ? 1 : 0; }
+
+    // How many frames have applied their input: the index the next BeginFrame gives its events,
+    // which is how a recording names the frame an event belongs to.
+    static std::uint64_t framesApplied() { return State().framesApplied; }
+    // Sees every event as its frame applies it, whoever queued it (a recorder); null for none.
+    static void SetObserver(std::function<void(std::uint64_t frame, const PointerEvent&)> observer) {
+        State().observer = std::move(observer);
+    }
 
     // With multi-touch off (the game's setting) only the first finger drives the pointer and the
     // others are ignored until it lifts.

@@ -7,7 +7,8 @@ using namespace Engine;
 TEST(CommandLine, AcceptsEveryFlag) {
     AppOptions o;
     auto r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--settings", "s.json", "--seed", "42",
-                               "--quit-after", "1.5", "--capture", "out.png", "--stats", "stats.json"},
+                               "--quit-after", "1.5", "--capture", "out.png", "--stats", "stats.json", "--autoplay",
+                               "3", "--screenshot-dir", "shots", "--record", "run.jsonl"},
                               o);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(o.headless);
@@ -17,6 +18,12 @@ TEST(CommandLine, AcceptsEveryFlag) {
     EXPECT_DOUBLE_EQ(o.quitAfterSeconds, 1.5);
     EXPECT_EQ(o.capturePath, "out.png");
     EXPECT_EQ(o.statsPath, "stats.json");
+    EXPECT_EQ(o.autoplayDays, 3);
+    EXPECT_EQ(o.screenshotDir, "shots");
+    EXPECT_EQ(o.recordPath, "run.jsonl");
+    AppOptions replay;
+    ASSERT_TRUE(ParseCommandLine({"--headless", "--replay", "run.jsonl"}, replay).ok);
+    EXPECT_EQ(replay.replayPath, "run.jsonl");
 }
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
@@ -31,10 +38,14 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--autoplay", "1.5"},
         {"--data-dir"},
         {"--capture", ""},
-        // Well formed, but the autoplayer they drive does not exist yet.
-        {"--autoplay", "3"},
+        {"--autoplay", "-1"},
+        {"--record"},
+        {"--replay", ""},
+        // Well formed one by one, but not together: screenshots are the autoplayer's, and a replay is
+        // the pointer of a run already played.
         {"--screenshot-dir", "shots"},
-        {"--headless", "--autoplay", "0"},
+        {"--replay", "run.jsonl", "--autoplay", "1"},
+        {"--replay", "run.jsonl", "--record", "again.jsonl"},
         {"--stats"},
     };
     for (const auto& args : bad) {
