@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "startup/ContentRoot.h"
 #include "startup/GameBoot.h"
+#include "tools/bot/AutoPlayer.h"
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
@@ -35,5 +36,12 @@ int main(int argc, char** argv) {
     Engine::Application app(options);
     if (!app.Init()) return 1;
     if (!boot.Start(app.options())) return 1;
-    return app.Run();
+    if (app.options().autoplayDays < 0) return app.Run();
+    Bot::AutoPlayerOptions play;
+    play.days = app.options().autoplayDays;
+    play.screenshotDir = app.options().screenshotDir;
+    play.seed = app.options().seed.value_or(0);
+    Bot::AutoPlayer bot(play);
+    bot.Install(app);
+    return bot.Finish(app.Run());
 }

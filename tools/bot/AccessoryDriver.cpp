@@ -1,0 +1,75 @@
+#include "tools/bot/AccessoryDriver.h"
+
+#include "core/gameplay/GamePlayController.h"
+#include "core/ui/UIManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "stations/accessory/AccessoriesController.h"
+#include "stations/accessory/AccessoryItem.h"
+#include "stations/accessory/ChooseAccessoriesPopup.h"
+#include "tools/bot/GameReading.h"
+#include "tools/bot/ListTapper.h"
+#include "tools/bot/SceneView.h"
+
+namespace Bot {
+namespace {
+GamePlay::AccessoriesController* Station() {
+    GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
+    auto* station = sequencer ? dynamic_cast<GamePlay::AccessoriesController*>(sequencer->accessory.Get()) : nullptr;
+    return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
+}
+
+GamePlay::ChooseAccessoriesPopup* Popup() {
+    CoreUI::UIManager* ui = GameReading::UI();
+    GamePlay::ChooseAccessoriesPopup* popup = ui ? ui->chooseAccessoriesPop.Get() : nullptr;
+    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
+}
+
+constexpr int MAX_HOLD_FRAMES = 10 * 60;
+}  // namespace
+
+bool AccessoryDriver::Wants() {
+    const GamePlay::AccessoriesController* station = Station();
+    return station && !station->placed() && (Popup() || station->isGuiding || station->placing());
+}
+
+std::optional<Gesture> AccessoryDriver::Plan(BotContext& context) {
+    GamePlay::AccessoriesController* station = Station();
+    GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
+    if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
+    if (GamePlay::ChooseAccessoriesPopup* popup = Popup()) {
+        if (wanted > 0 && sequencer->accessoryData.id == wanted) {
+            const std::optional<Engine::Vec2> done = SceneView::TapPoint(popup->doneBtn.Get());
+            if (!done) return std::nullopt;
+            // A look at the accessory beside the hand first.
+            return Gesture().Wait(50 + context.Pick(30)).Tap(*done).Wait(context.Pause());
+        }
+        std::vector<ItemChoice> items;
+        for (const auto& ref : popup->items)
+            if (const GamePlay::AccessoryItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
+                items.push_back({item->myId, false});
+        if (items.empty()) return std::nullopt;
+        const GamePlay::CustomerRequestData& request = context.plan.request;
+        if (wanted < 0)
+            wanted = context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Accessory ? request.id : -1);
+        for (const auto& ref : popup->items)
+            if (const GamePlay::AccessoryItem* item = ref.Get(); item && item->myId == wanted)
+                return ListTapper::TapItem(item->myBtn.Get(), popup->myScroll.Get(), context);
+        return std::nullopt;
+    }
+    // The finger anywhere on the hand carries the accessory to the nail while it is held.
+    Gesture g;
+    g.Press(SceneView::ReferenceToPixels({540, 1100}))
+        .WaitUntil(
+            [] {
+                const GamePlay::AccessoriesController* s = Station();
+                return !s || s->placed();
+            },
+            MAX_HOLD_FRAMES)
+        .Release()
+        .Wait(context.Pause());
+    return g;
+}
+
+}  // namespace Bot

@@ -1,0 +1,270 @@
+#include "tools/bot/AutoPlayer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+
+#include "core/database/DataBaseManager.h"
+#include "core/game/GameController.h"
+#include "core/gameplay/GamePlayController.h"
+#include "core/ui/SpawnSlot.h"
+#include "core/ui/UIManager.h"
+#include "engine/app/Application.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+#include "tools/bot/AccessoryDriver.h"
+#include "tools/bot/AdDriver.h"
+#include "tools/bot/ChooserDriver.h"
+#include "tools/bot/DrillDriver.h"
+#include "tools/bot/FilingDriver.h"
+#include "tools/bot/GameReading.h"
+#include "tools/bot/PaintingDriver.h"
+#include "tools/bot/PolishDriver.h"
+#include "tools/bot/PolishPopupDriver.h"
+#include "tools/bot/SceneView.h"
+#include "tools/bot/ScreenButtonsDriver.h"
+
+namespace Bot {
+
+struct AutoPlayer::ErrorLog {
+    std::mutex lock;
+    int count = 0;
+    std::string first;
+};
+
+namespace {
+// Frames given to a screen that has just come up before anything is tapped on it: its panels
+// slide and fade in first.
+constexpr int SETTLE_FRAMES = 30;
+
+bool Shown(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& n : names)
+        if (n == name) return true;
+    return false;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "nothing" : out;
+}
+}  // namespace
+
+AutoPlayer::AutoPlayer(AutoPlayerOptions options)
+    : opts(std::move(options)), context(opts.seed), errorLog(std::make_shared<ErrorLog>()) {
+    // Popups and overlays first: they sit over the station they belong to.
+    drivers.push_back(std::make_unique<AdDriver>());
+    drivers.push_back(std::make_unique<PolishPopupDriver>());
+    drivers.push_back(std::make_unique<ChooserDriver>());
+    drivers.push_back(std::make_unique<AccessoryDriver>());
+    drivers.push_back(std::make_unique<PaintingDriver>());
+    drivers.push_back(std::make_unique<DrillDriver>());
+    drivers.push_back(std::make_unique<PolishDriver>());
+    drivers.push_back(std::make_unique<FilingDriver>());
+    std::weak_ptr<ErrorLog> log = errorLog;
+    previousListener = Engine::Log::SetListener([log, chained = previousListener](Engine::LogLevel level,
+                                                                                  std::string_view message) {
+        if (chained) chained(level, message);
+        if (level != Engine::LogLevel::Error) return;
+        if (const std::shared_ptr<ErrorLog> errors = log.lock()) {
+            std::lock_guard guard(errors->lock);
+            if (errors->count++ == 0) errors->first = std::string(message);
+        }
+    });
+}
+
+AutoPlayer::~AutoPlayer() { Engine::Log::SetListener(std::move(previousListener)); }
+
+void AutoPlayer::Install(Engine::Application& app) {
+    application = &app;
+    if (!opts.screenshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(opts.screenshotDir, ec);
+        if (ec) Engine::Log::Error("autoplay: the screenshot folder " + opts.screenshotDir + " cannot be made");
+    }
+    app.loop().AddHook(Engine::FrameStep::WindowEvents, [this] { Tick(); });
+}
+
+void AutoPlayer::Tick() {
+    ++frames;
+    TakeShots();
+    if (quitting) return;
+    {
+        std::lock_guard guard(errorLog->lock);
+        if (errorLog->count > 0) {
+            Quit("the game logged an error: " + errorLog->first);
+            return;
+        }
+    }
+    if (!booted && !Boot()) {
+        CheckProgress();
+        return;
+    }
+    if (opts.days == 0) {
+        Quit();
+        return;
+    }
+    TrackShown();
+    TrackCustomer();
+    if (DaysDone()) {
+        Quit();
+        return;
+    }
+    if (!CheckProgress()) return;
+    PlayNext();
+}
+
+bool AutoPlayer::Boot() {
+    const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
+    const CoreUI::UIManager* ui = GameReading::UI();
+    if (!store || !ui || ui->IsLoading()) return false;
+    booted = true;
+    startDay = store->GetGameDay();
+    startCustomers = store->GetTotalCustomer();
+    return true;
+}
+
+void AutoPlayer::TrackShown() {
+    const std::vector<std::string> shown = SceneView::ShownNames();
+    for (const std::string& name : shown) {
+        if (Shown(shownLast, name)) continue;
+        if (!Shown(result.screens, name)) result.screens.push_back(name);
+        if (!opts.screenshotDir.empty()) shotsDue.push_back({name, frames + SHOT_DELAY_FRAMES});
+        restFrames = std::max(restFrames, SETTLE_FRAMES);
+    }
+    shownLast = shown;
+}
+
+void AutoPlayer::TrackCustomer() {
+    GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
+    if (!sequencer || !sequencer->gameObject()->activeInHierarchy()) return;
+    if (customer.Get() != sequencer) {
+        customer = sequencer;
+        customerEnded = false;
+        const GameController* game = GameController::Instance();
+        context.plan = CustomerPlan{};
+        if (game) {
+            context.plan.request = game->customerData.request;
+            context.plan.vip = game->customerData.so && game->customerData.so->isVip;
+        }
+        // Usually what she asked for; now and then not, as players do.
+        context.plan.fulfil = context.Chance(0.8);
+        for (const auto& driver : drivers) driver->NewCustomer();
+    }
+    if (!customerEnded && sequencer->state() == GamePlay::GamePlayState::Finished) {
+        customerEnded = true;
+        const GamePlay::CustomerRequestData& asked = context.plan.request;
+        const bool met = !GamePlay::AsksForParticularItem(asked) || context.plan.fulfil;
+        ++(met ? result.stars3 : result.stars2);
+    }
+}
+
+void AutoPlayer::TakeShots() {
+    if (!shotTaking.empty()) {
+        Engine::Image frame;
+        char file[32];
+        std::snprintf(file, sizeof file, "%03d-", ++shotCount);
+        const std::string path = (std::filesystem::path(opts.screenshotDir) / (file + shotTaking + ".png")).string();
+        if (!Engine::Graphics::CaptureScreen(frame) || !frame.SavePng(path))
+            Engine::Log::Warning("autoplay: the screenshot " + path + " could not be written");
+        shotTaking.clear();
+    }
+    if (shotsDue.empty() || quitting) return;
+    Shot& next = shotsDue.front();
+    // Taken once the screen has settled and no cover hides it (or it has gone: nothing to take).
+    if (frames < next.dueFrame || (SceneView::Covered() && frames < next.dueFrame + 180)) return;
+    if (SceneView::IsShown(next.name) || next.name == "LoadingScreen") {
+        shotTaking = next.name;
+        Engine::Graphics::RequestFrame();
+    }
+    shotsDue.erase(shotsDue.begin());
+}
+
+bool AutoPlayer::CheckProgress() {
+    std::string key = Joined(shownLast);
+    for (const auto& driver : drivers)
+        if (driver->Wants()) key += "|" + std::string(driver->name()) + ":" + std::to_string(driver->Progress());
+    if (const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance())
+        key += "|" + std::to_string(store->GetGameDay()) + "/" + std::to_string(store->GetTotalCustomer()) + "/" +
+               std::to_string(store->GetMoney());
+    if (const GamePlay::GamePlayController* sequencer = GameReading::Sequencer())
+        key += "|state " + std::to_string(static_cast<int>(sequencer->state()));
+    const double now = Engine::Time::realtimeSinceStartup();
+    if (key != progressKey) {
+        progressKey = key;
+        lastProgressTime = now;
+        return true;
+    }
+    if (now - lastProgressTime < STUCK_SECONDS) return true;
+    Quit("stuck: no progress for " + std::to_string(static_cast<int>(STUCK_SECONDS)) + " s on " +
+         Joined(booted ? shownLast : SceneView::ShownNames()));
+    return false;
+}
+
+void AutoPlayer::PlayNext() {
+    if (gesture) {
+        if (gesture->Step()) return;
+        gesture.reset();
+        restFrames = std::max(restFrames, context.Pause());
+    }
+    if (restFrames > 0) {
+        --restFrames;
+        return;
+    }
+    for (const auto& driver : drivers) {
+        if (!driver->Wants()) continue;
+        gesture = driver->Plan(context);
+        if (gesture && !gesture->Step()) gesture.reset();
+        return;
+    }
+}
+
+bool AutoPlayer::DaysDone() const {
+    const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
+    if (!store || store->GetGameDay() < startDay + opts.days) return false;
+    // The day advances with the last customer's last station; she is paid after that. Done once the
+    // player is back at the home screen with nothing in flight.
+    return CoreUI::UIManager::IsSpawned(CoreUI::SpawnSlot::HomeScreenUI) && !SceneView::Covered() && !gesture;
+}
+
+void AutoPlayer::ReadStore() {
+    if (const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance()) {
+        result.day = store->GetGameDay();
+        result.money = store->GetMoney();
+        if (booted) {
+            result.days = result.day - startDay;
+            result.customers = store->GetTotalCustomer() - startCustomers;
+        }
+    }
+    std::lock_guard guard(errorLog->lock);
+    result.errors = errorLog->count;
+}
+
+void AutoPlayer::Quit(std::string failure) {
+    if (quitting) return;
+    quitting = true;
+    failureReason = std::move(failure);
+    ReadStore();
+    if (application) application->RequestQuit();
+}
+
+int AutoPlayer::Finish(int runStatus) {
+    if (!quitting) {
+        ReadStore();
+        // The run ended some other way (the window closed, --quit-after) before the days were played.
+        if (failureReason.empty() && opts.days > 0) failureReason = "the run ended before the days were played";
+    }
+    std::printf("%s\n", result.Json().c_str());
+    std::fflush(stdout);
+    if (runStatus != 0) return runStatus;
+    if (!failureReason.empty()) {
+        std::fprintf(stderr, "autoplay: %s\n", failureReason.c_str());
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace Bot

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+
+#include "tools/bot/BotContext.h"
+#include "tools/bot/Gesture.h"
+
+namespace Engine {
+class Button;
+class ScrollRect;
+}  // namespace Engine
+
+namespace Bot {
+
+// Taps an item of a scrolling list as a person does: at once when it is in view, else after a swipe
+// that brings it nearer (the next plan taps it, or swipes again).
+class ListTapper {
+public:
+    // Nothing when the item cannot be reached at all (hidden, or covered while in view).
+    static std::optional<Gesture> TapItem(const Engine::Button* item, const Engine::ScrollRect* list,
+                                          BotContext& context);
+};
+
+}  // namespace Bot

@@ -1,0 +1,74 @@
+#include "tools/bot/PaintingDriver.h"
+
+#include "core/gameplay/GamePlayController.h"
+#include "core/ui/UIManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "stations/painting/ChoosePaintColorsPopup.h"
+#include "stations/painting/NailPaintingController.h"
+#include "stations/painting/PaintColorItem.h"
+#include "tools/bot/GameReading.h"
+#include "tools/bot/ListTapper.h"
+#include "tools/bot/SceneView.h"
+
+namespace Bot {
+namespace {
+GamePlay::NailPaintingController* Station() {
+    GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
+    auto* station =
+        sequencer ? dynamic_cast<GamePlay::NailPaintingController*>(sequencer->nailPainting.Get()) : nullptr;
+    return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
+}
+
+GamePlay::ChoosePaintColorsPopup* Popup() {
+    CoreUI::UIManager* ui = GameReading::UI();
+    GamePlay::ChoosePaintColorsPopup* popup = ui ? ui->choosePaintColorsPop.Get() : nullptr;
+    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
+}
+
+// Nail beds of the middle and ring fingers in the station's own units, where the hand is drawn.
+constexpr Engine::Vec2 NAILS[] = {{-0.487f, 1.744f}, {1.187f, 1.316f}};
+}  // namespace
+
+bool PaintingDriver::Wants() {
+    const GamePlay::NailPaintingController* station = Station();
+    return station && !station->completed() && Popup();
+}
+
+std::optional<Gesture> PaintingDriver::Plan(BotContext& context) {
+    GamePlay::NailPaintingController* station = Station();
+    GamePlay::ChoosePaintColorsPopup* popup = Popup();
+    if (!station || !popup || SceneView::Covered()) return std::nullopt;
+    if (strokesWanted < 0) strokesWanted = 2 + context.Pick(3);
+    // A colour first, and sometimes another half-way.
+    if (colours == 0 || (colours == 1 && strokes == strokesWanted / 2 && context.Chance(0.3))) {
+        std::vector<const GamePlay::PaintColorItem*> shown;
+        for (const auto& ref : popup->items)
+            if (const GamePlay::PaintColorItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
+                shown.push_back(item);
+        if (shown.empty()) return std::nullopt;
+        const GamePlay::PaintColorItem* item = shown[static_cast<std::size_t>(context.Pick(static_cast<int>(shown.size())))];
+        std::optional<Gesture> tap = ListTapper::TapItem(item->myBtn.Get(), popup->colorScroll.Get(), context);
+        if (tap) ++colours;
+        return tap;
+    }
+    if (strokes < strokesWanted) {
+        ++strokes;
+        const Engine::Vec2 nail = NAILS[context.Pick(2)];
+        auto at = [&](float dx, float dy) {
+            return SceneView::WorldToPixels(station->transform()->TransformPoint({nail.x + dx, nail.y + dy, 0}));
+        };
+        Gesture g;
+        g.Press(at(-0.25f, 0.3f));
+        for (int i = 0; i < 6; ++i) g.MoveTo(at(i % 2 == 0 ? 0.25f : -0.25f, 0.3f - 0.12f * static_cast<float>(i)), 4);
+        g.Release().Wait(context.Pause());
+        return g;
+    }
+    const std::optional<Engine::Vec2> done = SceneView::TapPoint(popup->doneBtn.Get());
+    if (!done) return std::nullopt;
+    return Gesture().Tap(*done).Wait(context.Pause());
+}
+
+}  // namespace Bot

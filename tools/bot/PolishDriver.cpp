@@ -1,0 +1,62 @@
+#include "tools/bot/PolishDriver.h"
+
+#include "core/gameplay/GamePlayController.h"
+#include "engine/fx/ScratchRevealMask.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "stations/polish/NailPolishController.h"
+#include "tools/bot/GameReading.h"
+#include "tools/bot/SceneView.h"
+
+namespace Bot {
+namespace {
+GamePlay::NailPolishController* Polish() {
+    GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
+    GamePlay::NailPolishController* polish = sequencer ? sequencer->nailPolish.Get() : nullptr;
+    return polish && polish->gameObject()->activeInHierarchy() ? polish : nullptr;
+}
+
+bool Polishing() {
+    const GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
+    return sequencer && sequencer->state() == GamePlay::GamePlayState::Polishing;
+}
+
+// The rubbing area around the station, in world units: the hand's nails lie inside it.
+constexpr float HALF_WIDTH = 4.6f;
+constexpr float TOP = 3.8f;
+constexpr float ROW = 0.42f;
+constexpr int ROWS = 24;
+}  // namespace
+
+bool PolishDriver::Wants() {
+    const GamePlay::NailPolishController* polish = Polish();
+    return polish && Polishing() && polish->IsRubbing();
+}
+
+std::optional<Gesture> PolishDriver::Plan(BotContext& context) {
+    GamePlay::NailPolishController* polish = Polish();
+    if (!polish || SceneView::Covered()) return std::nullopt;
+    const Engine::Vec3 centre = polish->transform()->position();
+    auto at = [&](float x, float y) { return SceneView::WorldToPixels({centre.x + x, centre.y + y, 0}); };
+    Gesture g;
+    g.Press(at(-HALF_WIDTH, TOP));
+    for (int r = 0; r < ROWS; ++r) {
+        const float y = TOP - static_cast<float>(r) * ROW;
+        const float from = r % 2 == 0 ? -HALF_WIDTH : HALF_WIDTH;
+        g.MoveTo(at(from, y), 1).MoveTo(at(-from, y), 14);
+    }
+    g.Release().Wait(context.Pause());
+    // Stops as soon as the polish counts as on, as a player stops when the bar is full.
+    g.StopWhen([] { return !Polishing(); });
+    return g;
+}
+
+double PolishDriver::Progress() {
+    const GamePlay::NailPolishController* polish = Polish();
+    if (!polish) return 0;
+    const Engine::ScratchRevealMask* a = polish->cardA.Get();
+    const Engine::ScratchRevealMask* b = polish->cardB.Get();
+    return (a ? a->progress() : 0) + (b ? b->progress() : 0);
+}
+
+}  // namespace Bot
