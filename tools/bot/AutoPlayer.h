@@ -48,6 +48,8 @@ public:
     int Finish(int runStatus);
 
     const BotSummary& summary() const { return result; }
+    // The choices made for the customer being played.
+    const BotContext& choices() const { return context; }
 
 private:
     void Tick();

@@ -12,7 +12,9 @@
 namespace Bot {
 using namespace Engine;
 
-std::optional<Gesture> ListTapper::TapItem(const Button* item, const ScrollRect* list, BotContext& context) {
+std::optional<Gesture> ListTapper::TapItem(const Button* item, const ScrollRect* list, BotContext& context,
+                                           bool* tapped) {
+    if (tapped) *tapped = false;
     if (!item || !item->gameObject()->activeInHierarchy()) return std::nullopt;
     const std::optional<Vec2> centre = SceneView::Centre(item);
     if (!centre) return std::nullopt;
@@ -21,6 +23,7 @@ std::optional<Gesture> ListTapper::TapItem(const Button* item, const ScrollRect*
     if (!area) {
         std::optional<Vec2> at = SceneView::TapPoint(item);
         if (!at) return std::nullopt;
+        if (tapped) *tapped = true;
         return Gesture().Tap(*at).Wait(context.Pause());
     }
     // In view with a margin, so the finger does not land on the list's edge.
@@ -30,6 +33,7 @@ std::optional<Gesture> ListTapper::TapItem(const Button* item, const ScrollRect*
     if (inside) {
         std::optional<Vec2> at = SceneView::TapPoint(item);
         if (!at) return std::nullopt;
+        if (tapped) *tapped = true;
         return Gesture().Tap(*at).Wait(context.Pause());
     }
     // Swipe the list towards the item, at most most of the list's width (or height) at a time.

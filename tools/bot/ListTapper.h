@@ -15,9 +15,10 @@ namespace Bot {
 // that brings it nearer (the next plan taps it, or swipes again).
 class ListTapper {
 public:
-    // Nothing when the item cannot be reached at all (hidden, or covered while in view).
+    // Nothing when the item cannot be reached at all (hidden, or covered while in view). `tapped`, when
+    // given, says whether the gesture is the tap itself rather than a swipe towards it.
     static std::optional<Gesture> TapItem(const Engine::Button* item, const Engine::ScrollRect* list,
-                                          BotContext& context);
+                                          BotContext& context, bool* tapped = nullptr);
 };
 
 }  // namespace Bot

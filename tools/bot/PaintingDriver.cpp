@@ -41,18 +41,28 @@ std::optional<Gesture> PaintingDriver::Plan(BotContext& context) {
     GamePlay::NailPaintingController* station = Station();
     GamePlay::ChoosePaintColorsPopup* popup = Popup();
     if (!station || !popup || SceneView::Covered()) return std::nullopt;
-    if (strokesWanted < 0) strokesWanted = 2 + context.Pick(3);
+    if (strokesWanted < 0) {
+        strokesWanted = 2 + context.Pick(3);
+        coloursWanted = context.Chance(0.3) ? 2 : 1;
+    }
     // A colour first, and sometimes another half-way.
-    if (colours == 0 || (colours == 1 && strokes == strokesWanted / 2 && context.Chance(0.3))) {
+    if (colours < coloursWanted && (colours == 0 || strokes >= strokesWanted / 2)) {
         std::vector<const GamePlay::PaintColorItem*> shown;
         for (const auto& ref : popup->items)
             if (const GamePlay::PaintColorItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
                 shown.push_back(item);
         if (shown.empty()) return std::nullopt;
-        const GamePlay::PaintColorItem* item = shown[static_cast<std::size_t>(context.Pick(static_cast<int>(shown.size())))];
-        std::optional<Gesture> tap = ListTapper::TapItem(item->myBtn.Get(), popup->colorScroll.Get(), context);
-        if (tap) ++colours;
-        return tap;
+        if (colourWanted < 0 || colourWanted >= static_cast<int>(shown.size()))
+            colourWanted = context.Pick(static_cast<int>(shown.size()));
+        bool tapped = false;
+        std::optional<Gesture> g =
+            ListTapper::TapItem(shown[static_cast<std::size_t>(colourWanted)]->myBtn.Get(), popup->colorScroll.Get(),
+                                context, &tapped);
+        if (tapped) {
+            ++colours;
+            colourWanted = -1;
+        }
+        return g;
     }
     if (strokes < strokesWanted) {
         ++strokes;
