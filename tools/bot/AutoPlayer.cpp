@@ -21,6 +21,7 @@
 #include "tools/bot/DrillDriver.h"
 #include "tools/bot/FilingDriver.h"
 #include "tools/bot/GameReading.h"
+#include "tools/bot/HomeDriver.h"
 #include "tools/bot/PaintingDriver.h"
 #include "tools/bot/PolishDriver.h"
 #include "tools/bot/PolishPopupDriver.h"
@@ -64,6 +65,10 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     drivers.push_back(std::make_unique<DrillDriver>());
     drivers.push_back(std::make_unique<PolishDriver>());
     drivers.push_back(std::make_unique<FilingDriver>());
+    // The screens between customers, played by their buttons.
+    drivers.push_back(std::make_unique<HomeDriver>());
+    drivers.push_back(std::make_unique<ScreenButtonsDriver>(
+        "GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
     previousListener = Engine::Log::SetListener([log, chained = previousListener](Engine::LogLevel level,
                                                                                   std::string_view message) {

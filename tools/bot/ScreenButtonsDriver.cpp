@@ -16,24 +16,32 @@ Engine::GameObject* ScreenObject(const std::string& name) {
 ScreenButtonsDriver::ScreenButtonsDriver(std::string screen, std::vector<std::string> buttons, int lookFrames)
     : screenName(std::move(screen)), buttonPaths(std::move(buttons)), look(lookFrames) {}
 
-bool ScreenButtonsDriver::Wants() { return ScreenObject(screenName) != nullptr; }
-
-std::optional<Gesture> ScreenButtonsDriver::Plan(BotContext& context) {
+Engine::Button* ScreenButtonsDriver::Tappable() const {
     Engine::GameObject* screen = ScreenObject(screenName);
-    if (!screen || SceneView::Covered()) return std::nullopt;
-    // A look first, taken while the screen's own animations play out; the buttons are found after it,
-    // where they have come to rest.
-    if (lookedAt.Get() != screen) {
-        lookedAt = screen;
-        return Gesture().Wait(look + context.Pick(20));
-    }
+    if (!screen || SceneView::Covered()) return nullptr;
     for (const std::string& path : buttonPaths) {
         Engine::GameObject* object = screen->Find(path);
-        const std::optional<Engine::Vec2> at =
-            SceneView::TapPoint(object ? object->GetComponent<Engine::Button>() : nullptr);
-        if (at) return Gesture().Tap(*at).Wait(context.Pause());
+        Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
+        if (SceneView::CanTap(button)) return button;
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+bool ScreenButtonsDriver::Wants() { return Tappable() != nullptr; }
+
+std::optional<Gesture> ScreenButtonsDriver::Plan(BotContext& context) {
+    Engine::Button* button = Tappable();
+    if (!button) return std::nullopt;
+    // A look first, while the screen's own animations play out; the button is found again after it,
+    // where it has come to rest.
+    if (lookedAt.Get() != button->gameObject()) {
+        lookedAt = button->gameObject();
+        return Gesture().Wait(look + context.Pick(20));
+    }
+    lookedAt = nullptr;
+    const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
+    if (!at) return std::nullopt;
+    return Gesture().Tap(*at).Wait(context.Pause());
 }
 
 }  // namespace Bot

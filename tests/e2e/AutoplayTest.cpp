@@ -1,0 +1,167 @@
+// The autoplayer run as a player would run the game: whole days in a process of its own, the
+// stored game read back from its data folder afterwards.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "tests/e2e/PinaveliRun.h"
+#include "tests/e2e/StoredGame.h"
+
+namespace {
+
+using E2E::PinaveliRun;
+using E2E::StoredGame;
+using Testing::ReadFile;
+using Testing::TempFolder;
+
+// Rewarded and full-screen advertisements finish by themselves, as in every autoplayed run.
+constexpr const char* AUTO_ADS = R"({"sdk": {"ads": {"autoFinish": "watched"}}})";
+
+int CustomersOn(int day) { return day < 3 ? 3 : 5; }
+
+std::vector<int> Ids(const std::string& list) {
+    std::vector<int> ids;
+    std::stringstream in(list);
+    for (std::string id; std::getline(in, id, '_');) ids.push_back(std::stoi(id));
+    return ids;
+}
+
+class Autoplay : public ::testing::Test {
+protected:
+    void SetUp() override { settings = folder.Write("settings.json", AUTO_ADS).string(); }
+
+    // The common flags of an autoplayed run on `data` with the test's seed.
+    std::vector<std::string> Flags(const std::filesystem::path& data, int days, std::vector<std::string> more = {}) {
+        std::vector<std::string> flags{"--data-dir", data.string(), "--seed", "11", "--settings", settings,
+                                       "--autoplay", std::to_string(days)};
+        flags.insert(flags.end(), more.begin(), more.end());
+        return flags;
+    }
+
+    TempFolder folder{"autoplay"};
+    std::string settings;
+};
+
+TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsStored) {
+    const std::filesystem::path data = folder / "data";
+    PinaveliRun run(folder / "run", Flags(data, 3, {"--screenshot-dir", (folder / "shots").string()}));
+    ASSERT_EQ(run.Wait(), 0) << run.Report();
+    const nlohmann::json summary = run.Summary();
+    ASSERT_TRUE(summary.is_object()) << run.Report();
+    const StoredGame stored = StoredGame::Read(data);
+
+    EXPECT_EQ(summary["days"], 3);
+    EXPECT_EQ(summary["day"], 3);
+    EXPECT_EQ(stored.Int("GAME_DAY_PINAVELI"), 3);
+    EXPECT_EQ(stored.Int("CURRENT_CUSTOMER_TODAY_PINAVELI"), 0);
+    const int served = CustomersOn(0) + CustomersOn(1) + CustomersOn(2);
+    EXPECT_EQ(summary["customers"], served) << "the tutorial customer is the first of day 0";
+    EXPECT_EQ(stored.Int("TOTAL_CUSTOMER_PINAVELI"), served);
+    EXPECT_EQ(summary["stars3"].get<int>() + summary["stars2"].get<int>(), served);
+    EXPECT_EQ(summary["money"], stored.Int("PLAYER_MONEY_PINAVELI"));
+    EXPECT_GT(summary["money"].get<int>(), 0);
+    EXPECT_EQ(summary["errors"], 0);
+    // One photograph and one thumbnail a customer, counted once each.
+    EXPECT_EQ(stored.Int("AMOUNT_SAVED_IMAGE_PINAVELI"), served);
+    EXPECT_EQ(stored.photographs, served);
+    EXPECT_EQ(stored.thumbnails, served);
+    // Day 3 is fresh: its five customers and the spares, no one twice.
+    const std::vector<int> today = Ids(stored.Str("LIST_CUSTOMER_ID_TODAY_PINAVELI"));
+    EXPECT_EQ(today.size(), static_cast<std::size_t>(CustomersOn(3) + 4));
+    EXPECT_EQ(std::set<int>(today.begin(), today.end()).size(), today.size());
+    for (const int id : today) EXPECT_TRUE(id >= 1 && id <= 12) << id;
+
+    std::set<std::string> screens;
+    for (const auto& name : summary["screens"]) screens.insert(name.get<std::string>());
+    for (const char* seen : {"HomeScreen", "GameScreen", "NailClean", "NailPolish", "NailPolishPopup", "NailFile",
+                             "ChooseNailOptionPopup"})
+        EXPECT_TRUE(screens.count(seen)) << seen << " in " << summary["screens"].dump();
+    EXPECT_FALSE(std::filesystem::is_empty(folder / "shots"));
+
+    // Nothing played: the stored game as it is.
+    PinaveliRun report(folder / "report", Flags(data, 0));
+    ASSERT_EQ(report.Wait(), 0) << report.Report();
+    const nlohmann::json again = report.Summary();
+    EXPECT_EQ(again["days"], 0);
+    EXPECT_EQ(again["customers"], 0);
+    EXPECT_EQ(again["day"], 3);
+    EXPECT_EQ(again["money"], summary["money"]);
+    EXPECT_EQ(StoredGame::Read(data).rows, stored.rows) << "reporting changes nothing";
+}
+
+TEST_F(Autoplay, TwoRunsOfOneDayEndWhereOneRunOfTwoDaysEnds) {
+    const std::filesystem::path once = folder / "once", twice = folder / "twice";
+    PinaveliRun two(folder / "two", Flags(once, 2));
+    PinaveliRun first(folder / "first", Flags(twice, 1));
+    ASSERT_EQ(first.Wait(), 0) << first.Report();
+    PinaveliRun second(folder / "second", Flags(twice, 1));
+    ASSERT_EQ(second.Wait(), 0) << second.Report();
+    ASSERT_EQ(two.Wait(), 0) << two.Report();
+    const StoredGame a = StoredGame::Read(once), b = StoredGame::Read(twice);
+    for (const char* key : {"GAME_DAY_PINAVELI", "CURRENT_CUSTOMER_TODAY_PINAVELI", "TOTAL_CUSTOMER_PINAVELI",
+                            "AMOUNT_SAVED_IMAGE_PINAVELI", "TUT_INDEX_PINAVELI"})
+        EXPECT_EQ(a.Int(key), b.Int(key)) << key;
+    EXPECT_EQ(a.photographs, b.photographs);
+    EXPECT_EQ(two.Summary()["customers"], first.Summary()["customers"].get<int>() + second.Summary()["customers"].get<int>());
+}
+
+TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
+    const std::filesystem::path data = folder / "data";
+    // The tutorial and the first day played whole, then the next day in pieces.
+    PinaveliRun start(folder / "start", Flags(data, 1));
+    ASSERT_EQ(start.Wait(), 0) << start.Report();
+    const StoredGame before = StoredGame::Read(data);
+
+    std::mt19937 moments(20261224);
+    int kills = 0;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        PinaveliRun piece(folder / ("piece" + std::to_string(attempt)), Flags(data, 1));
+        const int waitMs = std::uniform_int_distribution<int>(150, 1400)(moments);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        while (piece.Running() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!piece.Running()) {
+            ASSERT_EQ(piece.Wait(), 0) << piece.Report();
+            break;
+        }
+        piece.Kill();
+        ++kills;
+        // Whatever the moment, what is stored always adds up: each served customer has her photograph.
+        const StoredGame now = StoredGame::Read(data);
+        EXPECT_EQ(now.Int("AMOUNT_SAVED_IMAGE_PINAVELI") - before.Int("AMOUNT_SAVED_IMAGE_PINAVELI"),
+                  now.Int("TOTAL_CUSTOMER_PINAVELI") - before.Int("TOTAL_CUSTOMER_PINAVELI"))
+            << "after kill " << kills;
+    }
+    EXPECT_GT(kills, 0) << "the day was never interrupted";
+    const StoredGame after = StoredGame::Read(data);
+    EXPECT_EQ(after.Int("GAME_DAY_PINAVELI"), before.Int("GAME_DAY_PINAVELI") + 1);
+    const int served = CustomersOn(before.Int("GAME_DAY_PINAVELI"));
+    EXPECT_EQ(after.Int("TOTAL_CUSTOMER_PINAVELI"), before.Int("TOTAL_CUSTOMER_PINAVELI") + served);
+    EXPECT_EQ(after.Int("AMOUNT_SAVED_IMAGE_PINAVELI"), before.Int("AMOUNT_SAVED_IMAGE_PINAVELI") + served);
+    EXPECT_EQ(after.photographs, before.photographs + served);
+    EXPECT_GT(after.Int("PLAYER_MONEY_PINAVELI"), before.Int("PLAYER_MONEY_PINAVELI"));
+}
+
+TEST_F(Autoplay, ARecordedDayReplayedOnAFreshFolderEndsWithTheSameDataAndTheSameLastFrame) {
+    const std::string recording = (folder / "day.jsonl").string();
+    PinaveliRun played(folder / "played",
+                       Flags(folder / "played-data", 1, {"--record", recording, "--capture", (folder / "played.png").string()}));
+    ASSERT_EQ(played.Wait(), 0) << played.Report();
+    PinaveliRun replayed(folder / "replayed", {"--data-dir", (folder / "replayed-data").string(), "--settings", settings,
+                                              "--replay", recording, "--capture", (folder / "replayed.png").string()});
+    ASSERT_EQ(replayed.Wait(), 0) << replayed.Report();
+
+    const StoredGame a = StoredGame::Read(folder / "played-data"), b = StoredGame::Read(folder / "replayed-data");
+    EXPECT_GT(a.Int("TOTAL_CUSTOMER_PINAVELI"), 0);
+    EXPECT_EQ(a.rows, b.rows);
+    EXPECT_EQ(a.photographs, b.photographs);
+    const std::string frame = ReadFile(folder / "played.png");
+    ASSERT_FALSE(frame.empty());
+    EXPECT_TRUE(frame == ReadFile(folder / "replayed.png")) << "the last frames differ";
+}
+
+}  // namespace

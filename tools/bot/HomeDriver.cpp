@@ -1,0 +1,56 @@
+#include "tools/bot/HomeDriver.h"
+
+#include "core/database/DataBaseManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "tools/bot/SceneView.h"
+
+namespace Bot {
+namespace {
+Engine::Button* ButtonAt(const char* path) {
+    Engine::GameObject* object = SceneView::FindShown(std::string("Canvas/Screens/HomeScreen/") + path);
+    Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
+    return SceneView::CanTap(button) ? button : nullptr;
+}
+
+// Who stands in the parlour: the day, how many were served, and the head of today's list.
+std::string CustomerKey() {
+    const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
+    if (!store) return {};
+    return std::to_string(store->GetGameDay()) + "/" + std::to_string(store->GetTotalCustomer()) + "/" +
+           std::to_string(store->GetCustomerIDToday());
+}
+}  // namespace
+
+Engine::Button* HomeDriver::Choice(BotContext* context) {
+    if (SceneView::Covered()) return nullptr;
+    Engine::Button* vip = ButtonAt("VipButton");
+    Engine::Button* thanks = ButtonAt("ThanksButton");
+    if (vip || thanks) {
+        if (context && CustomerKey() != decidedFor) {
+            decidedFor = CustomerKey();
+            decline = context->Chance(DECLINE_VIP);
+        }
+        if (decline && thanks) return thanks;
+        return vip ? vip : thanks;
+    }
+    return ButtonAt("StartButton");
+}
+
+bool HomeDriver::Wants() { return Choice(nullptr) != nullptr; }
+
+std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
+    Engine::Button* button = Choice(&context);
+    if (!button) return std::nullopt;
+    // A look at the customer and her request first, while she walks in.
+    if (lookedAt.Get() != button->gameObject()) {
+        lookedAt = button->gameObject();
+        return Gesture().Wait(50 + context.Pick(30));
+    }
+    lookedAt = nullptr;
+    const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
+    if (!at) return std::nullopt;
+    return Gesture().Tap(*at).Wait(context.Pause());
+}
+
+}  // namespace Bot
