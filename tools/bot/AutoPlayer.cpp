@@ -13,6 +13,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/ProcessInfo.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "tools/bot/AccessoryDriver.h"
@@ -139,8 +140,21 @@ void AutoPlayer::TrackShown() {
         if (!Shown(result.screens, name)) result.screens.push_back(name);
         if (!opts.screenshotDir.empty()) shotsDue.push_back({name, frames + SHOT_DELAY_FRAMES});
         restFrames = std::max(restFrames, SETTLE_FRAMES);
+        if (name == "HomeScreen") LogMemory();
     }
     shownLast = shown;
+}
+
+void AutoPlayer::LogMemory() {
+    // One line each time the parlour comes back: whoever watches a soak run sees memory between
+    // customers, after each customer's objects have been let go.
+    const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
+    char line[160];
+    std::snprintf(line, sizeof line, "autoplay: parlour (day %d, %d customers); resident %.1f MB, peak %.1f MB",
+                  store ? store->GetGameDay() : -1, store ? store->GetTotalCustomer() : -1,
+                  static_cast<double>(Engine::ProcessInfo::ResidentBytes()) / 1e6,
+                  static_cast<double>(Engine::ProcessInfo::PeakResidentBytes()) / 1e6);
+    Engine::Log::Info(line);
 }
 
 void AutoPlayer::TrackCustomer() {

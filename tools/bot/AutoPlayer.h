@@ -56,6 +56,7 @@ private:
     bool Boot();
     void TrackShown();
     void TrackCustomer();
+    void LogMemory();
     void TakeShots();
     bool CheckProgress();
     void PlayNext();
