@@ -193,8 +193,11 @@ void AutoPlayer::TakeShots() {
     }
     if (shotsDue.empty() || quitting) return;
     Shot& next = shotsDue.front();
-    // Taken once the screen has settled and no cover hides it (or it has gone: nothing to take).
-    if (frames < next.dueFrame || (SceneView::Covered() && frames < next.dueFrame + 180)) return;
+    // Taken once the screen has settled and no cover or advertisement hides it (or it has gone:
+    // nothing to take).
+    const bool hidden = SceneView::Covered() ||
+                        (next.name != "AdvertisementOverlay" && SceneView::FindShown("AdvertisementOverlay"));
+    if (frames < next.dueFrame || (hidden && frames < next.dueFrame + 15 * 60)) return;
     if (SceneView::IsShown(next.name) || next.name == "LoadingScreen") {
         shotTaking = next.name;
         Engine::Graphics::RequestFrame();
