@@ -162,7 +162,6 @@ void AutoPlayer::TrackCustomer() {
     if (!sequencer || !sequencer->gameObject()->activeInHierarchy()) return;
     if (customer.Get() != sequencer) {
         customer = sequencer;
-        customerEnded = false;
         const GameController* game = GameController::Instance();
         context.plan = CustomerPlan{};
         if (game) {
@@ -171,13 +170,8 @@ void AutoPlayer::TrackCustomer() {
         }
         // Usually what she asked for; now and then not, as players do.
         context.plan.fulfil = context.Chance(0.8);
+        context.graded = false;
         for (const auto& driver : drivers) driver->NewCustomer();
-    }
-    if (!customerEnded && sequencer->state() == GamePlay::GamePlayState::Finished) {
-        customerEnded = true;
-        const GamePlay::CustomerRequestData& asked = context.plan.request;
-        const bool met = !GamePlay::AsksForParticularItem(asked) || context.plan.fulfil;
-        ++(met ? result.stars3 : result.stars2);
     }
 }
 
@@ -261,6 +255,8 @@ void AutoPlayer::ReadStore() {
             result.customers = store->GetTotalCustomer() - startCustomers;
         }
     }
+    result.stars3 = context.stars3;
+    result.stars2 = context.stars2;
     std::lock_guard guard(errorLog->lock);
     result.errors = errorLog->count;
 }

@@ -92,7 +92,6 @@ private:
     std::uint64_t frames = 0;
 
     Engine::Ref<Engine::Behaviour> customer;  // the sequencer of the customer being played
-    bool customerEnded = false;
 
     // Errors may be logged from worker threads (a background decode): counted under a lock.
     struct ErrorLog;

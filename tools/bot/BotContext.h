@@ -55,8 +55,10 @@ public:
     CustomerPlan plan;
     // Decorations given so far, by option, so every decoration comes round over a few customers.
     std::array<int, 5> decorationsGiven{};
-    // Decided for the customer now on the home screen: whether a VIP is turned away.
-    bool declineVip = false;
+    // Grades as the game showed them, for the summary; `graded` once per customer.
+    int stars3 = 0;
+    int stars2 = 0;
+    bool graded = false;
 
 private:
     std::mt19937_64 rng;
