@@ -98,12 +98,14 @@ void AutoPlayer::Tick() {
     ++frames;
     TakeShots();
     if (quitting) return;
+    std::string error;
     {
         std::lock_guard guard(errorLog->lock);
-        if (errorLog->count > 0) {
-            Quit("the game logged an error: " + errorLog->first);
-            return;
-        }
+        if (errorLog->count > 0) error = errorLog->first;
+    }
+    if (!error.empty()) {
+        Quit("the game logged an error: " + error);
+        return;
     }
     if (!booted && !Boot()) {
         CheckProgress();

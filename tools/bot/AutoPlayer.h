@@ -48,6 +48,8 @@ public:
     int Finish(int runStatus);
 
     const BotSummary& summary() const { return result; }
+    // Why the run failed (stuck, an error logged); empty while it has not.
+    const std::string& failure() const { return failureReason; }
     // The choices made for the customer being played.
     const BotContext& choices() const { return context; }
 
