@@ -23,6 +23,7 @@
 #include "tools/bot/FilingDriver.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/HomeDriver.h"
+#include "tools/bot/MarbleDriver.h"
 #include "tools/bot/PaintingDriver.h"
 #include "tools/bot/PolishDriver.h"
 #include "tools/bot/PolishPopupDriver.h"
@@ -63,6 +64,7 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     drivers.push_back(std::make_unique<ChooserDriver>());
     drivers.push_back(std::make_unique<AccessoryDriver>());
     drivers.push_back(std::make_unique<PaintingDriver>());
+    drivers.push_back(std::make_unique<MarbleDriver>());
     drivers.push_back(std::make_unique<DrillDriver>());
     drivers.push_back(std::make_unique<PolishDriver>());
     drivers.push_back(std::make_unique<FilingDriver>());
