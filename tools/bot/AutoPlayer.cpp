@@ -29,6 +29,7 @@
 #include "tools/bot/PolishPopupDriver.h"
 #include "tools/bot/SceneView.h"
 #include "tools/bot/ScreenButtonsDriver.h"
+#include "tools/bot/StencilDriver.h"
 
 namespace Bot {
 
@@ -64,6 +65,7 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     drivers.push_back(std::make_unique<ChooserDriver>());
     drivers.push_back(std::make_unique<AccessoryDriver>());
     drivers.push_back(std::make_unique<PaintingDriver>());
+    drivers.push_back(std::make_unique<StencilDriver>());
     drivers.push_back(std::make_unique<MarbleDriver>());
     drivers.push_back(std::make_unique<DrillDriver>());
     drivers.push_back(std::make_unique<PolishDriver>());

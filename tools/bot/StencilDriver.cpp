@@ -1,0 +1,116 @@
+#include "tools/bot/StencilDriver.h"
+
+#include "core/gameplay/GamePlayController.h"
+#include "core/ui/UIManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "stations/stencil/ChooseStencilColorsPopup.h"
+#include "stations/stencil/ChooseStencilsPopup.h"
+#include "stations/stencil/StencilColorItem.h"
+#include "stations/stencil/StencilController.h"
+#include "stations/stencil/StencilItem.h"
+#include "tools/bot/GameReading.h"
+#include "tools/bot/ListTapper.h"
+#include "tools/bot/SceneView.h"
+
+namespace Bot {
+namespace {
+GamePlay::StencilController* Station() {
+    GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
+    auto* station = sequencer ? dynamic_cast<GamePlay::StencilController*>(sequencer->stencil.Get()) : nullptr;
+    return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
+}
+
+template <class T>
+T* Shown(T* popup) {
+    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
+}
+
+GamePlay::ChooseStencilsPopup* StencilList() {
+    CoreUI::UIManager* ui = GameReading::UI();
+    return ui ? Shown(ui->chooseStencilsPop.Get()) : nullptr;
+}
+
+GamePlay::ChooseStencilColorsPopup* ColourList() {
+    CoreUI::UIManager* ui = GameReading::UI();
+    return ui ? Shown(ui->chooseStencilColorsPop.Get()) : nullptr;
+}
+
+// Over the hand, below the nails: where a player puts the finger to work the brush and the peel.
+constexpr Engine::Vec2 OVER_THE_HAND{540, 1150};
+constexpr int MAX_HOLD_FRAMES = 10 * 60;
+// Frames a colour is given to bring the brush before it is tapped again.
+constexpr int COLOUR_RETRY_FRAMES = 3 * 60;
+}  // namespace
+
+bool StencilDriver::Wants() {
+    const GamePlay::StencilController* station = Station();
+    return station && !station->peeled() &&
+           (StencilList() || ColourList() || station->isGuiding || station->isHandling || station->isRemoving);
+}
+
+std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
+    GamePlay::StencilController* station = Station();
+    GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
+    if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
+    if (GamePlay::ChooseStencilsPopup* list = StencilList()) {
+        if (wanted > 0 && sequencer->stencilData.id == wanted) {
+            const std::optional<Engine::Vec2> done = SceneView::TapPoint(list->doneBtn.Get());
+            if (!done) return std::nullopt;
+            return Gesture().Wait(40 + context.Pick(30)).Tap(*done).Wait(context.Pause());
+        }
+        std::vector<ItemChoice> items;
+        for (const auto& ref : list->items)
+            if (const GamePlay::StencilItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
+                items.push_back({item->myId, item->locked()});
+        if (items.empty()) return std::nullopt;
+        const GamePlay::CustomerRequestData& request = context.plan.request;
+        if (wanted < 0)
+            wanted = context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Stencil ? request.id : -1);
+        for (const auto& ref : list->items)
+            if (const GamePlay::StencilItem* item = ref.Get(); item && item->myId == wanted)
+                return ListTapper::TapItem(item->myBtn.Get(), list->myScroll.Get(), context);
+        return std::nullopt;
+    }
+    if (GamePlay::ChooseStencilColorsPopup* colours = ColourList()) {
+        std::vector<const GamePlay::StencilColorItem*> shown;
+        for (const auto& ref : colours->items)
+            if (const GamePlay::StencilColorItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
+                shown.push_back(item);
+        if (shown.empty()) return std::nullopt;
+        if (colourWanted < 0 || colourWanted >= static_cast<int>(shown.size()))
+            colourWanted = context.Pick(static_cast<int>(shown.size()));
+        bool tapped = false;
+        std::optional<Gesture> g = ListTapper::TapItem(shown[static_cast<std::size_t>(colourWanted)]->myBtn.Get(),
+                                                       colours->colorScroll.Get(), context, &tapped);
+        if (tapped && g) {
+            ++colourTaps;
+            g->Wait(COLOUR_RETRY_FRAMES);
+        }
+        return g;
+    }
+    if (!station->isGuiding && !station->isRemoving) return std::nullopt;
+    // Held while the brush strokes or the sheet peels; lifted when the station wants a new press.
+    Gesture g;
+    g.Press(SceneView::ReferenceToPixels({OVER_THE_HAND.x + static_cast<float>(context.Pick(60)) - 30, OVER_THE_HAND.y}))
+        .Wait(3)
+        .WaitUntil(
+            [] {
+                const GamePlay::StencilController* s = Station();
+                return !s || s->peeled() || (!s->isHandling && !s->isRemoving);
+            },
+            MAX_HOLD_FRAMES)
+        .Release()
+        .Wait(context.Pause());
+    return g;
+}
+
+double StencilDriver::Progress() {
+    const GamePlay::StencilController* station = Station();
+    if (!station) return 0;
+    return (station->isGuiding ? 1 : 0) + (station->isHandling ? 2 : 0) + (station->isRemoving ? 4 : 0) +
+           (station->isPaintCompleted ? 8 : 0) + colourTaps * 16;
+}
+
+}  // namespace Bot
