@@ -22,6 +22,7 @@
 #include "tools/bot/DrillDriver.h"
 #include "tools/bot/FilingDriver.h"
 #include "tools/bot/GameReading.h"
+#include "tools/bot/GradingDriver.h"
 #include "tools/bot/HomeDriver.h"
 #include "tools/bot/MarbleDriver.h"
 #include "tools/bot/PaintingDriver.h"
@@ -72,6 +73,7 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     drivers.push_back(std::make_unique<FilingDriver>());
     // The screens between customers, played by their buttons.
     drivers.push_back(std::make_unique<HomeDriver>());
+    drivers.push_back(std::make_unique<GradingDriver>());
     drivers.push_back(std::make_unique<ScreenButtonsDriver>(
         "GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
