@@ -150,6 +150,12 @@ void AutoPlayer::TrackShown() {
         restFrames = std::max(restFrames, SETTLE_FRAMES);
         if (name == "HomeScreen") LogMemory();
     }
+    // The frame statistics are split by what is shown (bench/sections.sh): the station when there is
+    // one, else the popup or screen on top.
+    if (application && !shown.empty() && shown.back() != section) {
+        section = shown.back();
+        application->SetFrameSection(section);
+    }
     shownLast = shown;
 }
 

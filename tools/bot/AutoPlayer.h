@@ -81,6 +81,7 @@ private:
     BotSummary result;
 
     std::vector<std::string> shownLast;
+    std::string section;  // the frame statistics' section now
     std::string progressKey;
     double lastProgressTime = 0;
 
