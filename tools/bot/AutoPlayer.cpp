@@ -195,8 +195,10 @@ void AutoPlayer::TakeShots() {
         char file[32];
         std::snprintf(file, sizeof file, "%03d-", ++shotCount);
         const std::string path = (std::filesystem::path(opts.screenshotDir) / (file + shotTaking + ".png")).string();
-        if (!Engine::Graphics::CaptureScreen(frame) || !frame.SavePng(path))
-            Engine::Log::Warning("autoplay: the screenshot " + path + " could not be written");
+        if (Engine::Graphics::CaptureScreen(frame))
+            shots.Save(std::move(frame), path);
+        else
+            Engine::Log::Warning("autoplay: the screenshot " + path + " could not be taken");
         shotTaking.clear();
     }
     if (shotsDue.empty() || quitting) return;
@@ -289,6 +291,7 @@ int AutoPlayer::Finish(int runStatus) {
         // The run ended some other way (the window closed, --quit-after) before the days were played.
         if (failureReason.empty() && opts.days > 0) failureReason = "the run ended before the days were played";
     }
+    shots.Flush();
     std::printf("%s\n", result.Json().c_str());
     std::fflush(stdout);
     if (runStatus != 0) return runStatus;

@@ -11,6 +11,7 @@
 #include "tools/bot/BotDriver.h"
 #include "tools/bot/BotSummary.h"
 #include "tools/bot/Gesture.h"
+#include "tools/bot/ShotWriter.h"
 
 namespace Engine {
 class Application;
@@ -92,6 +93,7 @@ private:
     std::vector<Shot> shotsDue;
     std::string shotTaking;  // drawn this frame, written at the next
     int shotCount = 0;
+    ShotWriter shots;
     std::uint64_t frames = 0;
 
     Engine::Ref<Engine::Behaviour> customer;  // the sequencer of the customer being played
