@@ -36,8 +36,8 @@ protected:
 
     // The common flags of an autoplayed run on `data` with the test's seed.
     std::vector<std::string> Flags(const std::filesystem::path& data, int days, std::vector<std::string> more = {}) {
-        std::vector<std::string> flags{"--data-dir", data.string(), "--seed", "11", "--settings", settings,
-                                       "--autoplay", std::to_string(days)};
+        std::vector<std::string> flags{"--data-dir", data.string(), "--seed",     "11",
+                                       "--settings", settings,      "--autoplay", std::to_string(days)};
         flags.insert(flags.end(), more.begin(), more.end());
         return flags;
     }
@@ -106,7 +106,8 @@ TEST_F(Autoplay, TwoRunsOfOneDayEndWhereOneRunOfTwoDaysEnds) {
                             "AMOUNT_SAVED_IMAGE_PINAVELI", "TUT_INDEX_PINAVELI"})
         EXPECT_EQ(a.Int(key), b.Int(key)) << key;
     EXPECT_EQ(a.photographs, b.photographs);
-    EXPECT_EQ(two.Summary()["customers"], first.Summary()["customers"].get<int>() + second.Summary()["customers"].get<int>());
+    EXPECT_EQ(two.Summary()["customers"],
+              first.Summary()["customers"].get<int>() + second.Summary()["customers"].get<int>());
 }
 
 TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
@@ -171,11 +172,13 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
 
 TEST_F(Autoplay, ARecordedDayReplayedOnAFreshFolderEndsWithTheSameDataAndTheSameLastFrame) {
     const std::string recording = (folder / "day.jsonl").string();
-    PinaveliRun played(folder / "played",
-                       Flags(folder / "played-data", 1, {"--record", recording, "--capture", (folder / "played.png").string()}));
+    PinaveliRun played(
+        folder / "played",
+        Flags(folder / "played-data", 1, {"--record", recording, "--capture", (folder / "played.png").string()}));
     ASSERT_EQ(played.Wait(), 0) << played.Report();
-    PinaveliRun replayed(folder / "replayed", {"--data-dir", (folder / "replayed-data").string(), "--settings", settings,
-                                              "--replay", recording, "--capture", (folder / "replayed.png").string()});
+    PinaveliRun replayed(folder / "replayed",
+                         {"--data-dir", (folder / "replayed-data").string(), "--settings", settings, "--replay",
+                          recording, "--capture", (folder / "replayed.png").string()});
     ASSERT_EQ(replayed.Wait(), 0) << replayed.Report();
 
     const StoredGame a = StoredGame::Read(folder / "played-data"), b = StoredGame::Read(folder / "replayed-data");

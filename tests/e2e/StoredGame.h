@@ -46,8 +46,8 @@ private:
     static int Count(const std::filesystem::path& folder) {
         std::error_code ec;
         int n = 0;
-        for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
-             it.increment(ec))
+        for (auto it = std::filesystem::directory_iterator(folder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
             if (it->is_regular_file()) ++n;
         return n;
     }

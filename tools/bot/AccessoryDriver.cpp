@@ -52,7 +52,8 @@ std::optional<Gesture> AccessoryDriver::Plan(BotContext& context) {
         if (items.empty()) return std::nullopt;
         const GamePlay::CustomerRequestData& request = context.plan.request;
         if (wanted < 0)
-            wanted = context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Accessory ? request.id : -1);
+            wanted =
+                context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Accessory ? request.id : -1);
         for (const auto& ref : popup->items)
             if (const GamePlay::AccessoryItem* item = ref.Get(); item && item->myId == wanted)
                 return ListTapper::TapItem(item->myBtn.Get(), popup->myScroll.Get(), context);

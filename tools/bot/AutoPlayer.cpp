@@ -74,18 +74,18 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     // The screens between customers, played by their buttons.
     drivers.push_back(std::make_unique<HomeDriver>());
     drivers.push_back(std::make_unique<GradingDriver>());
-    drivers.push_back(std::make_unique<ScreenButtonsDriver>(
-        "GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
+    drivers.push_back(
+        std::make_unique<ScreenButtonsDriver>("GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
-    previousListener = Engine::Log::SetListener([log, chained = previousListener](Engine::LogLevel level,
-                                                                                  std::string_view message) {
-        if (chained) chained(level, message);
-        if (level != Engine::LogLevel::Error) return;
-        if (const std::shared_ptr<ErrorLog> errors = log.lock()) {
-            std::lock_guard guard(errors->lock);
-            if (errors->count++ == 0) errors->first = std::string(message);
-        }
-    });
+    previousListener =
+        Engine::Log::SetListener([log, chained = previousListener](Engine::LogLevel level, std::string_view message) {
+            if (chained) chained(level, message);
+            if (level != Engine::LogLevel::Error) return;
+            if (const std::shared_ptr<ErrorLog> errors = log.lock()) {
+                std::lock_guard guard(errors->lock);
+                if (errors->count++ == 0) errors->first = std::string(message);
+            }
+        });
 }
 
 AutoPlayer::~AutoPlayer() { Engine::Log::SetListener(std::move(previousListener)); }
@@ -205,8 +205,8 @@ void AutoPlayer::TakeShots() {
     Shot& next = shotsDue.front();
     // Taken once the screen has settled and no cover or advertisement hides it (or it has gone:
     // nothing to take).
-    const bool hidden = SceneView::Covered() ||
-                        (next.name != "AdvertisementOverlay" && SceneView::FindShown("AdvertisementOverlay"));
+    const bool hidden =
+        SceneView::Covered() || (next.name != "AdvertisementOverlay" && SceneView::FindShown("AdvertisementOverlay"));
     if (frames < next.dueFrame || (hidden && frames < next.dueFrame + 15 * 60)) return;
     if (SceneView::IsShown(next.name) || next.name == "LoadingScreen") {
         shotTaking = next.name;

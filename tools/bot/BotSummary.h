@@ -6,12 +6,12 @@ namespace Bot {
 
 // What an autoplayed run prints as its one line of JSON on exit.
 struct BotSummary {
-    int days = 0;       // game days completed by this run
-    int customers = 0;  // customers finished by this run
-    int day = 0;        // the stored game day at the end
-    int money = 0;      // the stored money at the end
-    int stars3 = 0;     // customers of this run graded three stars
-    int stars2 = 0;     // ... and two
+    int days = 0;                      // game days completed by this run
+    int customers = 0;                 // customers finished by this run
+    int day = 0;                       // the stored game day at the end
+    int money = 0;                     // the stored money at the end
+    int stars3 = 0;                    // customers of this run graded three stars
+    int stars2 = 0;                    // ... and two
     std::vector<std::string> screens;  // screens and stations seen, in the order first seen
     int errors = 0;                    // error lines logged
 

@@ -55,9 +55,8 @@ std::optional<Gesture> PaintingDriver::Plan(BotContext& context) {
         if (colourWanted < 0 || colourWanted >= static_cast<int>(shown.size()))
             colourWanted = context.Pick(static_cast<int>(shown.size()));
         bool tapped = false;
-        std::optional<Gesture> g =
-            ListTapper::TapItem(shown[static_cast<std::size_t>(colourWanted)]->myBtn.Get(), popup->colorScroll.Get(),
-                                context, &tapped);
+        std::optional<Gesture> g = ListTapper::TapItem(shown[static_cast<std::size_t>(colourWanted)]->myBtn.Get(),
+                                                       popup->colorScroll.Get(), context, &tapped);
         if (tapped) {
             ++colours;
             colourWanted = -1;

@@ -44,7 +44,8 @@ std::optional<Gesture> PolishPopupDriver::Plan(BotContext& context) {
         if (shapeWanted < 0 || !sequencer->nailData.nailSO)
             shapeWanted = context.ChooseItem(items, request.type == CustomerRequestType::Shape ? request.id : -1);
         for (const auto& ref : popup->shapeItems)
-            if (const GamePlay::NailShapeUIItem* item = ref.Get(); item && item->myData && item->myData->id == shapeWanted)
+            if (const GamePlay::NailShapeUIItem* item = ref.Get();
+                item && item->myData && item->myData->id == shapeWanted)
                 return ListTapper::TapItem(item->myBtn.Get(), popup->nailShapeScroll.Get(), context);
         return std::nullopt;
     }
@@ -62,9 +63,8 @@ std::optional<Gesture> PolishPopupDriver::Plan(BotContext& context) {
                 item && item->myData && item->gameObject()->activeInHierarchy())
                 items.push_back({item->myData->id, item->IsLocked()});
         if (items.empty()) return std::nullopt;
-        if (powderWanted < 0 || !std::any_of(items.begin(), items.end(), [&](const ItemChoice& c) {
-                return c.id == powderWanted;
-            }))
+        if (powderWanted < 0 ||
+            !std::any_of(items.begin(), items.end(), [&](const ItemChoice& c) { return c.id == powderWanted; }))
             powderWanted = context.ChooseItem(items, request.type == CustomerRequestType::Color ? request.id : -1);
         for (const auto& ref : popup->powderItems)
             if (const GamePlay::PowderColorUIItem* item = ref.Get();

@@ -22,7 +22,8 @@ std::string BareName(const std::string& name) {
     return name;
 }
 
-void ShownChildren(const char* path, std::vector<std::string>& into, std::initializer_list<std::string_view> skip = {}) {
+void ShownChildren(const char* path, std::vector<std::string>& into,
+                   std::initializer_list<std::string_view> skip = {}) {
     const GameObject* root = SceneView::FindShown(path);
     if (!root) return;
     for (const auto& child : root->children()) {

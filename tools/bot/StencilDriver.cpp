@@ -67,7 +67,8 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
         if (items.empty()) return std::nullopt;
         const GamePlay::CustomerRequestData& request = context.plan.request;
         if (wanted < 0)
-            wanted = context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Stencil ? request.id : -1);
+            wanted =
+                context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Stencil ? request.id : -1);
         for (const auto& ref : list->items)
             if (const GamePlay::StencilItem* item = ref.Get(); item && item->myId == wanted)
                 return ListTapper::TapItem(item->myBtn.Get(), list->myScroll.Get(), context);
@@ -93,7 +94,8 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
     if (!station->isGuiding && !station->isRemoving) return std::nullopt;
     // Held while the brush strokes or the sheet peels; lifted when the station wants a new press.
     Gesture g;
-    g.Press(SceneView::ReferenceToPixels({OVER_THE_HAND.x + static_cast<float>(context.Pick(60)) - 30, OVER_THE_HAND.y}))
+    g.Press(
+         SceneView::ReferenceToPixels({OVER_THE_HAND.x + static_cast<float>(context.Pick(60)) - 30, OVER_THE_HAND.y}))
         .Wait(3)
         .WaitUntil(
             [] {

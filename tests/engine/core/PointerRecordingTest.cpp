@@ -135,10 +135,11 @@ TEST(PointerRecording, LinesThatAreNotOursAreRefusedWithFileLineAndKey) {
 
 TEST(PointerRecording, AKilledRunsRecordingWithoutItsEndLineStillReplays) {
     Testing::TempFolder folder("pointer-cut");
-    const std::string file =
-        folder.Write("cut.jsonl", "{\"pointer\": 1, \"seed\": 3}\n"
-                                  "{\"frame\": 2, \"event\": \"down\", \"x\": 10, \"y\": 20, \"finger\": 0}\n")
-            .string();
+    const std::string file = folder
+                                 .Write("cut.jsonl",
+                                        "{\"pointer\": 1, \"seed\": 3}\n"
+                                        "{\"frame\": 2, \"event\": \"down\", \"x\": 10, \"y\": 20, \"finger\": 0}\n")
+                                 .string();
     PointerReplay replay;
     std::string error;
     ASSERT_TRUE(replay.Load(file, error)) << error;

@@ -64,8 +64,9 @@ TEST_P(CustomerPlay, TheAutoplayerBringsACustomerToTheEndByPointerAlone) {
                       plan.fulfil && asked);
             break;
         case CustomerRequestType::Accessory:
-            EXPECT_EQ(sequencer->nailData.option == NailOption::Accessory && sequencer->accessoryData.id == c.request.id,
-                      plan.fulfil && asked);
+            EXPECT_EQ(
+                sequencer->nailData.option == NailOption::Accessory && sequencer->accessoryData.id == c.request.id,
+                plan.fulfil && asked);
             break;
         default: break;
     }
@@ -74,14 +75,11 @@ TEST_P(CustomerPlay, TheAutoplayerBringsACustomerToTheEndByPointerAlone) {
 
 // Seeds picked so that a fulfilled and a refused request of each kind are among them (the
 // autoplayer refuses one in five).
-INSTANTIATE_TEST_SUITE_P(Requests, CustomerPlay,
-                         ::testing::Values(Case{{CustomerRequestType::None, -1}, 1},
-                                           Case{{CustomerRequestType::None, -1}, 2},
-                                           Case{{CustomerRequestType::Shape, 3}, 3},
-                                           Case{{CustomerRequestType::Shape, 6}, 9},
-                                           Case{{CustomerRequestType::Color, 5}, 5},
-                                           Case{{CustomerRequestType::Color, 12}, 6},
-                                           Case{{CustomerRequestType::Accessory, 4}, 7},
-                                           Case{{CustomerRequestType::Accessory, 15}, 8}));
+INSTANTIATE_TEST_SUITE_P(
+    Requests, CustomerPlay,
+    ::testing::Values(Case{{CustomerRequestType::None, -1}, 1}, Case{{CustomerRequestType::None, -1}, 2},
+                      Case{{CustomerRequestType::Shape, 3}, 3}, Case{{CustomerRequestType::Shape, 6}, 9},
+                      Case{{CustomerRequestType::Color, 5}, 5}, Case{{CustomerRequestType::Color, 12}, 6},
+                      Case{{CustomerRequestType::Accessory, 4}, 7}, Case{{CustomerRequestType::Accessory, 15}, 8}));
 
 }  // namespace

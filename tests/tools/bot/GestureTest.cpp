@@ -18,7 +18,9 @@ struct Applied {
 // Runs the gesture one step a frame, as the autoplayer does, and lists what the frames applied.
 std::vector<Applied> Play(Bot::Gesture& g, Testing::CoreHarness& harness, int maxFrames = 200) {
     std::vector<Applied> seen;
-    Input::SetObserver([&seen](std::uint64_t frame, const Engine::PointerEvent& e) { seen.push_back({frame, e.kind}); });
+    Input::SetObserver([&seen](std::uint64_t frame, const Engine::PointerEvent& e) {
+        seen.push_back({frame, e.kind});
+    });
     for (int i = 0; i < maxFrames && g.Step(); ++i) harness.Step();
     harness.Step();
     Input::SetObserver(nullptr);
