@@ -110,7 +110,6 @@ void HandResultController::Photograph() {
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     const int id = (db ? db->GetAmountSavedImage() : 0) + 1;
     StartTask(CaptureScreenshotAsTexture(id));
-    if (db) db->SetAmountSavedImage(id);
     Engine::Ref<HandResultController> self(this);
     auto next = [self] {
         if (HandResultController* result = self.Get()) result->AfterPhotograph();
@@ -127,11 +126,19 @@ void HandResultController::AfterPhotograph() {
     if (CoreUI::GameScreenUIController* screen = Screen()) screen->ShowHandResultUI();
 }
 
+// The photograph counts once its files are written: counted first, a game killed in the frames
+// before the write kept a number whose picture never came, and the next customer's took the number
+// after it, so the grading screen and the collection lost one for good.
+void HandResultController::CountPhotograph(int id) {
+    if (DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance()) db->SetAmountSavedImage(id);
+}
+
 Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
     co_await Engine::Wait::EndOfFrame();
     Engine::Image frame;
     if (!Engine::Graphics::CapturePhoto(frame)) {
         Engine::Log::Warning("HandResultController: no photograph for screenshot " + std::to_string(id));
+        CountPhotograph(id);
         co_return;
     }
     saveTexture = Engine::Texture::FromImage(frame, "Screenshot");
@@ -149,6 +156,7 @@ Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
     else
         Engine::Log::Warning("HandResultController: no thumbnail for screenshot " + std::to_string(id));
     co_await Engine::Wait::NextFrame();
+    CountPhotograph(id);
 }
 
 std::shared_ptr<Engine::Texture> HandResultController::Resize(const Engine::Texture& texture, int targetX,

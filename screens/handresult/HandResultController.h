@@ -44,6 +44,7 @@ public:
     std::shared_ptr<Engine::Texture> LastCapture() const override { return saveTexture; }
     void Show();
     Engine::Task CaptureScreenshotAsTexture(int id);
+    void CountPhotograph(int id);
     static std::shared_ptr<Engine::Texture> Resize(const Engine::Texture& texture, int targetX, int targetY);
     void DestroyThis();
 

@@ -231,6 +231,27 @@ TEST(HandResultPhotograph, TwoCustomersLeaveScreenshotsAndThumbnailsOneAndTwo) {
     }
 }
 
+// A game killed at any frame must never keep a photograph's number without its files: the count that
+// names the next photograph moves on only once the screenshot and its thumbnail are written.
+TEST(HandResultPhotograph, ItsNumberIsCountedOnlyOnceItsFilesAreWritten) {
+    HandResultGame g;
+    ASSERT_TRUE(g.game.Reach(1, 1));
+    const int before = DataCore::DataBaseManager::Instance()->GetAmountSavedImage();
+    const std::string shot = GameController::GetScreenshotPath(before + 1);
+    const std::string thumbnail = GameController::GetThumbnailPath(before + 1);
+    BootedGame::Sequencer()->GameplayCompleted();
+    bool counted = false;
+    for (int frame = 0; frame < 6 * 60 && !counted; ++frame) {
+        g.h().Step();
+        counted = DataCore::DataBaseManager::Instance()->GetAmountSavedImage() == before + 1;
+        if (counted) {
+            EXPECT_TRUE(fs::exists(shot)) << "counted at frame " << frame << " before its screenshot";
+            EXPECT_TRUE(fs::exists(thumbnail)) << "counted at frame " << frame << " before its thumbnail";
+        }
+    }
+    EXPECT_TRUE(counted);
+}
+
 // The photograph is taken the frame before the ribbon, the ray of light and the effect start, and
 // it leaves out what the platform lays over the game: an advertisement banner shown at the time.
 TEST(HandResultPhotograph, HoldsTheHandButNotTheRibbonNorTheAdvertisementBanner) {
