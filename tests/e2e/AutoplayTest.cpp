@@ -112,9 +112,14 @@ TEST_F(Autoplay, TwoRunsOfOneDayEndWhereOneRunOfTwoDaysEnds) {
 
 TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     const std::filesystem::path data = folder / "data";
-    // The tutorial and the first day played whole, then the next day in pieces.
+    // The tutorial and the first day played whole, then the next day in pieces. The kills fall
+    // anywhere in a day as long as the whole first one took, so a slower machine or build (the
+    // sanitizers') is cut at the same points of its day.
+    const auto dayStart = std::chrono::steady_clock::now();
     PinaveliRun start(folder / "start", Flags(data, 1));
     ASSERT_EQ(start.Wait(), 0) << start.Report();
+    const int dayMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - dayStart).count());
     const StoredGame before = StoredGame::Read(data);
     auto coins = [](const StoredGame& g) { return g.Int("PLAYER_MONEY_PINAVELI") + g.Int("PENDING_PAY_PINAVELI"); };
 
@@ -125,7 +130,7 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     // Resumed until the day is done: a run killed after the day's last station has advanced it.
     for (int attempt = 0; attempt < 60 && StoredGame::Read(data).Int("GAME_DAY_PINAVELI") == day; ++attempt) {
         PinaveliRun piece(folder / ("piece" + std::to_string(attempt)), Flags(data, 1));
-        const int waitMs = std::uniform_int_distribution<int>(100, 2500)(moments);
+        const int waitMs = std::uniform_int_distribution<int>(dayMs / 20, dayMs)(moments);
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
         while (piece.Running() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
