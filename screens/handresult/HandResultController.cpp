@@ -155,8 +155,8 @@ Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
         WriteJpg(thumbnail, GameController::GetThumbnailPath(id), THUMBNAIL_JPG_QUALITY, "thumbnail", id);
     else
         Engine::Log::Warning("HandResultController: no thumbnail for screenshot " + std::to_string(id));
-    co_await Engine::Wait::NextFrame();
     CountPhotograph(id);
+    co_await Engine::Wait::NextFrame();
 }
 
 std::shared_ptr<Engine::Texture> HandResultController::Resize(const Engine::Texture& texture, int targetX,

@@ -165,7 +165,10 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     const int photographed = after.Int("AMOUNT_SAVED_IMAGE_PINAVELI") - before.Int("AMOUNT_SAVED_IMAGE_PINAVELI");
     EXPECT_LE(photographed, served);
     EXPECT_GE(photographed, served - kills);
-    EXPECT_EQ(after.photographs - before.photographs, photographed);
+    // Every counted photograph is on disk; a kill between the files and their count can leave one
+    // picture uncounted, which the next photograph's number writes over.
+    EXPECT_GE(after.photographs - before.photographs, photographed);
+    EXPECT_LE(after.photographs - before.photographs, photographed + 1);
     // Every pay handed over, each once: a customer pays 260 or 320, twice that as a VIP, and twice
     // again for an advertisement watched, so the day's coins lie between the least and the most.
     EXPECT_EQ(after.Int("PENDING_PAY_PINAVELI"), 0);
