@@ -183,6 +183,7 @@ void DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
         {CONFIG::KEY_PENDING_PAY, std::max(0, served.pendingPay)},
     };
     if (served.dayEnded) writes.push_back({CONFIG::KEY_GAME_DAY, served.gameDay});
+    if (served.amountSavedImage >= 0) writes.push_back({CONFIG::KEY_AMOUNT_SAVED_IMAGE, served.amountSavedImage});
     store->SetMany(writes);
 }
 

@@ -30,6 +30,9 @@ public:
         bool dayEnded = false;
         // Her pay before any doubling by an advertisement; handed over by the grading screen.
         int pendingPay = 0;
+        // Her photograph's number (the saved-image count), stored with her once it is written; < 0
+        // when there is none to store.
+        int amountSavedImage = -1;
     };
 
     static constexpr const char* DEFAULT_LIST_CUSTOMER_ID_TODAY = "1_2_10_3_4_5_6";

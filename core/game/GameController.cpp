@@ -108,7 +108,7 @@ void GameController::CustomerRequestCompleted() {
         db->SetOddOrEventRequest(1);
 }
 
-void GameController::SaveData(int pendingPay) {
+void GameController::SaveData(int pendingPay, int photograph) {
     DataCore::DataBaseManager* db = Db();
     if (!db) return;
     const int day = db->GetGameDay();
@@ -116,6 +116,7 @@ void GameController::SaveData(int pendingPay) {
     DataCore::DataBaseManager::ServedCustomer record;
     record.totalCustomer = db->GetTotalCustomer() + 1;
     record.pendingPay = pendingPay;
+    record.amountSavedImage = photograph;
     const GameFlowHooks& hooks = GameFlowHooks::Current();
     // Stored in one write before the result screens, her pay with it: quitting during them loses nothing.
     if (served < GetAmountCustomerByDay(day)) {

@@ -60,8 +60,9 @@ public:
     void CustomerRequestCompleted();
     // The end of a customer, once her last station is done: counts her, ends the day after its last
     // customer (next day, a new customer list, isLastCustomerToday) and keeps her pay as pending
-    // until the grading screen hands it over, all in one write.
-    void SaveData(int pendingPay = 0);
+    // until the grading screen hands it over, all in one write; with her photograph's number when it
+    // has been taken (so she is never stored without it).
+    void SaveData(int pendingPay = 0, int photograph = -1);
 
     void SetNoneRequest();
     // Each ignores an id outside its catalogue (1..25, 1..17, 1..10) and keeps the request.

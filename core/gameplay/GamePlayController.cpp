@@ -55,6 +55,7 @@ void GamePlayController::Init() {
     accessoryData = {};
     marbleData = {};
     currentState = GamePlayState::LoadingHand;
+    isServedStored = false;
     isHandReady = false;
 
     GameController* game = GameController::Instance();
@@ -338,7 +339,8 @@ void GamePlayController::OnCompleteNailPainting() {
 void GamePlayController::GameplayCompleted() {
     if (currentState == GamePlayState::Finished) return;
     currentState = GamePlayState::Finished;
-    SaveData();
+    // With a finished hand to photograph, she is stored with her photograph (StoreServedWithPhotograph).
+    if (!handResult.Get()) SaveData();
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     Engine::Ref<GamePlayController> self(this);
     auto covered = [self] {
@@ -360,13 +362,19 @@ void GamePlayController::GameplayCompleted() {
 
 // Her pay is known as soon as the design is: stored with her, so leaving before the grading screen
 // pays it loses nothing.
-void GamePlayController::SaveData() {
+void GamePlayController::StoreServedWithPhotograph(int photograph) {
+    if (currentState != GamePlayState::Finished || isServedStored) return;
+    SaveData(photograph);
+}
+
+void GamePlayController::SaveData(int photograph) {
     GameController* game = GameController::Instance();
-    if (!game) return;
+    if (!game || isServedStored) return;
+    isServedStored = true;
     GradedDesign design{nailData, stencilData, accessoryData, marbleData};
     const bool met = RequestGrading::IsRequestMet(game->customerData.request, design);
     const bool vip = game->customerData.so && game->customerData.so->isVip;
-    game->SaveData(RequestGrading::BonusMoney(met, vip));
+    game->SaveData(RequestGrading::BonusMoney(met, vip), photograph);
 }
 
 }  // namespace GamePlay

@@ -97,7 +97,13 @@ public:
     void OnCompleteNailPainting();
 
     void GameplayCompleted();
-    void SaveData();
+    // Stores the customer as served, with her pay pending and, when given, her photograph's number.
+    void SaveData(int photograph = -1);
+    // Called by the finished hand once her photograph is written (or could not be): she is stored
+    // as served then, with its number, in one write. Stored earlier, a game killed before the
+    // photograph kept a served customer whose picture never came. Once per customer.
+    void StoreServedWithPhotograph(int photograph);
+    bool servedStored() const { return isServedStored; }
 
     static FormPartData GetFormPartData(const NailDataSO& data, int formId);
     static ShapePartData GetShapePartData(const NailDataSO& data, const ColorDataSO& color);
@@ -116,6 +122,7 @@ private:
     void ReleaseUnchosenStations(NailOption chosen);
 
     GamePlayState currentState = GamePlayState::LoadingHand;
+    bool isServedStored = false;
     bool isHandReady = false;
     bool isTutorialWanted = false;
     bool isTutorialStarted = false;

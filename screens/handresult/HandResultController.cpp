@@ -129,7 +129,15 @@ void HandResultController::AfterPhotograph() {
 // The photograph counts once its files are written: counted first, a game killed in the frames
 // before the write kept a number whose picture never came, and the next customer's took the number
 // after it, so the grading screen and the collection lost one for good.
+// The customer herself is stored in the same write: a game killed before her photograph is written
+// plays her again rather than keeping her served without it.
 void HandResultController::CountPhotograph(int id) {
+    GameController* game = GameController::Instance();
+    GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;
+    if (sequencer && !sequencer->servedStored()) {
+        sequencer->StoreServedWithPhotograph(id);
+        if (sequencer->servedStored()) return;
+    }
     if (DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance()) db->SetAmountSavedImage(id);
 }
 

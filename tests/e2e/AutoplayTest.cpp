@@ -140,14 +140,14 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
         }
         piece.Kill();
         ++kills;
-        // Whatever the moment, nothing is counted twice: no more photographs than customers served,
-        // and coins paid or owed never go down (paying moves the pay owed into the money, at most
-        // doubled).
+        // Whatever the moment, nothing is lost or counted twice: a customer is stored as served in
+        // the write that counts her photograph, and coins paid or owed never go down (paying moves
+        // the pay owed into the money, at most doubled).
         const StoredGame now = StoredGame::Read(data);
         SCOPED_TRACE("after kill " + std::to_string(kills) + " at " + std::to_string(waitMs) + " ms");
         const int served = now.Int("TOTAL_CUSTOMER_PINAVELI") - before.Int("TOTAL_CUSTOMER_PINAVELI");
-        EXPECT_LE(now.Int("AMOUNT_SAVED_IMAGE_PINAVELI") - before.Int("AMOUNT_SAVED_IMAGE_PINAVELI"), served);
-        EXPECT_LE(now.photographs - before.photographs, served);
+        EXPECT_EQ(now.Int("AMOUNT_SAVED_IMAGE_PINAVELI") - before.Int("AMOUNT_SAVED_IMAGE_PINAVELI"), served);
+        EXPECT_GE(now.photographs - before.photographs, served);
         EXPECT_GE(coins(now), lastCoins);
         lastCoins = coins(now);
     }
@@ -159,14 +159,11 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     EXPECT_EQ(after.Int("GAME_DAY_PINAVELI"), day + 1);
     const int served = CustomersOn(day);
     EXPECT_EQ(after.Int("TOTAL_CUSTOMER_PINAVELI"), before.Int("TOTAL_CUSTOMER_PINAVELI") + served);
-    // A customer is stored as served when her last station ends and photographed about a second
-    // later on the finished hand: a kill in between costs that one photograph (the game does not take
-    // it again), never more, and none is taken twice.
+    // One photograph a served customer: a kill before hers was written played her again.
     const int photographed = after.Int("AMOUNT_SAVED_IMAGE_PINAVELI") - before.Int("AMOUNT_SAVED_IMAGE_PINAVELI");
-    EXPECT_LE(photographed, served);
-    EXPECT_GE(photographed, served - kills);
+    EXPECT_EQ(photographed, served);
     // Every counted photograph is on disk; a kill between the files and their count can leave one
-    // picture uncounted, which the next photograph's number writes over.
+    // picture uncounted, which the replayed customer's photograph writes over.
     EXPECT_GE(after.photographs - before.photographs, photographed);
     EXPECT_LE(after.photographs - before.photographs, photographed + 1);
     // Every pay handed over, each once: a customer pays 260 or 320, twice that as a VIP, and twice

@@ -44,14 +44,13 @@ TEST_F(CustomerEnd, ANewCustomerStartsWithAnEmptyDesign) {
 
 // The decoration's end arrives twice (a double tap on a Done): she is counted once, and the cover
 // comes down over a cleared stage.
-TEST_F(CustomerEnd, EndingTheCustomerCountsHerOnceAndClearsTheStageUnderTheCover) {
+TEST_F(CustomerEnd, EndingTheCustomerCountsHerOnceWithHerPhotographAndClearsTheStageUnderTheCover) {
     GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
     const int served = db->GetTotalCustomer();
     const int today = db->GetCurrentCustomerToday();
+    const int photographs = db->GetAmountSavedImage();
     sequencer->GameplayCompleted();
     sequencer->GameplayCompleted();
-    EXPECT_EQ(db->GetTotalCustomer(), served + 1);
-    EXPECT_EQ(db->GetCurrentCustomerToday(), today + 1);
     EXPECT_EQ(sequencer->state(), GamePlay::GamePlayState::Finished);
     EXPECT_TRUE(BootedGame::UI()->IsTransition());
     EXPECT_TRUE(sequencer->nailClean->gameObject()->activeSelf()) << "nothing changes before the cover is down";
@@ -61,6 +60,15 @@ TEST_F(CustomerEnd, EndingTheCustomerCountsHerOnceAndClearsTheStageUnderTheCover
     EXPECT_FALSE(sequencer->nailClean->gameObject()->activeSelf());
     EXPECT_FALSE(sequencer->hand->activeSelf());
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    // She is stored as served in the write that stores her photograph, so a game killed before it
+    // plays her again instead of keeping her without a picture.
+    EXPECT_EQ(db->GetTotalCustomer(), served) << "not before her photograph is written";
+    ASSERT_TRUE(game.h().StepUntil([&] { return db->GetAmountSavedImage() == photographs + 1; }, 5 * 60));
+    EXPECT_EQ(db->GetTotalCustomer(), served + 1);
+    EXPECT_EQ(db->GetCurrentCustomerToday(), today + 1);
+    game.h().StepSeconds(2.0f);
+    EXPECT_EQ(db->GetTotalCustomer(), served + 1) << "counted once";
+    EXPECT_EQ(db->GetAmountSavedImage(), photographs + 1);
 }
 
 }  // namespace
