@@ -177,10 +177,11 @@ void Application::SetFrameSection(const std::string& name) { stats.SetSection(na
 
 void Application::ArmDrawTrace() {
     // Frames spread evenly over every visit of a section, so its trace holds the mixture of moments
-    // its statistics hold: the tenth frame of a visit (past the first layout), then every fortieth.
+    // its statistics hold: the tenth frame of a visit (past the first layout), then every 37th (a
+    // prime, so a pattern that repeats every few frames is not sampled in one phase only).
     // Visits differ (the finished hand of a marble design costs twice a plain one), so no visit may
     // use up the section's share.
-    constexpr long long FIRST = 10, EVERY = 40;
+    constexpr long long FIRST = 10, EVERY = 37;
     constexpr int FRAMES_PER_SECTION = 64;
     const std::string& name = stats.section();
     const long long n = stats.sectionFrames();
