@@ -5,8 +5,8 @@
 #   e.g. bench/sections.sh -- --autoplay 1 --seed 7
 #
 # Runs the game at 1080 x 1920 with the given flags plus --stats (every frame drawn, the GPU waited
-# for inside each frame) and --draw-trace, which records frames spread over every section (a screen
-# or station the game names). Each section's recorded frames are then replayed in turn, N frames in
+# for inside each frame), and again with --draw-trace, which records frames spread over every
+# section (a screen or station the game names); give a --seed so both runs play the same frames. Each section's recorded frames are then replayed in turn, N frames in
 # all (200), by bare_sdl_reference: the same SDL calls on the same pictures, with none of our code
 # in between.
 # Prints per section: frames, the game's median frame (wall, and CPU of the main thread), the bare
@@ -32,8 +32,12 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-"$game" --headless --data-dir "$work/data" --stats "$work/stats.json" --draw-trace "$work/traces" "$@" \
+# Two runs of the same seed play the same frames: one is timed, the other records, so the recording
+# (which reads pictures back and writes them out as it first meets them) costs the timed run nothing.
+"$game" --headless --data-dir "$work/data" --stats "$work/stats.json" "$@" \
     >"$work/game.log" 2>&1 || { echo "the game run failed; its log:" >&2; tail -20 "$work/game.log" >&2; exit 1; }
+"$game" --headless --data-dir "$work/data-traced" --stats "$work/stats-traced.json" --draw-trace "$work/traces" "$@" \
+    >"$work/traced.log" 2>&1 || { echo "the recording run failed; its log:" >&2; tail -20 "$work/traced.log" >&2; exit 1; }
 
 num() { grep -o "\"$1\": {\"median\": [0-9.]*" | grep -o '[0-9.]*$'; }
 printf '%-28s %7s %11s %10s %11s %7s\n' section frames game-wall game-cpu bare-wall ratio
