@@ -52,6 +52,12 @@ long long PeakRssBytes() {
     return kb < 0 ? -1 : kb * 1024;
 }
 
+double Mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -327,10 +333,10 @@ int main(int argc, char** argv) {
             cpu.push_back((CpuSeconds() - cpu0) * 1000.0);
         }
         std::printf(
-            "{\"frames\": %d, \"wallMs\": {\"median\": %.3f, \"p95\": %.3f}, "
+            "{\"frames\": %d, \"wallMs\": {\"median\": %.3f, \"p95\": %.3f, \"mean\": %.3f}, "
             "\"cpuMs\": {\"median\": %.3f, \"p95\": %.3f}, \"recordedFrames\": %zu, \"textures\": %zu}\n",
-            frames, Percentile(wall, 0.5), Percentile(wall, 0.95), Percentile(cpu, 0.5), Percentile(cpu, 0.95),
-            trace.frames.size(), trace.textures.size() - 1);
+            frames, Percentile(wall, 0.5), Percentile(wall, 0.95), Mean(wall), Percentile(cpu, 0.5),
+            Percentile(cpu, 0.95), trace.frames.size(), trace.textures.size() - 1);
         if (!tracePicture.empty()) {
             ReplayFrame(renderer, trace, trace.frames.size() - 1);
             // What the last recorded frame left in the target it ended on (the game's frame buffer), to hold

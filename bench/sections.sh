@@ -40,19 +40,26 @@ trap 'rm -rf "$work"' EXIT
     >"$work/traced.log" 2>&1 || { echo "the recording run failed; its log:" >&2; tail -20 "$work/traced.log" >&2; exit 1; }
 
 num() { grep -o "\"$1\": {\"median\": [0-9.]*" | grep -o '[0-9.]*$'; }
-printf '%-28s %7s %11s %10s %11s %7s\n' section frames game-wall game-cpu bare-wall ratio
+mean() { grep -o '"mean": [0-9.]*' | head -1 | grep -o '[0-9.]*$'; }
+# Medians and their ratio, then means and theirs: a screen with two kinds of moment (a plain and a
+# marble finished hand) has an unsteady median, and the mean weighs every frame.
+printf '%-24s %6s %9s %8s %9s %6s %9s %9s %6s\n' section frames game-med game-cpu bare-med ratio game-mean bare-mean ratio
 grep -o '{"name": "[^"]*", "frames": [0-9]*.*}' "$work/stats.json" | while read -r line; do
     name=$(sed 's/{"name": "\([^"]*\)".*/\1/' <<<"$line")
     count=$(grep -o '"frames": [0-9]*' <<<"$line" | grep -o '[0-9]*$')
     wall=$(num wallMs <<<"$line")
     cpu=$(num cpuMs <<<"$line")
+    gameMean=$(mean <<<"$line")
     folder="$work/traces/$(tr -c 'A-Za-z0-9\n' '_' <<<"$name")"
     if [[ -f "$folder/frame.trace" ]]; then
-        bareWall=$("$bare" --trace "$folder" --frames "$frames" | num wallMs)
+        replay=$("$bare" --trace "$folder" --frames "$frames")
+        bareWall=$(num wallMs <<<"$replay")
+        bareMean=$(mean <<<"$replay")
         ratio=$(awk -v g="$wall" -v b="$bareWall" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')
+        meanRatio=$(awk -v g="$gameMean" -v b="$bareMean" 'BEGIN { printf "%.2f", (b > 0 ? g / b : 0) }')
     else
-        bareWall="-"
-        ratio="-"  # too short to have been recorded
+        bareWall="-" bareMean="-" ratio="-" meanRatio="-"  # too short to have been recorded
     fi
-    printf '%-28s %7s %11s %10s %11s %7s\n' "$name" "$count" "$wall" "$cpu" "$bareWall" "$ratio"
+    printf '%-24s %6s %9s %8s %9s %6s %9s %9s %6s\n' "$name" "$count" "$wall" "$cpu" "$bareWall" "$ratio" \
+        "$gameMean" "$bareMean" "$meanRatio"
 done

@@ -100,6 +100,7 @@ void FrameStats::Count(Totals& t, bool drawn, double realSeconds, double wallMs,
     if (t.firstSeconds < 0) t.firstSeconds = realSeconds;
     t.lastSeconds = realSeconds;
     ++t.frames;
+    t.wallSumMs += wallMs;
     t.wall.Add(wallMs);
     t.cpu.Add(cpuMs);
     if (!drawn) return;
@@ -155,6 +156,7 @@ void FrameStats::Fill(const Totals& t, FrameFigures& out) const {
     // Frames between the first and the last: the first frame's own length is not in the span.
     out.fps = span > 0 ? static_cast<double>(t.frames - 1) / span : 0;
     out.wallMedianMs = t.wall.Percentile(0.5);
+    out.wallMeanMs = t.frames ? t.wallSumMs / static_cast<double>(t.frames) : 0;
     out.wallP95Ms = t.wall.Percentile(0.95);
     out.cpuMedianMs = t.cpu.Percentile(0.5);
     out.cpuP95Ms = t.cpu.Percentile(0.95);
@@ -213,8 +215,8 @@ std::string FrameStats::ToJson() const {
         json += std::string(i ? ",\n    " : "\n    ") + "{\"name\": \"" + JsonEscaped(sections[i].name) +
                 "\", \"frames\": " + std::to_string(s.frames) + ", \"framesDrawn\": " + std::to_string(s.framesDrawn) +
                 ", \"wallMs\": {\"median\": " + Number(s.wallMedianMs) + ", \"p95\": " + Number(s.wallP95Ms) +
-                "}, \"cpuMs\": {\"median\": " + Number(s.cpuMedianMs) + ", \"p95\": " + Number(s.cpuP95Ms) +
-                "}, \"drawCallsPerFrame\": " + Number(s.drawCallsPerFrame) + "}";
+                ", \"mean\": " + Number(s.wallMeanMs) + "}, \"cpuMs\": {\"median\": " + Number(s.cpuMedianMs) +
+                ", \"p95\": " + Number(s.cpuP95Ms) + "}, \"drawCallsPerFrame\": " + Number(s.drawCallsPerFrame) + "}";
     }
     json += sections.empty() ? "]\n" : "\n  ]\n";
     json += "}\n";

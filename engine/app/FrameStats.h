@@ -12,6 +12,8 @@ struct FrameFigures {
     long long framesDrawn = 0;
     double fps = 0;  // frames per real second (the virtual clock's seconds in a headless run)
     double wallMedianMs = 0, wallP95Ms = 0;
+    double wallMeanMs = 0;                 // a screen whose moments differ (two costs, half the frames each) has an
+                                           // unsteady median; the mean weighs every frame
     double cpuMedianMs = 0, cpuP95Ms = 0;  // the main thread's CPU time
     double drawCallsPerFrame = 0;
     double textureSwitchesPerFrame = 0;
@@ -82,6 +84,7 @@ private:
         double pixelsFilled = 0;
         int maxDrawCalls = 0;
         double firstSeconds = -1, lastSeconds = 0;
+        double wallSumMs = 0;
         Histogram wall, cpu;
     };
     void Fill(const Totals& totals, FrameFigures& out) const;
