@@ -20,11 +20,7 @@ GamePlay::AccessoriesController* Station() {
     return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
 }
 
-GamePlay::ChooseAccessoriesPopup* Popup() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    GamePlay::ChooseAccessoriesPopup* popup = ui ? ui->chooseAccessoriesPop.Get() : nullptr;
-    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
-}
+GamePlay::ChooseAccessoriesPopup* Popup() { return GameReading::ShownPopup(&CoreUI::UIManager::chooseAccessoriesPop); }
 
 constexpr int MAX_HOLD_FRAMES = 10 * 60;
 }  // namespace

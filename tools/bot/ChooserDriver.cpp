@@ -15,11 +15,7 @@ using GamePlay::CustomerRequestType;
 using GamePlay::NailOption;
 
 namespace {
-GamePlay::ChooseNailOptionPopup* Popup() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    GamePlay::ChooseNailOptionPopup* popup = ui ? ui->chooseNailOptionPop.Get() : nullptr;
-    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
-}
+GamePlay::ChooseNailOptionPopup* Popup() { return GameReading::ShownPopup(&CoreUI::UIManager::chooseNailOptionPop); }
 
 NailOption Requested(const GamePlay::CustomerRequestData& request) {
     if (request.id <= 0) return NailOption::None;

@@ -23,19 +23,10 @@ GamePlay::MarbleController* Station() {
     return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
 }
 
-template <class T>
-T* Shown(T* popup) {
-    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
-}
-
-GamePlay::ChooseMarblePopup* Patterns() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    return ui ? Shown(ui->chooseMarblePop.Get()) : nullptr;
-}
+GamePlay::ChooseMarblePopup* Patterns() { return GameReading::ShownPopup(&CoreUI::UIManager::chooseMarblePop); }
 
 GamePlay::ChooseMarbleColorsPopup* Colours() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    return ui ? Shown(ui->chooseMarbleColorsPop.Get()) : nullptr;
+    return GameReading::ShownPopup(&CoreUI::UIManager::chooseMarbleColorsPop);
 }
 
 bool Finished() {

@@ -22,11 +22,7 @@ GamePlay::NailPaintingController* Station() {
     return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
 }
 
-GamePlay::ChoosePaintColorsPopup* Popup() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    GamePlay::ChoosePaintColorsPopup* popup = ui ? ui->choosePaintColorsPop.Get() : nullptr;
-    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
-}
+GamePlay::ChoosePaintColorsPopup* Popup() { return GameReading::ShownPopup(&CoreUI::UIManager::choosePaintColorsPop); }
 
 // Nail beds of the middle and ring fingers in the station's own units, where the hand is drawn.
 constexpr Engine::Vec2 NAILS[] = {{-0.487f, 1.744f}, {1.187f, 1.316f}};

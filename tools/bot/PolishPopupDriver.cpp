@@ -18,11 +18,7 @@ namespace Bot {
 using GamePlay::CustomerRequestType;
 
 namespace {
-GamePlay::NailPolishPopup* Popup() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    GamePlay::NailPolishPopup* popup = ui ? ui->nailPolishPop.Get() : nullptr;
-    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
-}
+GamePlay::NailPolishPopup* Popup() { return GameReading::ShownPopup(&CoreUI::UIManager::nailPolishPop); }
 
 bool ListShown(const Engine::ScrollRect* list) { return list && list->gameObject()->activeInHierarchy(); }
 }  // namespace

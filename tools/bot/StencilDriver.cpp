@@ -22,19 +22,10 @@ GamePlay::StencilController* Station() {
     return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
 }
 
-template <class T>
-T* Shown(T* popup) {
-    return popup && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
-}
-
-GamePlay::ChooseStencilsPopup* StencilList() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    return ui ? Shown(ui->chooseStencilsPop.Get()) : nullptr;
-}
+GamePlay::ChooseStencilsPopup* StencilList() { return GameReading::ShownPopup(&CoreUI::UIManager::chooseStencilsPop); }
 
 GamePlay::ChooseStencilColorsPopup* ColourList() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    return ui ? Shown(ui->chooseStencilColorsPop.Get()) : nullptr;
+    return GameReading::ShownPopup(&CoreUI::UIManager::chooseStencilColorsPop);
 }
 
 // Over the hand, below the nails: where a player puts the finger to work the brush and the peel.
