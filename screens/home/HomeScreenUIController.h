@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/SpriteSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
 
@@ -24,6 +23,7 @@ class SkeletonGraphicController;
 
 namespace CoreUI {
 
+class ParlourView;
 class ProgressBarUIController;
 class UIGuideController;
 
@@ -49,11 +49,9 @@ public:
     static constexpr int FURNITURE_TUTORIAL_INDEX = 3;
     static constexpr int TAP_START_TUTORIAL_INDEX = 5;
 
-    // Pictures by upgrade level (index = stored level id); loaded only for the level shown.
-    std::vector<Engine::SpriteSource> walls, floors, interiors;
-    Engine::UIImage* wallContent = nullptr;
-    Engine::UIImage* floorContent = nullptr;
-    Engine::UIImage* interiorContent = nullptr;
+    // The wall, floor and interior objects at the stored levels, drawn as the furniture shop's
+    // preview draws them.
+    ParlourView* parlour = nullptr;
 
     Engine::Button* settingBtn = nullptr;
     Engine::Button* startBtn = nullptr;

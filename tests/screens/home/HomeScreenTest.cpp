@@ -35,6 +35,7 @@
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/widgets/SettingsPopupController.h"
 #include "screens/hud/UIGuideController.h"
+#include "screens/widgets/ParlourView.h"
 #include "sdk/services/EventLog.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
@@ -199,24 +200,30 @@ TEST(HomeScreen, ShowsTheStoredDayMoneyAndServedMarkers) {
 TEST(HomeScreen, ShowsTheWallFloorAndInteriorOfTheStoredLevels) {
     Parlour p;
     ASSERT_TRUE(p.ok);
-    // A level past the pictures falls back to the last one.
+    // A level past the pictures falls back to the last one; interior objects accumulate.
     for (const std::array<int, 3> levels :
-         {std::array{0, 0, 0}, std::array{2, 4, 1}, std::array{5, 5, 5}, std::array{9, 7, 6}}) {
+         {std::array{0, 0, 0}, std::array{2, 4, 1}, std::array{5, 5, 5}, std::array{9, 7, 6}, std::array{1, 0, 3}}) {
         Db().SetFurnitureWallId(levels[0]);
         Db().SetFurnitureFloorId(levels[1]);
         Db().SetFurnitureInteriorId(levels[2]);
         ASSERT_TRUE(p.Reopen());
-        const HomeScreenUIController* home = Screen();
-        EXPECT_TRUE(ShowsResource(home->wallContent, "Parlour/Wall/" + std::to_string(std::min(levels[0], 5))));
-        EXPECT_TRUE(ShowsResource(home->floorContent, "Parlour/Floor/" + std::to_string(std::min(levels[1], 5))));
-        EXPECT_TRUE(ShowsResource(home->interiorContent, "Parlour/Interior/" + std::to_string(std::min(levels[2], 5))));
+        const CoreUI::ParlourView* room = Screen()->parlour;
+        ASSERT_NE(room, nullptr);
+        EXPECT_TRUE(ShowsResource(room->wallContent, "Parlour/Wall/" + std::to_string(std::min(levels[0], 5))));
+        EXPECT_TRUE(ShowsResource(room->floorContent, "Parlour/Floor/" + std::to_string(std::min(levels[1], 5))));
+        ASSERT_EQ(room->interiors.size(), 6u);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Shown(room->interiors[static_cast<std::size_t>(i)]), i <= levels[2])
+                << "interior object " << i << " at interior level " << levels[2];
     }
-    Db().SetFurnitureWallId(3);
-    Db().SetFurnitureFloorId(3);
-    Db().SetFurnitureInteriorId(2);
-    ASSERT_TRUE(p.Reopen());
-    p.game.h().StepSeconds(1);
-    Shoot("home-parlour-level-3");
+    for (const int level : {0, 2, 5}) {
+        Db().SetFurnitureWallId(level);
+        Db().SetFurnitureFloorId(level);
+        Db().SetFurnitureInteriorId(level);
+        ASSERT_TRUE(p.Reopen());
+        p.game.h().StepSeconds(1);
+        Shoot(("home-parlour-level-" + std::to_string(level)).c_str());
+    }
 }
 
 TEST(HomeScreen, TheFurnitureBadgeMarksANextLevelThePlayerCanAfford) {
