@@ -18,6 +18,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "progression/furniture/FurnitureComponents.h"
 #include "startup/LoadingScene.h"
 #include "startup/LoadingScreenUI.h"
 #include "startup/LoadingText.h"
@@ -74,6 +75,7 @@ void BindGameSlots() {
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
     CoreUI::BindSettingsSlot();
+    CoreUI::BindFurnitureShopSlot();
     CoreUI::NoInternetPopupController::SetWifiOpener([] {
         if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
     });
@@ -100,6 +102,7 @@ void RegisterGameComponents() {
     GamePlay::RegisterHandResultComponents();
     CoreUI::RegisterRewardComponents();
     CoreUI::RegisterGradingComponents();
+    CoreUI::RegisterFurnitureComponents();
     RegisterStartupComponents();
 }
 

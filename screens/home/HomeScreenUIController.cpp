@@ -468,9 +468,7 @@ void HomeScreenUIController::OnClickFurnitureShopBtn() {
         if (DataCore::DataBaseManager* db = Db()) db->AdvanceTutIndexFrom(FURNITURE_TUTORIAL_INDEX);
         guide->cancelEvent.Invoke();
     }
-    OpenOrNotice(static_cast<int>(SpawnSlot::FurnitureShopScreen), "The furniture shop opens soon!", [] {
-        if (UIManager* ui = UIManager::Instance()) ui->SpawnFurnitureShopScreen(false);
-    });
+    if (UIManager* ui = UIManager::Instance()) ui->SpawnFurnitureShopScreen(false);
 }
 
 void HomeScreenUIController::OnClickNailShopBtn() {

@@ -503,7 +503,7 @@ TEST(HomeScreen, ShopsNotBuiltYetSaySoWhenPressed) {
     p.game.h().StepSeconds(1.0f);  // its back button wakes once the popup has zoomed in
     p.Tap(settings->backBtn);
     p.game.h().StepSeconds(1.0f);
-    for (const Engine::Button* button : {home->furnitureShopBtn, home->nailShopBtn, home->toolShopBtn}) {
+    for (const Engine::Button* button : {home->nailShopBtn, home->toolShopBtn}) {
         SCOPED_TRACE(button->gameObject()->name());
         p.Tap(button);
         p.game.h().Step(2);
@@ -561,11 +561,15 @@ TEST(HomeScreen, TheTutorialPointsAtTheFurnitureShopAndThenAtStart) {
         if (c.furniture) {
             if (c.tutIndex == 3) Shoot("home-tutorial-furniture");
             p.Tap(home->furnitureShopBtn);
-            p.game.h().Step(20);
+            // The shop takes the parlour's place.
+            ASSERT_TRUE(p.game.h().StepUntil(
+                [] { return CoreUI::UIManager::IsSpawned(CoreUI::SpawnSlot::FurnitureShopScreen); }, 60));
+            EXPECT_EQ(Screen(), nullptr);
             EXPECT_EQ(Db().GetTutIndex(), 4);
-            EXPECT_FALSE(home->IsGuideShowing());
             // Opening again puts the button back in its row.
             ASSERT_TRUE(p.Reopen());
+            home = Screen();
+            EXPECT_FALSE(home->IsGuideShowing());
             EXPECT_EQ(home->furnitureShopBtn->transform()->parent(), home->buttonsTrans);
         }
         if (c.tapStart) {
