@@ -21,6 +21,7 @@
 #include "tools/bot/ChooserDriver.h"
 #include "tools/bot/DrillDriver.h"
 #include "tools/bot/FilingDriver.h"
+#include "tools/bot/FurnitureDriver.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/GradingDriver.h"
 #include "tools/bot/HomeDriver.h"
@@ -73,6 +74,7 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     drivers.push_back(std::make_unique<FilingDriver>());
     // The screens between customers, played by their buttons.
     drivers.push_back(std::make_unique<HomeDriver>());
+    drivers.push_back(std::make_unique<FurnitureDriver>());
     drivers.push_back(std::make_unique<GradingDriver>());
     drivers.push_back(
         std::make_unique<ScreenButtonsDriver>("GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
@@ -123,6 +125,7 @@ void AutoPlayer::Tick() {
     }
     TrackShown();
     TrackCustomer();
+    TrackMoney();
     if (DaysDone()) {
         Quit();
         return;
@@ -138,6 +141,7 @@ bool AutoPlayer::Boot() {
     booted = true;
     startDay = store->GetGameDay();
     startCustomers = store->GetTotalCustomer();
+    lastMoney = store->GetMoney();
     return true;
 }
 
@@ -187,6 +191,16 @@ void AutoPlayer::TrackCustomer() {
         context.graded = false;
         for (const auto& driver : drivers) driver->NewCustomer();
     }
+}
+
+void AutoPlayer::TrackMoney() {
+    const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
+    if (!store) return;
+    const int money = store->GetMoney();
+    // A rise is a customer's pay, except on the lucky coin screen; what the shops take is counted
+    // by their drivers at the prices shown, so a charge the player did not see stands out.
+    if (money > lastMoney && !SceneView::IsShown("LuckyCoinScreen")) context.earned += money - lastMoney;
+    lastMoney = money;
 }
 
 void AutoPlayer::TakeShots() {
@@ -273,6 +287,8 @@ void AutoPlayer::ReadStore() {
     }
     result.stars3 = context.stars3;
     result.stars2 = context.stars2;
+    result.earned = context.earned;
+    result.spent = context.spent;
     std::lock_guard guard(errorLog->lock);
     result.errors = errorLog->count;
 }

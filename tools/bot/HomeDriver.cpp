@@ -2,6 +2,7 @@
 
 #include "core/database/DataBaseManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "tools/bot/SceneView.h"
 
@@ -24,6 +25,18 @@ std::string CustomerKey() {
 
 Engine::Button* HomeDriver::Choice(BotContext* context) {
     if (SceneView::Covered()) return nullptr;
+    Engine::Button* furniture = ButtonAt("Buttons/FurnitureShopButton");
+    // The tutorial's guide lifts the button over its dark cover: that is the tap it asks for.
+    if (furniture && furniture->transform()->parent() &&
+        furniture->transform()->parent()->gameObject()->name() == "Guide")
+        return furniture;
+    if (furniture && SceneView::FindShown("Canvas/Screens/HomeScreen/Buttons/FurnitureShopButton/FurnitureBadge")) {
+        if (context && CustomerKey() != shopDecidedFor) {
+            shopDecidedFor = CustomerKey();
+            visitShop = context->Chance(VISIT_FURNITURE);
+        }
+        if (visitShop) return furniture;
+    }
     Engine::Button* vip = ButtonAt("VipButton");
     Engine::Button* thanks = ButtonAt("ThanksButton");
     if (vip || thanks) {
@@ -50,6 +63,8 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     lookedAt = nullptr;
     const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
     if (!at) return std::nullopt;
+    // Once per customer: back from the shop, she is let in.
+    if (button->gameObject()->name() == "FurnitureShopButton") visitShop = false;
     return Gesture().Tap(*at).Wait(context.Pause());
 }
 
