@@ -197,6 +197,10 @@ void AutoPlayer::TrackMoney() {
     const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
     if (!store) return;
     const int money = store->GetMoney();
+    if (money < 0) {
+        Quit("the stored money is " + std::to_string(money));
+        return;
+    }
     // A rise is a customer's pay, except on the lucky coin screen; what the shops take is counted
     // by their drivers at the prices shown, so a charge the player did not see stands out.
     if (money > lastMoney && !SceneView::IsShown("LuckyCoinScreen")) context.earned += money - lastMoney;
