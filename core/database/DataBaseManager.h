@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/data/FurnitureUpgradeType.h"
-#include "core/singleton/HSingleton.h"
+#include "shared/singleton/HSingleton.h"
 
 namespace Engine {
 class PreferenceStore;

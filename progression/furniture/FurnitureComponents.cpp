@@ -7,7 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "progression/furniture/FurnitureShopScreenController.h"
 #include "progression/furniture/FurnitureUpgradeItem.h"
-#include "screens/hud/UIGuideController.h"
+#include "core/ui/UIGuideController.h"
 #include "screens/rewards/MoneyUIController.h"
 #include "screens/widgets/ParlourView.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "progression/furniture/FurnitureUpgradeItem.h"
-#include "screens/hud/UIGuideController.h"
+#include "core/ui/UIGuideController.h"
 #include "screens/rewards/MoneyUIController.h"
 #include "screens/widgets/ParlourView.h"
 

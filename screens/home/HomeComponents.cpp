@@ -1,5 +1,6 @@
 #include "screens/home/HomeComponents.h"
 
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
@@ -10,9 +11,8 @@
 #include "engine/ui/UIImage.h"
 #include "screens/home/HomeScreenUIController.h"
 #include "screens/hud/ProgressBarUIController.h"
-#include "screens/hud/UIGuideController.h"
 #include "screens/widgets/ParlourView.h"
-#include "stations/fx/SkeletonGraphicController.h"
+#include "shared/fx/SkeletonGraphicController.h"
 
 namespace CoreUI {
 

@@ -17,7 +17,7 @@
 #include "progression/furniture/FurnitureShopScreenController.h"
 #include "progression/furniture/FurnitureUpgradeItem.h"
 #include "screens/home/HomeScreenUIController.h"
-#include "screens/hud/UIGuideController.h"
+#include "core/ui/UIGuideController.h"
 #include "screens/rewards/MoneyUIController.h"
 #include "screens/widgets/ParlourView.h"
 #include "tests/support/BootedGame.h"
