@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "progression/wheel/LuckyWheelScreenController.h"
 #include "tests/e2e/PinaveliRun.h"
 #include "tests/e2e/StoredGame.h"
 
@@ -77,8 +78,17 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
 
     std::set<std::string> screens;
     for (const auto& name : summary["screens"]) screens.insert(name.get<std::string>());
+    // The wheel after the first and the last customer of every day; the coins the summary says were
+    // won are those the game credited, and are in the money.
+    int credited = 0;
+    const std::string log = run.Errors();
+    const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
+    for (std::size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1))
+        credited += std::atoi(log.c_str() + at + prefix.size());
+    EXPECT_EQ(summary["won"], credited);
+    EXPECT_GE(summary["money"].get<int>(), credited);
     for (const char* seen : {"HomeScreen", "GameScreen", "NailClean", "NailPolish", "NailPolishPopup", "NailFile",
-                             "ChooseNailOptionPopup"})
+                             "ChooseNailOptionPopup", "LuckyWheelScreen"})
         EXPECT_TRUE(screens.count(seen)) << seen << " in " << summary["screens"].dump();
     EXPECT_FALSE(std::filesystem::is_empty(folder / "shots"));
 
@@ -123,6 +133,14 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     const StoredGame before = StoredGame::Read(data);
     auto coins = [](const StoredGame& g) { return g.Int("PLAYER_MONEY_PINAVELI") + g.Int("PENDING_PAY_PINAVELI"); };
 
+    // Coins won on the lucky wheel are logged as they are credited; they are no customer's pay.
+    int won = 0;
+    auto addWon = [&won](const PinaveliRun& run) {
+        const std::string log = run.Errors();
+        const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
+        for (std::size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1))
+            won += std::atoi(log.c_str() + at + prefix.size());
+    };
     std::mt19937 moments(20261224);
     int kills = 0;
     int lastCoins = coins(before);
@@ -136,9 +154,11 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!piece.Running()) {
             ASSERT_EQ(piece.Wait(), 0) << piece.Report();
+            addWon(piece);
             break;
         }
         piece.Kill();
+        addWon(piece);
         ++kills;
         // Whatever the moment, nothing is lost or counted twice: a customer is stored as served in
         // the write that counts her photograph, and coins paid or owed never go down (paying moves
@@ -169,7 +189,7 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     // Every pay handed over, each once: a customer pays 260 or 320, twice that as a VIP, and twice
     // again for an advertisement watched, so the day's coins lie between the least and the most.
     EXPECT_EQ(after.Int("PENDING_PAY_PINAVELI"), 0);
-    const int earned = after.Int("PLAYER_MONEY_PINAVELI") - before.Int("PLAYER_MONEY_PINAVELI");
+    const int earned = after.Int("PLAYER_MONEY_PINAVELI") - before.Int("PLAYER_MONEY_PINAVELI") - won;
     EXPECT_GE(earned, served * 260);
     EXPECT_LE(earned, served * 1280);
     EXPECT_EQ(earned % 20, 0) << earned;

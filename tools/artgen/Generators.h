@@ -16,5 +16,6 @@ void AddParlour(Output& out);
 void AddFigures(Output& out);
 void AddUi(Output& out);
 void AddUiScreens(Output& out);
+void AddProgressionArt(Output& out);
 
 }  // namespace Artgen

@@ -28,9 +28,11 @@
 #include "tools/bot/PaintingDriver.h"
 #include "tools/bot/PolishDriver.h"
 #include "tools/bot/PolishPopupDriver.h"
+#include "tools/bot/PrizeDriver.h"
 #include "tools/bot/SceneView.h"
 #include "tools/bot/ScreenButtonsDriver.h"
 #include "tools/bot/StencilDriver.h"
+#include "tools/bot/ToolShopDriver.h"
 
 namespace Bot {
 
@@ -74,6 +76,10 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     // The screens between customers, played by their buttons.
     drivers.push_back(std::make_unique<HomeDriver>());
     drivers.push_back(std::make_unique<GradingDriver>());
+    drivers.push_back(
+        std::make_unique<ScreenButtonsDriver>("LuckyWheelScreen", std::vector<std::string>{"SpinButton"}));
+    drivers.push_back(std::make_unique<PrizeDriver>());
+    drivers.push_back(std::make_unique<ToolShopDriver>());
     drivers.push_back(
         std::make_unique<ScreenButtonsDriver>("GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
@@ -273,6 +279,7 @@ void AutoPlayer::ReadStore() {
     }
     result.stars3 = context.stars3;
     result.stars2 = context.stars2;
+    result.won = context.won;
     std::lock_guard guard(errorLog->lock);
     result.errors = errorLog->count;
 }

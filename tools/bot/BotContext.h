@@ -59,6 +59,8 @@ public:
     int stars3 = 0;
     int stars2 = 0;
     bool graded = false;
+    // Coins the lucky coin screen showed as won, for the summary.
+    int won = 0;
 
 private:
     std::mt19937_64 rng;

@@ -34,7 +34,14 @@ Engine::Button* HomeDriver::Choice(BotContext* context) {
         if (decline && thanks) return thanks;
         return vip ? vip : thanks;
     }
-    return ButtonAt("StartButton");
+    Engine::Button* start = ButtonAt("StartButton");
+    if (start && context && CustomerKey() != toolsDecidedFor) {
+        toolsDecidedFor = CustomerKey();
+        visitTools = context->Chance(VISIT_TOOLS);
+    }
+    if (start && visitTools && context)
+        if (Engine::Button* tools = ButtonAt("Buttons/ToolShopButton")) return tools;
+    return start;
 }
 
 bool HomeDriver::Wants() { return Choice(nullptr) != nullptr; }
@@ -50,6 +57,8 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     lookedAt = nullptr;
     const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
     if (!at) return std::nullopt;
+    // One visit to the tool shop per customer at most.
+    if (button == ButtonAt("Buttons/ToolShopButton")) visitTools = false;
     return Gesture().Tap(*at).Wait(context.Pause());
 }
 

@@ -17,6 +17,8 @@ class HomeDriver : public BotDriver {
 public:
     // Chance that a VIP is turned away.
     static constexpr double DECLINE_VIP = 0.25;
+    // Chance that the tool shop is visited before a customer is let in.
+    static constexpr double VISIT_TOOLS = 0.25;
 
     const char* name() const override { return "HomeScreen"; }
     bool Wants() override;
@@ -27,6 +29,8 @@ private:
 
     std::string decidedFor;  // the customer the VIP decision was drawn for
     bool decline = false;
+    std::string toolsDecidedFor;  // the customer the tool shop visit was drawn for
+    bool visitTools = false;
     Engine::Ref<Engine::GameObject> lookedAt;
 };
 
