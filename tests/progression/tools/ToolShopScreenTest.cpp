@@ -94,6 +94,7 @@ TEST_P(ToolShopDays, EachTabListsItsToolsForTheStoredDay) {
     }
     EXPECT_EQ(texts, c.lockTexts);
     if (c.day == 0) ProgressionGame::Shoot((std::string("tool-shop-") + c.name).c_str());
+    if (c.day == 5 && c.tab == ToolItemType::Form) ProgressionGame::Shoot("tool-shop-forms-day-5");
 }
 
 const std::string D = "Unlock On\nDay ";
