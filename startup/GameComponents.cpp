@@ -12,6 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "progression/furniture/FurnitureComponents.h"
+#include "progression/tools/ToolComponents.h"
+#include "progression/wheel/WheelComponents.h"
 #include "screens/grading/GradingComponents.h"
 #include "screens/handresult/HandResultComponents.h"
 #include "screens/home/HomeComponents.h"
@@ -80,6 +82,8 @@ void BindGameSlots() {
         if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
     });
     GamePlay::BindMarbleSlots();
+    CoreUI::BindToolSlots();
+    CoreUI::BindWheelSlots();
 }
 
 void RegisterGameComponents() {
@@ -103,6 +107,8 @@ void RegisterGameComponents() {
     CoreUI::RegisterRewardComponents();
     CoreUI::RegisterGradingComponents();
     CoreUI::RegisterFurnitureComponents();
+    CoreUI::RegisterToolComponents();
+    CoreUI::RegisterWheelComponents();
     RegisterStartupComponents();
 }
 

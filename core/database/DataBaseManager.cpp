@@ -75,11 +75,45 @@ void DataBaseManager::SetSoundStatus(int status) { WriteInt(CONFIG::KEY_SOUND, s
 int DataBaseManager::GetMusicStatus() const { return ReadInt(CONFIG::KEY_MUSIC, 1); }
 void DataBaseManager::SetMusicStatus(int status) { WriteInt(CONFIG::KEY_MUSIC, status); }
 
-int DataBaseManager::GetCurrentFormId() const { return ReadInt(CONFIG::KEY_CURRENT_FORM_ID, 1); }
+bool DataBaseManager::IsToolOwned(const char* unlockedPrefix, int id, int total) const {
+    if (id < 1 || id > total || id > static_cast<int>(toolDayUnlocks.size())) return false;
+    return toolDayUnlocks[static_cast<std::size_t>(id - 1)] <= 0 || ReadInt(PerId(unlockedPrefix, id), 0) == 1;
+}
+
+// A stored id past the catalogue, or of a tool never unlocked, would leave its station without a
+// tool to show; every player owns tool 1.
+int DataBaseManager::ReadEquippedTool(const char* key, const char* unlockedPrefix, int total) const {
+    const int id = ReadInt(key, 1);
+    if (IsToolOwned(unlockedPrefix, id, total)) return id;
+    if (std::find(warnedToolKeys.begin(), warnedToolKeys.end(), key) == warnedToolKeys.end()) {
+        warnedToolKeys.emplace_back(key);
+        Engine::Log::Warning(std::string("Key '") + key + "' holds " + std::to_string(id) +
+                             ", which is not an owned tool; tool 1 is used");
+    }
+    return 1;
+}
+
+bool DataBaseManager::IsFormOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, id, CONFIG::AMOUNT_FORM);
+}
+bool DataBaseManager::IsFileOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, id, CONFIG::AMOUNT_FILE);
+}
+bool DataBaseManager::IsDrillOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, id, CONFIG::AMOUNT_DRILL);
+}
+
+int DataBaseManager::GetCurrentFormId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_FORM_ID, CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, CONFIG::AMOUNT_FORM);
+}
 void DataBaseManager::SetCurrentFormId(int id) { WriteInt(CONFIG::KEY_CURRENT_FORM_ID, id); }
-int DataBaseManager::GetCurrentFileId() const { return ReadInt(CONFIG::KEY_CURRENT_FILE_ID, 1); }
+int DataBaseManager::GetCurrentFileId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_FILE_ID, CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, CONFIG::AMOUNT_FILE);
+}
 void DataBaseManager::SetCurrentFileId(int id) { WriteInt(CONFIG::KEY_CURRENT_FILE_ID, id); }
-int DataBaseManager::GetCurrentDrillId() const { return ReadInt(CONFIG::KEY_CURRENT_DRILL_ID, 1); }
+int DataBaseManager::GetCurrentDrillId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_DRILL_ID, CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, CONFIG::AMOUNT_DRILL);
+}
 void DataBaseManager::SetCurrentDrillId(int id) { WriteInt(CONFIG::KEY_CURRENT_DRILL_ID, id); }
 
 int DataBaseManager::GetGameDay() const { return ReadInt(CONFIG::KEY_GAME_DAY, 0); }
@@ -214,6 +248,8 @@ void DataBaseManager::SettlePendingPay() {
 }
 
 // Money never wraps round to a debt, however much a broken store or a long game adds up.
+void DataBaseManager::AddMoney(int amount) { SetMoney(AddCoins(GetMoney(), amount)); }
+
 int DataBaseManager::AddCoins(int money, int amount) {
     const long long sum = static_cast<long long>(money) + amount;
     return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));

@@ -68,6 +68,8 @@ public:
     int GetMusicStatus() const;
     void SetMusicStatus(int status);
 
+    // The equipped tool of each kind. A stored id that is out of range or not owned reads as 1, the
+    // tool every player owns, with one warning naming the key.
     int GetCurrentFormId() const;
     void SetCurrentFormId(int id);
     int GetCurrentFileId() const;
@@ -86,6 +88,8 @@ public:
     int GetPendingPay() const;
     // Adds `amount` (the pay, doubled or not) to the money and clears the pending pay, in one write.
     void PayPending(int amount);
+    // Adds coins won (a wheel prize) to the money, clamped instead of wrapping.
+    void AddMoney(int amount);
 
     int GetUnlockedForm(int id) const;
     void SetUnlockedForm(int id);
@@ -93,6 +97,10 @@ public:
     void SetUnlockedFile(int id);
     int GetUnlockedDrill(int id) const;
     void SetUnlockedDrill(int id);
+    // Owned: available from the start (unlock day 0) or unlocked since; false out of range.
+    bool IsFormOwned(int id) const;
+    bool IsFileOwned(int id) const;
+    bool IsDrillOwned(int id) const;
 
     // Marks that a request for a new shape (isShape) or normal powder was accepted.
     int GetCheckUsedItem(bool isShape, int id) const;
@@ -177,9 +185,13 @@ private:
     static int AddCoins(int money, int amount);
     bool HasStore(const std::string& key) const;
     int ReadInt(const std::string& key, int defaultValue) const;
+    bool IsToolOwned(const char* unlockedPrefix, int id, int total) const;
+    int ReadEquippedTool(const char* key, const char* unlockedPrefix, int total) const;
     void WriteInt(const std::string& key, int value);
 
     Engine::PreferenceStore* store = nullptr;
+    // The equipped-tool keys already warned about, so a bad value is reported once, not per read.
+    mutable std::vector<std::string> warnedToolKeys;
 };
 
 }  // namespace DataCore

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "progression/wheel/LuckyWheelScreenController.h"
 #include "tests/e2e/PinaveliRun.h"
 #include "tests/e2e/StoredGame.h"
 
@@ -84,8 +85,17 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
 
     std::set<std::string> screens;
     for (const auto& name : summary["screens"]) screens.insert(name.get<std::string>());
+    // The wheel after the first and the last customer of every day; the coins the summary says were
+    // won are those the game credited, and are in the money.
+    int credited = 0;
+    const std::string log = run.Errors();
+    const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
+    for (std::size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1))
+        credited += std::atoi(log.c_str() + at + prefix.size());
+    EXPECT_EQ(summary["won"], credited);
+    EXPECT_GE(summary["money"].get<int>(), credited);
     for (const char* seen : {"HomeScreen", "GameScreen", "NailClean", "NailPolish", "NailPolishPopup", "NailFile",
-                             "ChooseNailOptionPopup"})
+                             "ChooseNailOptionPopup", "LuckyWheelScreen"})
         EXPECT_TRUE(screens.count(seen)) << seen << " in " << summary["screens"].dump();
     EXPECT_FALSE(std::filesystem::is_empty(folder / "shots"));
 
@@ -98,6 +108,43 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
     EXPECT_EQ(again["day"], 3);
     EXPECT_EQ(again["money"], summary["money"]);
     EXPECT_EQ(StoredGame::Read(data).rows, stored.rows) << "reporting changes nothing";
+}
+
+// The tutorial's eight steps run through the wheel, the furniture shop and two guided customers. A
+// game killed between the tutorial customer's last station and the wheel misses the wheel after her
+// and takes the free wall before the furniture step comes round; the tutorial must finish all the
+// same.
+TEST_F(Autoplay, AFreshInstallFinishesTheTutorialAlsoWhenKilledBeforeTheFirstWheel) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed before the first wheel" : "played through");
+        const std::filesystem::path data = folder / (killed ? "killed" : "whole");
+        int startCoins = 0;
+        if (killed) {
+            // She is stored as served, pay owed, once her photograph is written; the wheel follows
+            // her grading and pay several seconds of game time later.
+            PinaveliRun first(folder / "first", Flags(data, 1));
+            bool cut = false;
+            while (!cut && first.Running()) {
+                cut = StoredGame::Read(data).Int("TOTAL_CUSTOMER_PINAVELI") >= 1;
+                if (!cut) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            first.Kill();
+            ASSERT_TRUE(cut) << first.Report();
+            const StoredGame atKill = StoredGame::Read(data);
+            ASSERT_EQ(atKill.Int("TUT_INDEX_PINAVELI", 1), 2) << "the kill came after the wheel";
+            startCoins = atKill.Int("PLAYER_MONEY_PINAVELI") + atKill.Int("PENDING_PAY_PINAVELI");
+        }
+        PinaveliRun run(folder / (killed ? "resumed" : "run"), Flags(data, 2));
+        ASSERT_EQ(run.Wait(), 0) << run.Report();
+        const nlohmann::json summary = run.Summary();
+        ASSERT_TRUE(summary.is_object()) << run.Report();
+        const StoredGame stored = StoredGame::Read(data);
+        EXPECT_EQ(stored.Int("TUT_INDEX_PINAVELI", 1), 8);
+        EXPECT_GE(stored.Int("FURNITURE_WALL_ID_PINAVELI"), 1);
+        EXPECT_GE(stored.Int("PLAYER_MONEY_PINAVELI"), 0);
+        EXPECT_EQ(summary["money"].get<int>(),
+                  startCoins + summary["earned"].get<int>() + summary.value("won", 0) - summary["spent"].get<int>());
+    }
 }
 
 TEST_F(Autoplay, TwoRunsOfOneDayEndWhereOneRunOfTwoDaysEnds) {
@@ -145,6 +192,14 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
         return g.Int("PLAYER_MONEY_PINAVELI") + g.Int("PENDING_PAY_PINAVELI") + levels(g);
     };
 
+    // Coins won on the lucky wheel are logged as they are credited; they are no customer's pay.
+    int won = 0;
+    auto addWon = [&won](const PinaveliRun& run) {
+        const std::string log = run.Errors();
+        const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
+        for (std::size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1))
+            won += std::atoi(log.c_str() + at + prefix.size());
+    };
     std::mt19937 moments(20261224);
     int kills = 0;
     int lastCoins = coins(before);
@@ -158,9 +213,11 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!piece.Running()) {
             ASSERT_EQ(piece.Wait(), 0) << piece.Report();
+            addWon(piece);
             break;
         }
         piece.Kill();
+        addWon(piece);
         ++kills;
         // Whatever the moment, nothing is lost or counted twice: a customer is stored as served in
         // the write that counts her photograph, and coins paid, owed or turned into parlour levels
@@ -194,7 +251,7 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     // Coins spent on the parlour are in the levels gained (which may also have come for an
     // advertisement), so the money alone is bounded above and money and levels below.
     EXPECT_EQ(after.Int("PENDING_PAY_PINAVELI"), 0);
-    const int kept = after.Int("PLAYER_MONEY_PINAVELI") - before.Int("PLAYER_MONEY_PINAVELI");
+    const int kept = after.Int("PLAYER_MONEY_PINAVELI") - before.Int("PLAYER_MONEY_PINAVELI") - won;
     const int earned = kept + levels(after) - levels(before);
     EXPECT_GE(earned, served * 260);
     EXPECT_LE(kept, served * 1280);

@@ -17,5 +17,6 @@ void AddFurnitureShop(Output& out);
 void AddFigures(Output& out);
 void AddUi(Output& out);
 void AddUiScreens(Output& out);
+void AddProgressionArt(Output& out);
 
 }  // namespace Artgen

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     Artgen::AddFigures(out);
     Artgen::AddUi(out);
     Artgen::AddUiScreens(out);
+    Artgen::AddProgressionArt(out);
     out.RunJobs(jobs);
     if (const std::string error = out.Error(); !error.empty()) {
         std::fprintf(stderr, "artgen: %s\n", error.c_str());

@@ -29,9 +29,11 @@
 #include "tools/bot/PaintingDriver.h"
 #include "tools/bot/PolishDriver.h"
 #include "tools/bot/PolishPopupDriver.h"
+#include "tools/bot/PrizeDriver.h"
 #include "tools/bot/SceneView.h"
 #include "tools/bot/ScreenButtonsDriver.h"
 #include "tools/bot/StencilDriver.h"
+#include "tools/bot/ToolShopDriver.h"
 
 namespace Bot {
 
@@ -76,6 +78,10 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     drivers.push_back(std::make_unique<HomeDriver>());
     drivers.push_back(std::make_unique<FurnitureDriver>());
     drivers.push_back(std::make_unique<GradingDriver>());
+    drivers.push_back(
+        std::make_unique<ScreenButtonsDriver>("LuckyWheelScreen", std::vector<std::string>{"SpinButton"}));
+    drivers.push_back(std::make_unique<PrizeDriver>());
+    drivers.push_back(std::make_unique<ToolShopDriver>());
     drivers.push_back(
         std::make_unique<ScreenButtonsDriver>("GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
@@ -201,9 +207,10 @@ void AutoPlayer::TrackMoney() {
         Quit("the stored money is " + std::to_string(money));
         return;
     }
-    // A rise is a customer's pay, except on the lucky coin screen; what the shops take is counted
-    // by their drivers at the prices shown, so a charge the player did not see stands out.
-    if (money > lastMoney && !SceneView::IsShown("LuckyCoinScreen")) context.earned += money - lastMoney;
+    // A rise on the grading screen is a customer's pay. What the wheel gives is counted from the
+    // coin screen and what the shops take at the prices shown, by their drivers, so coins credited
+    // or charged anywhere else stand out.
+    if (money > lastMoney && SceneView::IsShown("GradingScreen")) context.earned += money - lastMoney;
     lastMoney = money;
 }
 
@@ -293,6 +300,7 @@ void AutoPlayer::ReadStore() {
     result.stars2 = context.stars2;
     result.earned = context.earned;
     result.spent = context.spent;
+    result.won = context.won;
     std::lock_guard guard(errorLog->lock);
     result.errors = errorLog->count;
 }

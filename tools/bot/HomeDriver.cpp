@@ -2,7 +2,6 @@
 
 #include "core/database/DataBaseManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "tools/bot/SceneView.h"
 
@@ -25,11 +24,10 @@ std::string CustomerKey() {
 
 Engine::Button* HomeDriver::Choice(BotContext* context) {
     if (SceneView::Covered()) return nullptr;
+    // The tutorial's guide lifts the furniture button out of its row, over its dark cover: that is
+    // the tap it asks for.
+    if (Engine::Button* guided = ButtonAt("Guide/FurnitureShopButton")) return guided;
     Engine::Button* furniture = ButtonAt("Buttons/FurnitureShopButton");
-    // The tutorial's guide lifts the button over its dark cover: that is the tap it asks for.
-    if (furniture && furniture->transform()->parent() &&
-        furniture->transform()->parent()->gameObject()->name() == "Guide")
-        return furniture;
     if (furniture && SceneView::FindShown("Canvas/Screens/HomeScreen/Buttons/FurnitureShopButton/FurnitureBadge")) {
         if (context && CustomerKey() != shopDecidedFor) {
             shopDecidedFor = CustomerKey();
@@ -47,7 +45,14 @@ Engine::Button* HomeDriver::Choice(BotContext* context) {
         if (decline && thanks) return thanks;
         return vip ? vip : thanks;
     }
-    return ButtonAt("StartButton");
+    Engine::Button* start = ButtonAt("StartButton");
+    if (start && context && CustomerKey() != toolsDecidedFor) {
+        toolsDecidedFor = CustomerKey();
+        visitTools = context->Chance(VISIT_TOOLS);
+    }
+    if (start && visitTools && context)
+        if (Engine::Button* tools = ButtonAt("Buttons/ToolShopButton")) return tools;
+    return start;
 }
 
 bool HomeDriver::Wants() { return Choice(nullptr) != nullptr; }
@@ -65,6 +70,8 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     if (!at) return std::nullopt;
     // Once per customer: back from the shop, she is let in.
     if (button->gameObject()->name() == "FurnitureShopButton") visitShop = false;
+    // One visit to the tool shop per customer at most.
+    if (button == ButtonAt("Buttons/ToolShopButton")) visitTools = false;
     return Gesture().Tap(*at).Wait(context.Pause());
 }
 

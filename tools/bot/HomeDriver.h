@@ -20,6 +20,8 @@ public:
     static constexpr double DECLINE_VIP = 0.25;
     // Chance of a look in the furniture shop while its badge is up.
     static constexpr double VISIT_FURNITURE = 0.6;
+    // Chance that the tool shop is visited before a customer is let in.
+    static constexpr double VISIT_TOOLS = 0.25;
 
     const char* name() const override { return "HomeScreen"; }
     bool Wants() override;
@@ -32,6 +34,8 @@ private:
     bool decline = false;
     std::string shopDecidedFor;  // the customer the furniture shop visit was drawn for
     bool visitShop = false;
+    std::string toolsDecidedFor;  // the customer the tool shop visit was drawn for
+    bool visitTools = false;
     Engine::Ref<Engine::GameObject> lookedAt;
 };
 

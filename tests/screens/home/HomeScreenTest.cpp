@@ -30,6 +30,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "progression/furniture/FurnitureShopScreenController.h"
+#include "progression/tools/ToolUnlockScreenController.h"
+#include "progression/wheel/LuckyCoinScreenController.h"
+#include "progression/wheel/LuckyWheelScreenController.h"
 #include "screens/grading/GradingScreenUIController.h"
 #include "screens/handresult/HandResultUIController.h"
 #include "screens/home/HomeScreenUIController.h"
@@ -107,6 +111,30 @@ bool TakeThePay(Testing::AppHarness& h) {
     return grading() && grading()->paying();
 }
 
+// After the first and the last customer of a day the lucky wheel comes between the pay and the
+// parlour: it is spun, and its prize taken (free in the tutorial) or skipped.
+bool PassTheWheel(Testing::AppHarness& h) {
+    CoreUI::UIManager* ui = BootedGame::UI();
+    if (!h.StepUntil([&] { return ui->homeScrUI.Get() || ui->luckyWheelScr.Get(); }, 6 * 60)) return false;
+    CoreUI::LuckyWheelScreenController* wheel = ui->luckyWheelScr.Get();
+    if (!wheel) return true;
+    if (!h.StepUntil([&] { return !ui->IsTransition(); }, 3 * 60)) return false;
+    ui->luckyWheelScr.Get()->OnClickSpinButton();
+    if (!h.StepUntil([&] { return ui->luckyCoinScr.Get() || ui->toolUnlockScr.Get(); }, 6 * 60)) return false;
+    h.Step(2);
+    const bool coins = ui->luckyCoinScr.Get() != nullptr;
+    if (CoreUI::LuckyCoinScreenController* coin = ui->luckyCoinScr.Get())
+        coin->OnClickSkipButton();
+    else if (CoreUI::ToolUnlockScreenController* unlock = ui->toolUnlockScr.Get())
+        Shown(unlock->freeBtn) ? unlock->OnClickFreeButton() : unlock->OnClickSkip();
+    // After the day's last customer the coins lead to the furniture shop of the new day.
+    if (!coins || !GameController::Instance()->isLastCustomerToday) return true;
+    if (!h.StepUntil([&] { return ui->furnitureShopScr.Get() && !ui->IsTransition(); }, 3 * 60)) return false;
+    if (!ui->furnitureShopScr.Get()->isNewDay()) return false;
+    ui->furnitureShopScr.Get()->OnClickNewDayButton();
+    return true;
+}
+
 // The booted game on its home screen.
 // The finished hand is shown and photographed; its ribbon's button leads on, as a player taps it.
 bool LeaveTheFinishedHand(BootedGame& game) {
@@ -114,7 +142,7 @@ bool LeaveTheFinishedHand(BootedGame& game) {
         CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get();
         auto* banner = screen ? dynamic_cast<CoreUI::HandResultUIController*>(screen->handResultUI) : nullptr;
         return banner && banner->myBtn && banner->myBtn->IsInteractable() && Shown(banner->myBtn) ? banner->myBtn
-                                                                                                 : nullptr;
+                                                                                                  : nullptr;
     };
     if (!game.h().StepUntil([&] { return ribbon() != nullptr && !BootedGame::UI()->IsTransition(); }, 6 * 60))
         return false;
@@ -156,7 +184,7 @@ public:
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
         if (!sequencer) return false;
         sequencer->GameplayCompleted();
-        if (!LeaveTheFinishedHand(game) || !TakeThePay(game.h())) return false;
+        if (!LeaveTheFinishedHand(game) || !TakeThePay(game.h()) || !PassTheWheel(game.h())) return false;
         return game.h().StepUntil([] { return Screen() != nullptr && !BootedGame::UI()->IsTransition(); }, 8 * 60) &&
                WaitForButtons();
     }
@@ -503,7 +531,7 @@ TEST(HomeScreen, ShopsNotBuiltYetSaySoWhenPressed) {
     p.game.h().StepSeconds(1.0f);  // its back button wakes once the popup has zoomed in
     p.Tap(settings->backBtn);
     p.game.h().StepSeconds(1.0f);
-    for (const Engine::Button* button : {home->nailShopBtn, home->toolShopBtn}) {
+    for (const Engine::Button* button : {home->nailShopBtn}) {
         SCOPED_TRACE(button->gameObject()->name());
         p.Tap(button);
         p.game.h().Step(2);
@@ -526,18 +554,21 @@ TEST(HomeScreen, AFreshInstallPlaysTheTutorialCustomerAndThenOpensTheParlour) {
     BootedGame::Sequencer()->GameplayCompleted();
     ASSERT_TRUE(LeaveTheFinishedHand(game));
     ASSERT_TRUE(TakeThePay(game.h()));
+    // Her first reward on the wheel moves the tutorial on to the furniture shop.
+    ASSERT_TRUE(PassTheWheel(game.h()));
     ASSERT_TRUE(game.h().StepUntil(
         [] {
             const HomeScreenUIController* s = Screen();
             return s && Shown(s->startBtn) && !BootedGame::UI()->IsTransition();
         },
         8 * 60));
+    EXPECT_EQ(Db().GetTutIndex(), 3);
     EXPECT_EQ(Db().GetCurrentCustomerToday(), 1);
     EXPECT_EQ(Screen()->dayTxt->text(), "Day 0");
     // The second customer of the game asks for powder 2.
     EXPECT_EQ(Game().customerData.request.type, CustomerRequestType::Color);
     EXPECT_EQ(Game().customerData.request.id, 2);
-    EXPECT_FALSE(Shown(Screen()->guide));
+    EXPECT_TRUE(Screen()->IsGuideShowing());
     game.h().StepSeconds(1);
     Shoot("home-after-tutorial");
 }
