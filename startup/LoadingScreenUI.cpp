@@ -5,6 +5,7 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/ui/BannerHook.h"
 #include "core/ui/SpawnBindings.h"
@@ -96,8 +97,7 @@ void LoadingScreenUI::RoutePlayer() {
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     UIManager* ui = UIManager::Instance();
     GameController* game = GameController::Instance();
-    const int tutIndex = db ? db->GetTutIndex() : 0;
-    if (tutIndex <= 1) {
+    if (!db || !DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) {
         if (game && Engine::Object::Find(game->gamePlayController.id())) {
             SpawnBindings::RunAction(SpawnSlot::GamePlay, "InitTutorial");
             return;

@@ -8,6 +8,7 @@
 #include "core/data/CustomersPerDay.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameFlowHooks.h"
 #include "core/game/ImageLoading.h"
 #include "core/util/Swallow.h"
@@ -52,7 +53,7 @@ void GameController::Play() {
     DataCore::DataBaseManager* db = Db();
     if (!db) return;
     const GameFlowHooks& hooks = GameFlowHooks::Current();
-    if (db->GetTutIndex() > 1) {
+    if (DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) {
         auto onCovered = [self = Engine::Ref<GameController>(this)] {
             GameController* game = self.Get();
             if (!game) return;

@@ -7,6 +7,7 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/game/GameFlowHooks.h"
 #include "core/gameplay/RequestGrading.h"
@@ -82,8 +83,7 @@ void GamePlayController::OnHandLoaded() {
         if (finger) station->SetHandSprite(finger->sprite());
     }
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    const int tutIndex = db ? db->GetTutIndex() : 0;
-    if (tutIndex > 1) {
+    if (db && DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) {
         ShowHandAndRoot();
         currentState = GamePlayState::Cleaning;
         if (NailCleanStation* station = nailClean.Get()) {

@@ -11,6 +11,7 @@
 #include "core/data/MarbleDataSO.h"
 #include "core/data/NailDataSO.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/game/RequestChoice.h"
 #include "core/sound/SoundManager.h"
@@ -127,7 +128,7 @@ void HomeScreenUIController::Init() {
     CheckCustomerAnim();
     if (UIManager* ui = UIManager::Instance(); ui && ui->IsTransition())
         ui->FinishTransition(GameController::UNCOVER_SECONDS, {});
-    if (db && db->GetTutIndex() == FURNITURE_TUTORIAL_INDEX) StartGuidingFurnitureBtn();
+    if (db && DataCore::Tutorial::IsAt(*db, DataCore::TutorialStep::Furniture)) StartGuidingFurnitureBtn();
 }
 
 void HomeScreenUIController::LoadCurrentCustomer() {
@@ -215,7 +216,8 @@ void HomeScreenUIController::CheckVIPCustomer() {
         }
         Show(screen->taptostartGO, true);
         Show(screen->startBtn, true);
-        if (const DataCore::DataBaseManager* db = Db(); db && db->GetTutIndex() == TAP_START_TUTORIAL_INDEX)
+        if (const DataCore::DataBaseManager* db = Db();
+            db && DataCore::Tutorial::IsAt(*db, DataCore::TutorialStep::NextCustomer))
             screen->StartGuidingTapStart();
     });
 }
@@ -465,14 +467,15 @@ void HomeScreenUIController::OnClickStartButton() {
     StartCustomer();
     if (IsGuideShowing()) {
         guide->cancelEvent.Invoke();
-        if (DataCore::DataBaseManager* db = Db()) db->AdvanceTutIndexFrom(TAP_START_TUTORIAL_INDEX);
+        if (DataCore::DataBaseManager* db = Db())
+            DataCore::Tutorial::Advance(*db, DataCore::TutorialStep::NextCustomer);
     }
 }
 
 void HomeScreenUIController::OnClickFurnitureShopBtn() {
     PlaySound("UI");
     if (IsGuideShowing()) {
-        if (DataCore::DataBaseManager* db = Db()) db->AdvanceTutIndexFrom(FURNITURE_TUTORIAL_INDEX);
+        if (DataCore::DataBaseManager* db = Db()) DataCore::Tutorial::Advance(*db, DataCore::TutorialStep::Furniture);
         guide->cancelEvent.Invoke();
     }
     OpenOrNotice(static_cast<int>(SpawnSlot::FurnitureShopScreen), "The furniture shop opens soon!", [] {

@@ -46,8 +46,6 @@ public:
     static constexpr float NOTICE_SECONDS = 1.6f;
     static constexpr float PARKED_Y = 2500;
     static constexpr int HACK_COINS = 1000;
-    static constexpr int FURNITURE_TUTORIAL_INDEX = 3;
-    static constexpr int TAP_START_TUTORIAL_INDEX = 5;
 
     // Pictures by upgrade level (index = stored level id); loaded only for the level shown.
     std::vector<Engine::SpriteSource> walls, floors, interiors;

@@ -2,6 +2,7 @@
 
 #include "core/data/CustomerRequestType.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -36,7 +37,7 @@ void GameScreenUIController::Init(int amountStep) {
     // the round shape from here.
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     GameController* game = GameController::Instance();
-    if (!db || !game || db->GetTutIndex() > 1) return;
+    if (!db || !game || DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) return;
     game->lastProgressData.type = GamePlay::CustomerRequestType::Shape;
     game->lastProgressData.value = 0;
     if (!tempImg) return;

@@ -135,8 +135,7 @@ Engine::Task NailFileController::FilingNail() {
             // the frame began with, so the bar and the first stroke start a frame later, frozen.
             Engine::Time::SetTimeScale(0);
             co_await Engine::Wait::NextFrame();
-            if (CoreUI::GameScreenHud* screen = GameScreen())
-                screen->AutoSliding(FillSeconds(nails), {}, true, 1);
+            if (CoreUI::GameScreenHud* screen = GameScreen()) screen->AutoSliding(FillSeconds(nails), {}, true, 1);
             due = Engine::Time::time();
         }
 

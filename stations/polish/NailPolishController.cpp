@@ -2,6 +2,7 @@
 
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/NailPolishSequencer.h"
 #include "core/ui/UIManager.h"
@@ -43,7 +44,7 @@ std::shared_ptr<Engine::Sprite> Picture(const std::string& path) {
 
 bool NailPolishController::AfterTutorial() const {
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    return !db || db->GetTutIndex() > 1;
+    return !db || DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer);
 }
 
 bool NailPolishController::IsRubbing() const {
