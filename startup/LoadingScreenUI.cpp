@@ -10,12 +10,12 @@
 #include "core/ui/BannerHook.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shared/util/Swallow.h"
 
 namespace CoreUI {
 

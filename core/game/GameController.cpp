@@ -11,12 +11,11 @@
 #include "core/database/Tutorial.h"
 #include "core/game/GameFlowHooks.h"
 #include "core/game/ImageLoading.h"
-#include "core/util/Swallow.h"
 #include "engine/assets/StreamingAssets.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Image.h"
-#include "engine/gfx/Texture.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -25,6 +24,7 @@
 #include "engine/platform/PhotoGallery.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/UIImage.h"
+#include "shared/util/Swallow.h"
 
 namespace {
 

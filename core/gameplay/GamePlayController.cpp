@@ -15,11 +15,11 @@
 #include "core/ui/GameScreenHud.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
+#include "shared/util/Swallow.h"
 
 namespace GamePlay {
 

@@ -19,7 +19,6 @@
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Sprite.h"
@@ -34,6 +33,7 @@
 #include "sdk/FirebaseManager.h"
 #include "sdk/MediationManager.h"
 #include "shared/fx/SkeletonGraphicController.h"
+#include "shared/util/Swallow.h"
 
 namespace CoreUI {
 

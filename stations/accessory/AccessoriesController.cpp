@@ -129,12 +129,9 @@ void AccessoriesController::DestroyThis() {
     isGuiding = false;
     LetGoOfThePad();
     isPlacing = false;
-    try {
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // Leaving the stage is tidying up; the chosen decoration goes on either way.
-    }
+    // Releasing memory swallows its own failures, and a destroy only queues the object.
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay

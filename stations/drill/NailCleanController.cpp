@@ -9,7 +9,6 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -23,6 +22,7 @@
 #include "sdk/Interstitials.h"
 #include "sdk/MediationManager.h"
 #include "shared/fx/SingleVFXController.h"
+#include "shared/util/Swallow.h"
 
 namespace GamePlay {
 

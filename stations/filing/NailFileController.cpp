@@ -246,14 +246,11 @@ void NailFileController::OnDestroy() {
 }
 
 void NailFileController::DestroyThis() {
-    try {
-        // A station that ends must never leave the game frozen behind it.
-        if (isFilingNail || Engine::Time::timeScale() == 0) ReleaseHold();
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // The customer goes on whether or not the station's memory was released.
-    }
+    // A station that ends must never leave the game frozen behind it. Releasing memory swallows its
+    // own failures, and a destroy only queues the object.
+    if (isFilingNail || Engine::Time::timeScale() == 0) ReleaseHold();
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay

@@ -363,12 +363,9 @@ void MarbleController::DestroyThis() {
     // The object goes at the end of the frame; the game must not stay frozen until then.
     LetGoOfTheClock();
     isWaitingForColor = false;
-    try {
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // Leaving the stage is tidying up; the chosen decoration goes on either way.
-    }
+    // Releasing memory swallows its own failures, and a destroy only queues the object.
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay
