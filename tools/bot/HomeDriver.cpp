@@ -24,6 +24,8 @@ std::string CustomerKey() {
 
 Engine::Button* HomeDriver::Choice(BotContext* context) {
     if (SceneView::Covered()) return nullptr;
+    if (settingsWanted)
+        if (Engine::Button* settings = ButtonAt("TopBar/SettingsButton")) return settings;
     Engine::Button* vip = ButtonAt("VipButton");
     Engine::Button* thanks = ButtonAt("ThanksButton");
     if (vip || thanks) {
@@ -50,6 +52,7 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     lookedAt = nullptr;
     const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
     if (!at) return std::nullopt;
+    if (button == ButtonAt("TopBar/SettingsButton")) settingsWanted = false;
     return Gesture().Tap(*at).Wait(context.Pause());
 }
 
