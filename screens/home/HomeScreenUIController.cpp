@@ -610,4 +610,24 @@ Engine::Task HomeScreenUIController::DelayByFrame(int frame, CallBack act) {
     if (act) act();
 }
 
+ScreenView HomeScreenUIController::View() const {
+    ScreenView view;
+    view.name = "HomeScreen";
+    view.buttons = {
+        ButtonView::Of("StartButton", startBtn),
+        ButtonView::Of("VipButton", vipBtn),
+        ButtonView::Of("ThanksButton", tksBtn),
+        ButtonView::Of("TopBar/SettingsButton", settingBtn),
+        ButtonView::Of("Buttons/FurnitureShopButton", furnitureShopBtn),
+        ButtonView::Of("Buttons/NailShopButton", nailShopBtn),
+        ButtonView::Of("Buttons/ToolShopButton", toolShopBtn),
+    };
+    const bool asking = view.FirstUsable({"StartButton", "VipButton", "ThanksButton"}) != nullptr;
+    view.phase = starting ? "starting" : asking ? "waiting for the player" : "customer arriving";
+    const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    const GameController* game = GameController::Instance();
+    view.figures = {{"day", db ? db->GetGameDay() : 0}, {"vip", game && IsVip(*game) ? 1 : 0}};
+    return view;
+}
+
 }  // namespace CoreUI

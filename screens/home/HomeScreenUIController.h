@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "engine/gfx/SpriteSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
@@ -118,6 +119,9 @@ public:
     bool IsGuideShowing() const;
     // True while a press has started the customer and the screen waits to be replaced.
     bool isStarting() const { return starting; }
+    // Phase ("customer arriving", "waiting for the player", "starting"), every button of the
+    // parlour, and the figures "day" and "vip" (1 when the customer is a VIP).
+    ScreenView View() const;
 
 protected:
     void Awake() override;

@@ -181,4 +181,12 @@ void GameScreenUIController::ShowHandResultUI() {
     if (handResultUI) handResultUI->Show();
 }
 
+ScreenView GameScreenUIController::View() const {
+    ScreenView view;
+    view.name = "GameScreen";
+    view.buttons = {ButtonView::Of("HandResultUI/Banner/Next", handResultUI ? handResultUI->nextButton() : nullptr)};
+    view.phase = view.buttons.front().usable ? "hand result" : "working";
+    return view;
+}
+
 }  // namespace CoreUI

@@ -77,8 +77,8 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     // The screens between customers, played by their buttons.
     drivers.push_back(std::make_unique<HomeDriver>(startPoint && startPoint->viaSettings));
     drivers.push_back(std::make_unique<GradingDriver>());
-    drivers.push_back(
-        std::make_unique<ScreenButtonsDriver>("GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
+    drivers.push_back(std::make_unique<ScreenButtonsDriver>("GameScreen", CoreUI::SpawnSlot::GameScreenUI,
+                                                            std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
     previousListener =
         Engine::Log::SetListener([log, chained = previousListener](Engine::LogLevel level, std::string_view message) {

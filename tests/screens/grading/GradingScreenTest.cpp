@@ -3,12 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/data/ColorDataSO.h"
 #include "core/game/GameController.h"
+#include "core/ui/ScreenView.h"
 #include "core/ui/SpawnBindings.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
@@ -58,6 +61,15 @@ TEST_P(GradingScreenGrades, ShowsTheStarsAndThePayStoredWithTheCustomer) {
     EXPECT_EQ(Screen()->bonusMoney, c.pay);
     EXPECT_EQ(Screen()->bonusMoneyTxt->text(), std::to_string(c.pay));
     EXPECT_TRUE(Screen()->bonusMoneyTxt->transform()->parent()->gameObject()->activeSelf());
+    // The published view says the same, and offers both ways to take the pay.
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Figure("stars"), c.stars);
+    EXPECT_EQ(view->Figure("pay"), c.pay);
+    EXPECT_EQ(view->phase, "waiting for the player");
+    ASSERT_NE(view->FindButton("ThanksButton"), nullptr);
+    EXPECT_EQ(view->FindButton("ThanksButton")->button, Screen()->tksBtn);
+    EXPECT_TRUE(view->FindButton("ThanksButton")->usable);
     if (c.stars == 3 && !c.isVip) GradingGame::Shoot("grading-3-stars");
     if (c.stars == 2 && !c.isVip) GradingGame::Shoot("grading-2-stars");
 }
@@ -91,6 +103,8 @@ TEST(GradingScreen, StarsLightAtHalfSecondIntervalsAfterTheReveal) {
     for (int frame = 0; frame < 150; ++frame) {
         for (std::size_t i = 0; i < 3; ++i)
             if (litAt[i] < 0 && Screen()->stars[i]->GetChild(1)->gameObject()->activeSelf()) litAt[i] = frame;
+        const int lit = static_cast<int>(std::count_if(litAt.begin(), litAt.end(), [](int at) { return at >= 0; }));
+        EXPECT_EQ(CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI)->Figure("stars"), lit) << frame;
         grading.game.h().Step();
     }
     for (std::size_t i = 0; i < 3; ++i) {
