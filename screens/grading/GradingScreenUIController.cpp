@@ -506,7 +506,7 @@ ScreenView GradingScreenUIController::View() const {
     int lit = 0;
     for (const Engine::Transform* star : stars)
         if (star && star->childCount() > 1 && star->GetChild(1)->gameObject()->activeSelf()) ++lit;
-    view.figures = {{"stars", lit}, {"pay", bonusMoney}};
+    view.figures = {{"stars", lit}, {"pay", bonusMoney}, {"coins", moneyUI ? moneyUI->shownValue() : 0}};
     return view;
 }
 

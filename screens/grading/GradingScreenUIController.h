@@ -89,7 +89,7 @@ public:
     // Whether the grade has been revealed, and whether a button has been pressed to pay.
     bool revealed() const { return isRevealed; }
     // Phase ("revealing", "waiting for the player", "paying"), the Thanks and Ads buttons, and the
-    // figures "stars" (lit now) and "pay" (before any doubling).
+    // figures "stars" (lit now), "pay" (before any doubling) and "coins" (on the counter now).
     ScreenView View() const;
     bool paying() const { return isPaying; }
 

@@ -158,6 +158,10 @@ TEST_P(GradingScreenPays, PaysOnceAndClearsThePendingPay) {
     ASSERT_TRUE(grading.game.h().StepUntil([] { return GradingTest::BootedGame::UI()->IsTransition(); }, 6 * 60))
         << "the screen leaves once the coins have landed";
     EXPECT_EQ(Screen()->moneyUI->moneyTxt->text(), std::to_string(before + c.paid));
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->phase, "paying");
+    EXPECT_EQ(view->Figure("coins"), before + c.paid) << "the counter as the player sees it";
     EXPECT_EQ(GradingGame::Money(), before + c.paid);
 }
 

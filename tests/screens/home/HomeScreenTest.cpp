@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -386,27 +387,30 @@ TEST(HomeScreen, ItsPublishedViewFollowsTheCustomerFromArrivalToStart) {
     BootedGame::UI()->SpawnHomeScreenUI();
     ASSERT_TRUE(p.game.h().StepUntil([] { return Screen() != nullptr; }, 60));
     auto view = [] { return CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::HomeScreenUI); };
-    ASSERT_TRUE(view());
-    EXPECT_EQ(view()->name, "HomeScreen");
-    EXPECT_EQ(view()->phase, "customer arriving");
-    EXPECT_FALSE(view()->FindButton("StartButton")->usable);
+    const std::optional<CoreUI::ScreenView> arriving = view();
+    ASSERT_TRUE(arriving);
+    EXPECT_EQ(arriving->name, "HomeScreen");
+    EXPECT_EQ(arriving->phase, "customer arriving");
+    EXPECT_FALSE(arriving->FindButton("StartButton")->usable);
 
     ASSERT_TRUE(p.WaitForButtons());
-    ASSERT_TRUE(view());
-    EXPECT_EQ(view()->phase, "waiting for the player");
-    const CoreUI::ButtonView* start = view()->FindButton("StartButton");
+    const std::optional<CoreUI::ScreenView> waiting = view();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->phase, "waiting for the player");
+    const CoreUI::ButtonView* start = waiting->FindButton("StartButton");
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(start->usable);
     EXPECT_EQ(start->button, Screen()->startBtn);
-    EXPECT_FALSE(view()->FindButton("VipButton")->usable);
-    EXPECT_EQ(view()->Figure("day"), Db().GetGameDay());
-    EXPECT_EQ(view()->Figure("vip"), 0);
+    EXPECT_FALSE(waiting->FindButton("VipButton")->usable);
+    EXPECT_EQ(waiting->Figure("day"), Db().GetGameDay());
+    EXPECT_EQ(waiting->Figure("vip"), 0);
 
     p.Tap(Screen()->startBtn);
     p.game.h().Step(2);
-    ASSERT_TRUE(view());
-    EXPECT_EQ(view()->phase, "starting");
-    EXPECT_FALSE(view()->FindButton("StartButton")->usable);
+    const std::optional<CoreUI::ScreenView> starting = view();
+    ASSERT_TRUE(starting);
+    EXPECT_EQ(starting->phase, "starting");
+    EXPECT_FALSE(starting->FindButton("StartButton")->usable);
     ASSERT_TRUE(p.WaitForGameplay());
     EXPECT_FALSE(view()) << "no home screen, no view";
 }
