@@ -20,8 +20,8 @@ TEST(StartAt, PlaysAFreshInstallToTheNamedPopupAndCapturesIt) {
         SCOPED_TRACE(name);
         TempFolder folder("start-at");
         const std::filesystem::path capture = folder.path / "shot.png";
-        PinaveliRun run(folder.path, {"--data-dir", (folder.path / "data").string(), "--seed", "5",
-                                        "--start-at", name, "--capture", capture.string()});
+        PinaveliRun run(folder.path, {"--data-dir", (folder.path / "data").string(), "--seed", "5", "--start-at", name,
+                                      "--capture", capture.string()});
         ASSERT_EQ(run.Wait(), 0) << run.Report();
         EXPECT_NE(run.Errors().find(std::string("start-at: ") + name + " is up"), std::string::npos) << run.Report();
         const nlohmann::json summary = run.Summary();

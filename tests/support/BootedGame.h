@@ -78,8 +78,8 @@ private:
     static std::string DataName() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // The process id keeps apart the same test run at once from several build trees.
-        std::string name = std::string("pinaveli_gameplay_") + (info ? info->name() : "test") + "_" +
-                           std::to_string(getpid());
+        std::string name =
+            std::string("pinaveli_gameplay_") + (info ? info->name() : "test") + "_" + std::to_string(getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         return name;

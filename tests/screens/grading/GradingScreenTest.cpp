@@ -214,7 +214,8 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
 // Leaving on the grading screen (or being killed there) keeps the customer's pay: the next launch
 // on the same data folder pays it once, and a launch after the screen paid pays nothing more.
 TEST(GradingScreen, PayLeftOnTheScreenReachesTheMoneyOnceAtTheNextLaunch) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("pinaveli_grading_pending_pay_" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("pinaveli_grading_pending_pay_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     {
         GradingGame grading("watched", data);
@@ -246,7 +247,8 @@ TEST(GradingScreen, PayLeftOnTheScreenReachesTheMoneyOnceAtTheNextLaunch) {
 // a customer to her grading screen and kills itself with SIGKILL before anything pays her; the game
 // launched next on its data folder has her pay, once.
 TEST(GradingScreen, PayOfAGameKilledOnTheScreenReachesTheMoneyAtTheNextLaunch) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("pinaveli_grading_killed_" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("pinaveli_grading_killed_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
