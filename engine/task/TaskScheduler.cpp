@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/task/HoldGate.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -87,6 +88,46 @@ void TaskScheduler::SetResumePointOfCurrent(std::coroutine_handle<> h) {
     if (auto* entry = static_cast<Entry*>(running.entry)) entry->resumePoint = h;
 }
 
+TaskScheduler::WakeCall TaskScheduler::ParkCurrent() {
+    auto* entry = static_cast<Entry*>(running.entry);
+    if (!entry) {
+        Log::Error("a wake-up was awaited outside a started task; it will never resume");
+        return {};
+    }
+    WaitCondition c;
+    c.kind = WaitCondition::Kind::Woken;
+    c.ticket = Get().nextTicket++;
+    c.sinceFrame = Time::frameCount();
+    entry->wait = c;
+    return {entry->serial, c.ticket};
+}
+
+void TaskScheduler::Wake(WakeCall call) {
+    if (call.IsNone()) return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry* entry = entries[i].get();
+        if (!entry || entry->serial != call.serial) continue;
+        if (entry->finished || entry->cancelled || entry->executing) return;
+        if (entry->wait.kind != WaitCondition::Kind::Woken || entry->wait.ticket != call.ticket) return;
+        Resume(*entry);
+        Compact();
+        return;
+    }
+}
+
+void TaskScheduler::AddHoldGate(HoldGate* gate) {
+    if (gate && std::find(holdGates.begin(), holdGates.end(), gate) == holdGates.end()) holdGates.push_back(gate);
+}
+
+void TaskScheduler::RemoveHoldGate(HoldGate* gate) { std::erase(holdGates, gate); }
+
+void TaskScheduler::PollHoldGates() {
+    // A gate's task may end (and drop its gate) while it is polled, or raise another gate.
+    const std::vector<HoldGate*> polled = holdGates;
+    for (HoldGate* gate : polled)
+        if (std::find(holdGates.begin(), holdGates.end(), gate) != holdGates.end()) gate->Poll();
+}
+
 TaskHandle TaskScheduler::Start(Task task, ObjectId owner) {
     if (!task.Valid() || task.Done()) return {};
     auto entry = std::make_unique<Entry>();
@@ -169,6 +210,7 @@ bool TaskScheduler::Ready(const Entry& entry, bool endOfFrame) const {
         case Kind::ScaledTime: return laterFrame && Time::time() + 1e-6 >= w.until;
         case Kind::RealTime: return laterFrame && Time::realtimeSinceStartup() + 1e-6 >= w.until;
         case Kind::Until: return laterFrame && (!w.predicate || w.predicate());
+        case Kind::Woken: return false;
         case Kind::NextFrame:
         case Kind::None: return laterFrame;
     }

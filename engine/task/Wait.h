@@ -1,16 +1,20 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 
 namespace Engine {
 
 // What a suspended task is waiting for. Set by the awaitables below on the task being run.
 struct WaitCondition {
-    enum class Kind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, Until };
+    // Woken: resumed only when something it waits for calls TaskScheduler::Wake with its ticket (a
+    // tween ending, a finger going down), at that very moment rather than at the next task phase.
+    enum class Kind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, Until, Woken };
     Kind kind = Kind::None;
     double until = 0;          // for the time kinds: the clock reading to reach
     long long sinceFrame = 0;  // never resumes in the frame that suspended it
     std::function<bool()> predicate;
+    std::uint64_t ticket = 0;  // for Woken: the wake that resumes it
 };
 
 namespace Wait {
