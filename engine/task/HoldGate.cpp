@@ -12,7 +12,8 @@ HoldGate::HoldGate(Start start, Source from) : source(from), isHeld(start == Sta
 
 HoldGate::~HoldGate() {
     *alive = false;
-    if (source == Source::Pointer) TaskScheduler::Get().RemoveHoldGate(this);
+    // A gate in a task frame freed at shutdown may outlive the scheduler.
+    if (source == Source::Pointer && SubsystemSlot<TaskScheduler>::Exists()) TaskScheduler::Get().RemoveHoldGate(this);
     Time::SetTimeScale(1);
 }
 

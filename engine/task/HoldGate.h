@@ -46,12 +46,15 @@ public:
 
     struct PressedAwaiter {
         HoldGate* gate;
-        bool await_ready() const noexcept { return gate->isHeld; }
+        bool ready;
+        bool await_ready() const noexcept { return ready; }
         void await_suspend(std::coroutine_handle<> h) const;
         void await_resume() const noexcept {}
     };
     // Goes on at once if the finger is down, else in the step of the frame in which it goes down.
-    PressedAwaiter Pressed() { return {this}; }
+    PressedAwaiter Pressed() { return {this, isHeld}; }
+    // Goes on at the next press, whatever the finger does now (a gesture that starts on a press).
+    PressedAwaiter NextPress() { return {this, false}; }
 
     // Reads this frame's pointer (pointer gates only; called by the scheduler).
     void Poll();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/task/HoldGate.h"
 #include "engine/time/Time.h"
 
@@ -65,6 +66,9 @@ Awaiter Until(std::function<bool()> predicate) {
 }
 Awaiter While(std::function<bool()> predicate) {
     return Until([p = std::move(predicate)] { return !p(); });
+}
+Awaiter Press() {
+    return Until([] { return Input::GetMouseButtonDown(); });
 }
 }  // namespace Wait
 

@@ -38,6 +38,8 @@ Awaiter EndOfFrame();
 Awaiter Until(std::function<bool()> predicate);
 // The first task phase in which the predicate no longer holds.
 Awaiter While(std::function<bool()> predicate);
+// The first task phase, from the next frame on, of a frame in which the finger went down.
+Awaiter Press();
 
 }  // namespace Wait
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/HoldGate.h"
+#include "engine/task/Signal.h"
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -210,4 +211,76 @@ TEST_F(AwaitTest, AnOwnerDrivenGateIgnoresThePointerAndTellsItsChanges) {
     pad.Press();
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+// A choice made elsewhere (a popup's Done) must reach the waiting task inside the same call, as a
+// call-back would, and a choice made before the task got to its wait must not be lost.
+TEST_F(AwaitTest, ASignalResumesItsTaskInsideNotifyAndKeepsAnEarlyNotice) {
+    Signal chosen;
+    std::vector<std::string> heard;
+    auto twoChoices = [](Signal* signal, std::vector<std::string>* log) -> Task {
+        co_await *signal;
+        log->push_back("first");
+        co_await Wait::NextFrame();
+        co_await *signal;
+        log->push_back("second");
+    };
+    host->StartTask(twoChoices(&chosen, &heard));
+    harness.Step(3);
+    EXPECT_TRUE(heard.empty());
+    chosen.Notify();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"})) << "not resumed inside Notify";
+    chosen.Notify();  // before the task waits again: kept for that wait
+    harness.Step(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+
+    // A task stopped while it waits is not woken by a later notice.
+    bool woken = false;
+    auto waitOnce = [](Signal* signal, bool* flag) -> Task {
+        co_await *signal;
+        *flag = true;
+    };
+    const TaskHandle stopped = host->StartTask(waitOnce(&chosen, &woken));
+    host->StopTask(stopped);
+    chosen.Notify();
+    EXPECT_FALSE(woken);
+}
+
+TEST_F(AwaitTest, APressIsAwaitedFromTheFrameAfterTheWaitBegan) {
+    long long pressedAt = -1;
+    auto waitForPress = [](long long* at) -> Task {
+        co_await Wait::Press();
+        *at = Time::frameCount();
+    };
+    host->StartTask(waitForPress(&pressedAt));
+    harness.Step(5);
+    Lift();  // a lift is no press
+    harness.Step(2);
+    EXPECT_EQ(pressedAt, -1);
+    Press();
+    harness.Step();
+    EXPECT_EQ(pressedAt, Time::frameCount());
+}
+
+// The peel starts on a press even when the finger is already counted as down: NextPress waits for
+// the next one, Pressed does not.
+TEST_F(AwaitTest, NextPressWaitsForANewPressWherePressedGoesOnAtOnce) {
+    HoldGate gate(HoldGate::Start::Running, HoldGate::Source::Owner);
+    bool pressedDone = false;
+    bool nextDone = false;
+    auto onPressed = [](HoldGate* g, bool* flag) -> Task {
+        co_await g->Pressed();
+        *flag = true;
+    };
+    auto onNext = [](HoldGate* g, bool* flag) -> Task {
+        co_await g->NextPress();
+        *flag = true;
+    };
+    host->StartTask(onPressed(&gate, &pressedDone));
+    host->StartTask(onNext(&gate, &nextDone));
+    EXPECT_TRUE(pressedDone);
+    EXPECT_FALSE(nextDone);
+    gate.Release();
+    gate.Press();
+    EXPECT_TRUE(nextDone);
 }
