@@ -67,8 +67,11 @@ Awaiter Until(std::function<bool()> predicate) {
 Awaiter While(std::function<bool()> predicate) {
     return Until([p = std::move(predicate)] { return !p(); });
 }
-Awaiter Press() {
-    return Until([] { return Input::GetMouseButtonDown(); });
+PressAwaiter Press() { return {}; }
+void PressAwaiter::await_suspend(std::coroutine_handle<> h) const {
+    const TaskScheduler::WakeCall call = TaskScheduler::Get().ParkCurrent();
+    TaskScheduler::SetResumePointOfCurrent(h);
+    TaskScheduler::Get().AwaitPress(call);
 }
 }  // namespace Wait
 
@@ -125,11 +128,25 @@ void TaskScheduler::AddHoldGate(HoldGate* gate) {
 
 void TaskScheduler::RemoveHoldGate(HoldGate* gate) { std::erase(holdGates, gate); }
 
+void TaskScheduler::AwaitPress(WakeCall call) {
+    if (!call.IsNone()) pressWaiters.push_back({call, Time::frameCount()});
+}
+
 void TaskScheduler::PollHoldGates() {
-    // A gate's task may end (and drop its gate) while it is polled, or raise another gate.
+    // A gate's task may end (and drop its gate) while it is polled, or raise another gate; a gate
+    // raised on this press is read from the next frame on.
     const std::vector<HoldGate*> polled = holdGates;
     for (HoldGate* gate : polled)
         if (std::find(holdGates.begin(), holdGates.end(), gate) != holdGates.end()) gate->Poll();
+    if (!Input::GetMouseButtonDown() || pressWaiters.empty()) return;
+    // Only tasks that began to wait in an earlier frame hear this press.
+    std::vector<PressWaiter> due;
+    std::erase_if(pressWaiters, [&due](const PressWaiter& w) {
+        if (w.sinceFrame >= Time::frameCount()) return false;
+        due.push_back(w);
+        return true;
+    });
+    for (const PressWaiter& w : due) Wake(w.call);
 }
 
 TaskHandle TaskScheduler::Start(Task task, ObjectId owner) {
@@ -243,6 +260,7 @@ void TaskScheduler::Compact() {
 }
 
 void TaskScheduler::Clear() {
+    pressWaiters.clear();
     for (auto& entry : entries)
         if (entry && !entry->finished && !entry->executing) Finish(*entry);
     Compact();

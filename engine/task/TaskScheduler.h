@@ -68,6 +68,8 @@ public:
     void AddHoldGate(HoldGate* gate);
     void RemoveHoldGate(HoldGate* gate);
     void PollHoldGates();
+    // Wait::Press: woken when the hold gates are polled in a frame in which the finger went down.
+    void AwaitPress(WakeCall call);
 
 private:
     struct Entry {
@@ -89,6 +91,11 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries;
     std::vector<HoldGate*> holdGates;
+    struct PressWaiter {
+        WakeCall call;
+        long long sinceFrame = 0;
+    };
+    std::vector<PressWaiter> pressWaiters;
     std::uint64_t nextSerial = 1;
     std::uint64_t nextTicket = 1;
     int runDepth = 0;

@@ -38,8 +38,15 @@ Awaiter EndOfFrame();
 Awaiter Until(std::function<bool()> predicate);
 // The first task phase in which the predicate no longer holds.
 Awaiter While(std::function<bool()> predicate);
-// The first task phase, from the next frame on, of a frame in which the finger went down.
-Awaiter Press();
+// The finger going down, from the next frame on. Heard where the hold gates read the finger (before
+// the behaviours update), so what the task starts on the press runs in the same step a behaviour's
+// Update would have run it in.
+struct PressAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const;
+    void await_resume() const noexcept {}
+};
+PressAwaiter Press();
 
 }  // namespace Wait
 }  // namespace Engine

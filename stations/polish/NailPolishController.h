@@ -7,6 +7,7 @@
 #include "core/data/NailDataSO.h"
 #include "core/data/NailPolishDataSO.h"
 #include "core/data/ShapeData.h"
+#include "core/gameplay/StationView.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
@@ -65,6 +66,9 @@ public:
 
     // Scratching is on from the colour's confirmation until completion.
     bool IsRubbing() const;
+    // What it is doing now, for the autoplayer and tests: under way while the powder is rubbed, the
+    // two cards' revealed share as progress.
+    StationView View() const;
 
 protected:
     void Update() override;

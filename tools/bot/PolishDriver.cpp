@@ -1,7 +1,6 @@
 #include "tools/bot/PolishDriver.h"
 
 #include "core/gameplay/GamePlayController.h"
-#include "engine/fx/ScratchRevealMask.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "stations/polish/NailPolishController.h"
@@ -30,7 +29,7 @@ constexpr int ROWS = 24;
 
 bool PolishDriver::Wants() {
     const GamePlay::NailPolishController* polish = Polish();
-    return polish && Polishing() && polish->IsRubbing();
+    return polish && Polishing() && polish->View().underWay;
 }
 
 std::optional<Gesture> PolishDriver::Plan(BotContext& context) {
@@ -53,10 +52,7 @@ std::optional<Gesture> PolishDriver::Plan(BotContext& context) {
 
 double PolishDriver::Progress() {
     const GamePlay::NailPolishController* polish = Polish();
-    if (!polish) return 0;
-    const Engine::ScratchRevealMask* a = polish->cardA.Get();
-    const Engine::ScratchRevealMask* b = polish->cardB.Get();
-    return (a ? a->progress() : 0) + (b ? b->progress() : 0);
+    return polish ? polish->View().progress : 0;
 }
 
 }  // namespace Bot
