@@ -7,6 +7,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -14,16 +15,12 @@
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenWait.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -75,11 +72,11 @@ void AccessoriesController::OnConfirmAccessory() {
 }
 
 Engine::Task AccessoriesController::Placing() {
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowSwipeGuideAccessory();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowSwipeGuideAccessory();
     isGuiding = true;
     co_await Engine::Wait::Press();
 
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideSwipeGuideUI();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HideSwipeGuideUI();
     isGuiding = false;
     isPlacing = true;
     // The accessory travels only while the player drags or keeps the finger down.
@@ -96,7 +93,7 @@ Engine::Task AccessoriesController::Placing() {
     isPlaced = true;
     if (ui) ui->HideDragger();
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(GEM_SOUND, false, 1, -1);
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->OnStepComplete();
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
     if (screen) screen->ShowCongratsUI();

@@ -9,6 +9,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
@@ -20,18 +21,14 @@
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenWait.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/marble/MarbleBorder.h"
 #include "stations/marble/MarbleRim.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -139,7 +136,7 @@ Engine::Task MarbleController::Marbling() {
     co_await Dip();
 
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowCongratsUI();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowCongratsUI();
     co_await Engine::Wait::Seconds(COMPLETE_DELAY_SECONDS);
     if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
 }
@@ -166,7 +163,7 @@ Engine::Task MarbleController::DropColour(int ring, Engine::Color color) {
 
 Engine::Task MarbleController::Dip() {
     isDipping = true;
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->InitProgressBar();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->InitProgressBar();
     co_await Engine::Wait::Finished(Move(hand.Get(), HAND_OVER_BOWL, HAND_OVER_BOWL_SECONDS));
 
     if (Engine::SpriteRenderer* surface = highLayerGO.Get()) surface->SetEnabled(true);
@@ -176,7 +173,7 @@ Engine::Task MarbleController::Dip() {
     {
         // From here the dip, its bar and its splash move only while the finger is held.
         Engine::HoldGate hold(Engine::HoldGate::Start::Frozen);
-        if (CoreUI::GameScreenUIController* screen = GameScreen())
+        if (CoreUI::GameScreenHud* screen = GameScreen())
             screen->AutoSliding(DIP_BAR_SECONDS, nullptr, true, 1);
         if (ui) ui->StartDelayAction(SPLASH_DELAY_SECONDS, PlayDropSound);
         co_await Engine::Wait::Finished(Move(hand.Get(), HAND_IN_WATER, DIP_SECONDS));
@@ -186,7 +183,7 @@ Engine::Task MarbleController::Dip() {
         isGuiding = false;
     }
     if (ui) ui->HideGuide();
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->OnStepComplete();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->OnStepComplete();
     co_await Engine::Wait::Finished(Move(hand.Get(), {0, 0, 0}, HAND_HOME_SECONDS));
     isDipping = false;
 }

@@ -8,6 +8,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -18,17 +19,13 @@
 #include "engine/tween/TweenWait.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
-#include "stations/fx/SkeletonAnimatorController.h"
+#include "shared/fx/SingleVFXController.h"
+#include "shared/fx/SkeletonAnimatorController.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -169,7 +166,7 @@ void StencilController::OnChoosingColor(std::shared_ptr<const ColorDataSO> so) {
 
     if (SkeletonAnimatorController* figure = brush.Get()) figure->SetNormalColorSkin(so->id);
     if (Engine::RectTransform* icons = iconRect.Get()) icons->gameObject()->SetActive(true);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) {
+    if (CoreUI::GameScreenHud* screen = GameScreen()) {
         screen->InitProgressBar();
         screen->ShowPowderPolishUI("ColorIcons/StencilsAndPaint/" + std::to_string(so->id) + "/Polish.png");
     }
@@ -186,7 +183,7 @@ Engine::Task StencilController::Painting() {
     co_await Engine::Wait::Finished(
         Engine::Tween::LocalMove(figure, beginBrushPos, BRUSH_IN_SECONDS).SetEase(Engine::Ease::OutQuad));
     isGuiding = true;
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowSwipeGuideStencil();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowSwipeGuideStencil();
 
     co_await Stroke(figure);
     if (isDoubleSwipe) {
@@ -201,7 +198,7 @@ Engine::Task StencilController::Painting() {
                                             .SetDelay(BRUSH_BACK_DELAY)
                                             .SetEase(Engine::Ease::OutQuad));
         isGuiding = true;
-        if (CoreUI::GameScreenUIController* screen = GameScreen()) {
+        if (CoreUI::GameScreenHud* screen = GameScreen()) {
             screen->ShowSwipeGuideStencil();
             screen->ShowDoItAgain();
         }
@@ -214,14 +211,14 @@ Engine::Task StencilController::Painting() {
     Engine::Tween::Kill(figure);
     Engine::Tween::LocalRotate(figure, {0, 0, 0}, BRUSH_OUT_SECONDS);
     Engine::Tween::LocalMove(figure, BRUSH_AWAY, BRUSH_OUT_SECONDS);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HidePowderPolishUI();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HidePowderPolishUI();
     co_await Engine::Wait::Seconds(BRUSH_OUT_SECONDS);
     co_await Peel();
 }
 
 Engine::Task StencilController::Stroke(Engine::Transform* figure) {
     co_await Engine::Wait::Press();
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) {
         screen->HideSwipeGuideUI();
         screen->HideDoItAgain();
@@ -255,7 +252,7 @@ Engine::Task StencilController::Stroke(Engine::Transform* figure) {
 }
 
 Engine::Task StencilController::Peel() {
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->HideProgressBar();
     isGuiding = false;
     isRemoving = true;
