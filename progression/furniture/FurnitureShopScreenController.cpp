@@ -3,7 +3,7 @@
 #include "core/database/DataBaseManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
+#include "shared/util/Swallow.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Wait.h"

@@ -1,5 +1,6 @@
 #include "screens/home/HomeComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
@@ -52,6 +53,7 @@ void RegisterHomeComponents() {
 
 void BindHomeScreenSlot() {
     UIManager::BindScreen(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI, &HomeScreenUIController::Init);
+    ScreenViews::PublishLive(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI);
 }
 
 }  // namespace CoreUI

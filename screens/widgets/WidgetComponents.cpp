@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/template/ComponentRegistry.h"
@@ -83,6 +84,7 @@ void RegisterWidgetComponents() {
 
 void BindSettingsSlot() {
     UIManager::BindScreen(SpawnSlot::SettingsPopup, &UIManager::settingsPop, &SettingsPopupController::Show);
+    ScreenViews::PublishLive(SpawnSlot::SettingsPopup, &UIManager::settingsPop);
 }
 
 }  // namespace CoreUI

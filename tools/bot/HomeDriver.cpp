@@ -1,16 +1,18 @@
 #include "tools/bot/HomeDriver.h"
 
 #include "core/database/DataBaseManager.h"
+#include "core/ui/ScreenView.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "tools/bot/SceneView.h"
 
 namespace Bot {
 namespace {
-Engine::Button* ButtonAt(const char* path) {
-    Engine::GameObject* object = SceneView::FindShown(std::string("Canvas/Screens/HomeScreen/") + path);
-    Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
-    return SceneView::CanTap(button) ? button : nullptr;
+// The parlour's button of that name when a finger can press it now, from the screen's own view.
+Engine::Button* ButtonAt(const char* name) {
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::HomeScreenUI);
+    const CoreUI::ButtonView* button = view ? view->FindButton(name) : nullptr;
+    return button && SceneView::CanTap(button->button) ? button->button : nullptr;
 }
 
 // Who stands in the parlour: the day, how many were served, and the head of today's list.
@@ -24,11 +26,13 @@ std::string CustomerKey() {
 
 Engine::Button* HomeDriver::Choice(BotContext* context) {
     if (SceneView::Covered()) return nullptr;
-    // The tutorial's guide lifts the furniture button out of its row, over its dark cover: that is
-    // the tap it asks for.
-    if (Engine::Button* guided = ButtonAt("Guide/FurnitureShopButton")) return guided;
+    if (settingsWanted)
+        if (Engine::Button* settings = ButtonAt("TopBar/SettingsButton")) return settings;
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::HomeScreenUI);
     Engine::Button* furniture = ButtonAt("Buttons/FurnitureShopButton");
-    if (furniture && SceneView::FindShown("Canvas/Screens/HomeScreen/Buttons/FurnitureShopButton/FurnitureBadge")) {
+    // The tutorial's guide points at the furniture shop: that is the tap it asks for.
+    if (furniture && view && view->Figure("guiding to furniture") == 1) return furniture;
+    if (furniture && view && view->Figure("furniture badge") == 1) {
         if (context && CustomerKey() != shopDecidedFor) {
             shopDecidedFor = CustomerKey();
             visitShop = context->Chance(VISIT_FURNITURE);
@@ -69,9 +73,10 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
     if (!at) return std::nullopt;
     // Once per customer: back from the shop, she is let in.
-    if (button->gameObject()->name() == "FurnitureShopButton") visitShop = false;
+    if (button == ButtonAt("Buttons/FurnitureShopButton")) visitShop = false;
     // One visit to the tool shop per customer at most.
     if (button == ButtonAt("Buttons/ToolShopButton")) visitTools = false;
+    if (button == ButtonAt("TopBar/SettingsButton")) settingsWanted = false;
     return Gesture().Tap(*at).Wait(context.Pause());
 }
 

@@ -32,7 +32,10 @@ TEST_P(FurnitureShopPlay, BuysWhatTheCoinsCoverCheapestFirstAndCountsWhatItPaid)
     ASSERT_TRUE(game.ok);
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     db->SetMoney(c.money);
-    Bot::AutoPlayer bot({1, "", 3});
+    Bot::AutoPlayerOptions options;
+    options.days = 1;
+    options.seed = 3;
+    Bot::AutoPlayer bot(options);
     bot.Install(game.h().app());
     BootedGame::UI()->SpawnFurnitureShopScreen(true);
     auto shop = [] { return BootedGame::UI()->furnitureShopScr.Get(); };
