@@ -123,6 +123,13 @@ void NailPaintingController::OnComplete() {
     });
 }
 
+StationView NailPaintingController::View() const {
+    StationView view;
+    view.done = isComplete;
+    view.phase = isComplete ? "done" : "painting";
+    return view;
+}
+
 void NailPaintingController::StopBrush() {
     if (FollowingMouse* marker = brush.Get()) marker->StopFollowingMouse();
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())

@@ -53,6 +53,16 @@ bool NailPolishController::IsRubbing() const {
     return a && b && a->scratchEnabled() && b->scratchEnabled();
 }
 
+StationView NailPolishController::View() const {
+    StationView view;
+    view.underWay = IsRubbing();
+    view.phase = view.underWay ? "rubbing" : "idle";
+    const Engine::ScratchRevealMask* a = cardA.Get();
+    const Engine::ScratchRevealMask* b = cardB.Get();
+    view.progress = (a ? a->progress() : 0) + (b ? b->progress() : 0);
+    return view;
+}
+
 void NailPolishController::Init() {
     if (Engine::SpriteRenderer* form = fullForm.Get()) {
         if (GameController* game = GameController::Instance()) {
