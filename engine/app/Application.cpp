@@ -124,8 +124,8 @@ bool Application::Init() {
 
     GraphicsOptions g;
     g.headless = opts.headless;
-    g.width = opts.headless ? 1080 : opts.windowWidth;
-    g.height = opts.headless ? 1920 : opts.windowHeight;
+    g.width = opts.sizeWidth > 0 ? opts.sizeWidth : opts.headless ? 1080 : opts.windowWidth;
+    g.height = opts.sizeHeight > 0 ? opts.sizeHeight : opts.headless ? 1920 : opts.windowHeight;
     if (!Graphics::Open(g)) {
         Log::Error("no drawing surface could be opened");
         return false;
