@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/CoreUIComponents.h"
 #include "core/ui/UIManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "screens/home/HomeComponents.h"
 #include "screens/grading/GradingComponents.h"
@@ -14,6 +15,7 @@
 #include "screens/hud/HudComponents.h"
 #include "screens/rewards/RewardComponents.h"
 #include "screens/widgets/NoInternetPopupController.h"
+#include "screens/widgets/QuitQuestionController.h"
 #include "screens/widgets/WidgetComponents.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,6 +80,9 @@ void BindGameSlots() {
         if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
     });
     GamePlay::BindMarbleSlots();
+    CoreUI::QuitQuestionController::SetQuitter([] {
+        if (Engine::Application* app = Engine::Application::Current()) app->RequestQuit();
+    });
 }
 
 void RegisterGameComponents() {

@@ -18,6 +18,7 @@ public:
     Engine::Button* backBtn = nullptr;
 
     void Show() override;
+    Engine::Button* backButton() const override { return backBtn; }
 };
 
 }  // namespace CoreUI

@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "screens/widgets/AutoZoomUI.h"
 #include "screens/widgets/NoInternetPopupController.h"
+#include "screens/widgets/QuitQuestionController.h"
 #include "screens/widgets/RotatingHighlight.h"
 #include "screens/widgets/SettingsPopupController.h"
 #include "screens/widgets/SwitchUIButtonController.h"
@@ -56,6 +57,11 @@ void RegisterWidgetComponents() {
         .Field("content", &NoInternetPopupController::content)
         .Field("shadowImg", &NoInternetPopupController::shadowImg)
         .Field("connectBtn", &NoInternetPopupController::connectBtn);
+    ComponentRegistry::Register<QuitQuestionController>("QuitQuestionController")
+        .Field("content", &QuitQuestionController::content)
+        .Field("shadowImg", &QuitQuestionController::shadowImg)
+        .Field("closeBtn", &QuitQuestionController::closeBtn)
+        .Field("yesBtn", &QuitQuestionController::yesBtn);
 }
 
 void BindSettingsSlot() {
