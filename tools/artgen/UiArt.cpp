@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/Draw.h"
@@ -23,6 +24,46 @@ void Queue(Output& out, const std::string& path, int w, int h, std::function<voi
         draw(c);
         out.ResourcePng("UI/" + path, c);
     });
+}
+
+// What each decoration of the option chooser makes, drawn in the light disc at (0, 30) of its button:
+// a stencil sheet with its star cut out, a gem, a marbled swirl, a brush with its dab of paint.
+void OptionIcon(Canvas& c, const std::string& option, Color col) {
+    cairo_t* cr = c.Cr();
+    const Color ink = Darker(col, 0.45f);
+    const Vec2 at{0, 30};
+    if (option == "Stencil") {
+        c.Object([&] { c.RoundRectCentred(at, 92, 92, 18); }, Hex(0xFFFFFF), 4, 0.15);
+        c.Star(at, 34, 15, 5);
+        c.Fill(ink);
+    } else if (option == "Accessory") {
+        const std::vector<Vec2> gem{{-30, 68}, {30, 68}, {52, 44}, {0, -14}, {-52, 44}};
+        c.Object([&] { c.Poly(gem); }, Hex(0xBFE8F7), 4, 0.15);
+        c.Poly({{-52, 44}, {52, 44}});
+        c.Stroke(Darker(Hex(0xBFE8F7), 0.35f), 3);
+        c.Poly({{-16, 44}, {0, 68}, {16, 44}, {0, -14}, {-16, 44}});
+        c.Stroke(Darker(Hex(0xBFE8F7), 0.35f), 3);
+        c.Circle({-20, 54}, 5);
+        c.Fill(Hex(0xFFFFFF));
+    } else if (option == "Marble") {
+        c.Object([&] { c.Circle(at, 50); }, Hex(0xFFFFFF), 4, 0.15);
+        const Color rings[] = {Hex(0xF48FB1), Hex(0x9AD0EC), Hex(0xC5A3E0)};
+        for (int i = 0; i < 3; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, at.x + 8 - 8 * i, at.y - 4 + 4 * i, 40 - 12 * i, 0.3 + i, 0.3 + i + 4.2);
+            c.Stroke(rings[i], 9);
+        }
+    } else if (option == "Painting") {
+        c.Save();
+        cairo_translate(cr, at.x, at.y);
+        cairo_rotate(cr, -0.7);
+        c.Object([&] { c.RoundRectCentred({0, 22}, 20, 76, 10); }, Hex(0xF5B83D), 4, 0.15);
+        c.Object([&] { c.RoundRectCentred({0, -22}, 26, 18, 4); }, Hex(0xD9D9E6), 4, 0);
+        c.Object([&] { c.Poly({{-13, -31}, {13, -31}, {0, -62}}); }, ink, 4, 0);
+        c.Restore();
+        c.Circle({34, -18}, 12);
+        c.Fill(ink);
+    }
 }
 
 void Pill(Canvas& c, double w, double h, Color col) {
@@ -400,9 +441,12 @@ void AddUi(Output& out) {
             Queue(out, std::string("Options/") + options[k] + (ads ? "_Ads" : ""), 460, 300,
                   [k, ads, optionCol, options](Canvas& c) {
                       c.Object([&] { c.RoundRectCentred({0, 0}, 430, 270, 50); }, optionCol[k], 5, 0.25);
-                      c.Text(options[k], {0, -80}, 54, Hex(0xFFFFFF), true, Darker(optionCol[k], 0.35f), 5);
+                      // Dark ink on the pastel, ringed in white: white letters on pastel fall far
+                      // short of a readable contrast.
+                      c.Text(options[k], {0, -80}, 54, Darker(optionCol[k], 0.68f), true, Hex(0xFFFFFF), 4);
                       c.Circle({0, 30}, 70);
                       c.Fill(Color(1, 1, 1, 0.55f));
+                      OptionIcon(c, options[k], optionCol[k]);
                       if (ads) {
                           c.Object([&] { c.RoundRectCentred({150, 95}, 110, 66, 26); }, Hex(0xF5B83D), 4, 0.2);
                           cairo_translate(c.Cr(), 150, 95);
