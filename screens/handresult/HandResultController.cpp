@@ -24,7 +24,7 @@
 #include "screens/handresult/HandResultPart.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/HandResultBanner.h"
-#include "stations/fx/DoubleVFXController.h"
+#include "shared/fx/DoubleVFXController.h"
 
 namespace GamePlay {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
@@ -14,8 +15,7 @@
 #include "engine/ui/UIImage.h"
 #include "screens/home/HomeScreenUIController.h"
 #include "screens/hud/ProgressBarUIController.h"
-#include "screens/hud/UIGuideController.h"
-#include "stations/fx/SkeletonGraphicController.h"
+#include "shared/fx/SkeletonGraphicController.h"
 
 namespace CoreUI {
 

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/ColorDataSO.h"
 #include "core/data/Config.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
 #include "core/data/MarbleDataSO.h"
 #include "core/data/NailDataSO.h"
-#include "core/data/ColorDataSO.h"
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
 #include "core/game/RequestChoice.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/AddressablesManager.h"
 #include "core/ui/SpawnBindings.h"
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "core/util/Swallow.h"
 #include "engine/app/SpriteStore.h"
@@ -30,11 +31,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/hud/ProgressBarUIController.h"
-#include "screens/hud/UIGuideController.h"
 #include "screens/widgets/QuitQuestionController.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/MediationManager.h"
-#include "stations/fx/SkeletonGraphicController.h"
+#include "shared/fx/SkeletonGraphicController.h"
 
 namespace CoreUI {
 

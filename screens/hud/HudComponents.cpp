@@ -1,6 +1,7 @@
 #include "screens/hud/HudComponents.h"
 
 #include "core/ui/SpawnBindings.h"
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/template/ComponentRegistry.h"
@@ -15,7 +16,6 @@
 #include "screens/hud/RequestBubbleUIController.h"
 #include "screens/hud/StepsUIController.h"
 #include "screens/hud/SwipeGuideUIController.h"
-#include "screens/hud/UIGuideController.h"
 #include "stations/polish/PolishScreenHooks.h"
 #include "stations/polish/PowderPolishUIController.h"
 #include "stations/polish/PowderUIController.h"

@@ -7,6 +7,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -14,16 +15,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -69,7 +66,7 @@ void AccessoriesController::OnChoosingAccessory(int id) {
 
 void AccessoriesController::OnConfirmAccessory() {
     if (isPlacing || isPlaced) return;
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowSwipeGuideAccessory();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowSwipeGuideAccessory();
     isGuiding = true;
 }
 
@@ -79,7 +76,7 @@ void AccessoriesController::Update() {
 }
 
 void AccessoriesController::StartPlacing() {
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideSwipeGuideUI();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HideSwipeGuideUI();
     isGuiding = false;
     isPlacing = true;
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->ShowDragger("");
@@ -104,7 +101,7 @@ void AccessoriesController::OnPlaced() {
     if (ui) ui->HideDragger();
     Engine::Time::SetTimeScale(1);
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(GEM_SOUND, false, 1, -1);
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->OnStepComplete();
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
     if (screen) screen->ShowCongratsUI();

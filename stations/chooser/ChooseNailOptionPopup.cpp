@@ -6,11 +6,11 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UIGuideController.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "screens/hud/UIGuideController.h"
 #include "sdk/MediationManager.h"
 
 namespace GamePlay {

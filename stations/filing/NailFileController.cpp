@@ -8,6 +8,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -16,10 +17,9 @@
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "screens/hud/GameScreenUIController.h"
 #include "sdk/Interstitials.h"
 #include "sdk/MediationManager.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 
 namespace GamePlay {
 
@@ -27,10 +27,7 @@ namespace {
 constexpr const char* FILING_SOUND = "Filing";
 constexpr const char* HOLD_GUIDE = "Tap and Hold";
 
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -116,7 +113,7 @@ void NailFileController::Init() {
 
 void NailFileController::StartFilingNail() {
     StartTask(FilingNail());
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->InitProgressBar();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->InitProgressBar();
 }
 
 Engine::Task NailFileController::FilingNail() {
@@ -138,7 +135,7 @@ Engine::Task NailFileController::FilingNail() {
             // the frame began with, so the bar and the first stroke start a frame later, frozen.
             Engine::Time::SetTimeScale(0);
             co_await Engine::Wait::NextFrame();
-            if (CoreUI::GameScreenUIController* screen = GameScreen())
+            if (CoreUI::GameScreenHud* screen = GameScreen())
                 screen->AutoSliding(FillSeconds(nails), {}, true, 1);
             due = Engine::Time::time();
         }
@@ -186,7 +183,7 @@ void NailFileController::Finish() {
     Engine::Time::SetTimeScale(1);
     StopFilingSound();
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideGuide();
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->OnStepComplete();
 
     Engine::Ref<NailFileController> self(this);
@@ -194,13 +191,13 @@ void NailFileController::Finish() {
         NailFileController* station = self.Get();
         if (!station) return;
         if (station->vfx) station->vfx->gameObject()->SetActive(false);
-        if (CoreUI::GameScreenUIController* s = GameScreen()) s->HideProgressBar();
+        if (CoreUI::GameScreenHud* s = GameScreen()) s->HideProgressBar();
     };
     auto formOut = [self] {
         NailFileController* station = self.Get();
         if (!station) return;
         if (station->glistenVFX) station->glistenVFX->Play(nullptr, false);
-        if (CoreUI::GameScreenUIController* s = GameScreen()) s->ShowCongratsUI();
+        if (CoreUI::GameScreenHud* s = GameScreen()) s->ShowCongratsUI();
         if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
             if (HalcyraSDK::Interstitials* interstitial = mediation->interstitials())
                 interstitial->ShowInterstitial(false, nullptr);

@@ -9,6 +9,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
@@ -19,18 +20,14 @@
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/marble/MarbleBorder.h"
 #include "stations/marble/MarbleRim.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -271,7 +268,7 @@ void MarbleController::OnDropSpread(int ring) {
 
 void MarbleController::StartDip() {
     isDipping = true;
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->InitProgressBar();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->InitProgressBar();
     Engine::Ref<MarbleController> self(this);
     auto over = [self] {
         if (MarbleController* station = self.Get()) station->DipIntoWater();
@@ -289,7 +286,7 @@ void MarbleController::DipIntoWater() {
     if (ui) ui->ShowGuide(HOLD_GUIDE);
     // From here the dip moves only while the finger is held (see Update).
     Engine::Time::SetTimeScale(0);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->AutoSliding(DIP_BAR_SECONDS, nullptr, true, 1);
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->AutoSliding(DIP_BAR_SECONDS, nullptr, true, 1);
     if (ui)
         ui->StartDelayAction(SPLASH_DELAY_SECONDS, [] {
             if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
@@ -323,7 +320,7 @@ void MarbleController::OnDipDone() {
     Engine::Time::SetTimeScale(1);
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (ui) ui->HideGuide();
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->OnStepComplete();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->OnStepComplete();
     Engine::Ref<MarbleController> self(this);
     auto home = [self] {
         if (MarbleController* station = self.Get()) station->OnHandHome();
@@ -337,7 +334,7 @@ void MarbleController::OnDipDone() {
 void MarbleController::OnHandHome() {
     isDipping = false;
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowCongratsUI();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowCongratsUI();
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (!ui) return;
     ui->StartDelayAction(COMPLETE_DELAY_SECONDS, [] {

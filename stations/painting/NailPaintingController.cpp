@@ -5,6 +5,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/fx/FreeDrawCanvas.h"
@@ -15,18 +16,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/painting/ChoosePaintColorsPopup.h"
 #include "stations/polish/FollowingMouse.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -115,7 +112,7 @@ void NailPaintingController::OnComplete() {
     if (Engine::FreeDrawCanvas* canvas = drawable.Get()) canvas->SetDrawingEnabled(false);
     StopBrush();
     if (FollowingMouse* marker = brush.Get()) marker->gameObject()->SetActive(false);
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->OnStepComplete();
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
     if (screen) screen->ShowCongratsUI();

@@ -3,6 +3,7 @@
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
+#include "core/gameplay/NailPolishSequencer.h"
 #include "core/ui/UIManager.h"
 #include "core/util/Swallow.h"
 #include "engine/app/SpriteStore.h"
@@ -14,11 +15,10 @@
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "stations/fx/SingleVFXController.h"
-#include "stations/fx/SkeletonAnimatorController.h"
+#include "shared/fx/SingleVFXController.h"
+#include "shared/fx/SkeletonAnimatorController.h"
 #include "stations/polish/FollowingMouse.h"
 #include "stations/polish/NailParts.h"
-#include "stations/polish/NailPolishSequencer.h"
 #include "stations/polish/PolishScreenHooks.h"
 
 namespace GamePlay {

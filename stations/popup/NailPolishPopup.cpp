@@ -6,6 +6,7 @@
 #include "core/data/Config.h"
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
+#include "core/gameplay/NailPolishSequencer.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIManager.h"
 #include "core/util/Swallow.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "sdk/MediationManager.h"
-#include "stations/polish/NailPolishSequencer.h"
 #include "stations/popup/NailShapeUIItem.h"
 #include "stations/popup/PowderColorUIItem.h"
 

@@ -8,6 +8,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -17,17 +18,13 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
-#include "stations/fx/SkeletonAnimatorController.h"
+#include "shared/fx/SingleVFXController.h"
+#include "shared/fx/SkeletonAnimatorController.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -168,7 +165,7 @@ void StencilController::OnChoosingColor(std::shared_ptr<const ColorDataSO> so) {
 
     if (SkeletonAnimatorController* figure = brush.Get()) figure->SetNormalColorSkin(so->id);
     if (Engine::RectTransform* icons = iconRect.Get()) icons->gameObject()->SetActive(true);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) {
+    if (CoreUI::GameScreenHud* screen = GameScreen()) {
         screen->InitProgressBar();
         screen->ShowPowderPolishUI("ColorIcons/StencilsAndPaint/" + std::to_string(so->id) + "/Polish.png");
     }
@@ -181,7 +178,7 @@ void StencilController::OnChoosingColor(std::shared_ptr<const ColorDataSO> so) {
         StencilController* station = self.Get();
         if (!station) return;
         station->isGuiding = true;
-        if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowSwipeGuideStencil();
+        if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowSwipeGuideStencil();
     });
 }
 
@@ -202,7 +199,7 @@ void StencilController::Update() {
             Engine::Time::SetTimeScale(1);
             if (!startRemoving) {
                 startRemoving = true;
-                if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideSwipeGuideUI();
+                if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HideSwipeGuideUI();
                 if (Engine::RectTransform* sheet = layerRect.Get()) {
                     Engine::Tween::Kill(sheet);
                     Engine::Ref<StencilController> self(this);
@@ -219,7 +216,7 @@ void StencilController::Update() {
 }
 
 void StencilController::StartStroke() {
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) {
         screen->HideSwipeGuideUI();
         screen->HideDoItAgain();
@@ -276,7 +273,7 @@ void StencilController::SecondSwipe() {
             StencilController* station = self.Get();
             if (!station) return;
             station->isGuiding = true;
-            if (CoreUI::GameScreenUIController* screen = GameScreen()) {
+            if (CoreUI::GameScreenHud* screen = GameScreen()) {
                 screen->ShowSwipeGuideStencil();
                 screen->ShowDoItAgain();
             }
@@ -299,14 +296,14 @@ void StencilController::LeaveForThePeel() {
         Engine::Tween::LocalRotate(figure, {0, 0, 0}, BRUSH_OUT_SECONDS);
         Engine::Tween::LocalMove(figure, BRUSH_AWAY, BRUSH_OUT_SECONDS);
     }
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HidePowderPolishUI();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HidePowderPolishUI();
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (!ui) return;
     Engine::Ref<StencilController> self(this);
     ui->StartDelayAction(BRUSH_OUT_SECONDS, [self] {
         StencilController* station = self.Get();
         if (!station) return;
-        CoreUI::GameScreenUIController* screen = GameScreen();
+        CoreUI::GameScreenHud* screen = GameScreen();
         if (screen) screen->HideProgressBar();
         station->isGuiding = false;
         station->isRemoving = true;
@@ -325,7 +322,7 @@ void StencilController::OnPeeled() {
         ui->HideGuide();
     }
     Engine::Time::SetTimeScale(1);
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->OnStepComplete();
     StopPaintSound();
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);

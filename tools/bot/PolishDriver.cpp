@@ -12,7 +12,8 @@ namespace Bot {
 namespace {
 GamePlay::NailPolishController* Polish() {
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    GamePlay::NailPolishController* polish = sequencer ? sequencer->nailPolish.Get() : nullptr;
+    GamePlay::NailPolishStation* station = sequencer ? sequencer->nailPolish.Get() : nullptr;
+    auto* polish = station ? station->gameObject()->GetComponent<GamePlay::NailPolishController>() : nullptr;
     return polish && polish->gameObject()->activeInHierarchy() ? polish : nullptr;
 }
 

@@ -24,10 +24,10 @@
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/ProgressBarUIController.h"
 #include "screens/hud/StepsUIController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/chooser/ChooseNailOptionPopup.h"
 #include "stations/drill/NailCleanController.h"
 #include "stations/filing/NailFileController.h"
-#include "stations/fx/SingleVFXController.h"
 #include "tests/support/BootedGame.h"
 
 namespace {
