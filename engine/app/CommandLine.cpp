@@ -35,7 +35,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* UsageText() {
     return "usage: pinaveli [--headless] [--size WxH] [--data-dir DIR] [--settings FILE] [--seed N]\n"
            "                [--quit-after SECONDS] [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR]\n"
-           "                [--stats FILE] [--draw-trace DIR] [--record FILE] [--replay FILE]\n"
+           "                [--stats FILE] [--draw-trace DIR] [--record FILE] [--replay FILE] [--start-at NAME]\n"
            "\n"
            "  --headless            draw offscreen on a virtual clock, silent, with no window (tests, captures)\n"
            "  --size WxH            the window's size in pixels; headless runs draw at 1080x1920 without it\n"
@@ -50,6 +50,8 @@ const char* UsageText() {
            "  --draw-trace DIR      record frames of each screen and station for the bare-SDL replay\n"
            "  --record FILE         write every pointer event with its frame as JSON lines\n"
            "  --replay FILE         play a recording back instead of the mouse and touch input\n"
+           "  --start-at NAME       let the autoplayer play until that screen, popup or station is up, then stop\n"
+           "                        (headless) or hand the game over (in a window)\n"
            "  --version             print the version and exit\n"
            "  --help, -h            print this help and exit\n"
            "\n"
@@ -107,6 +109,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             double seconds = 0;
             if (!value(v) || !ParseDouble(v, seconds) || seconds < 0) return fail("--quit-after needs seconds >= 0");
             out.quitAfterSeconds = seconds;
+        } else if (flag == "--start-at") {
+            if (!value(out.startAt)) return fail("--start-at needs the name of a screen, popup or station");
         } else if (flag == "--autoplay") {
             int days = 0;
             if (!value(v) || !ParseInteger(v, days) || days < 0) return fail("--autoplay needs a number of days >= 0");
@@ -119,6 +123,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
     // recording of the replay over its own file) would make it another run.
     if (!out.replayPath.empty() && out.autoplayDays >= 0) return fail("--replay and --autoplay cannot be combined");
     if (!out.replayPath.empty() && !out.recordPath.empty()) return fail("--replay and --record cannot be combined");
+    // Reaching the start point is the autoplayer's play, which a replay or a day's play would mix with.
+    if (!out.startAt.empty() && !out.replayPath.empty()) return fail("--start-at and --replay cannot be combined");
+    if (!out.startAt.empty() && out.autoplayDays >= 0) return fail("--start-at and --autoplay cannot be combined");
     if (!out.screenshotDir.empty() && out.autoplayDays < 0) return fail("--screenshot-dir needs --autoplay");
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/BasePopupController.h"
+#include "core/ui/ScreenView.h"
 
 namespace Engine {
 class Button;
@@ -19,6 +20,8 @@ public:
 
     void Show() override;
     Engine::Button* backButton() const override { return backBtn; }
+    // The Back button and the figures "sound" and "music" (1 when on).
+    ScreenView View() const;
 };
 
 }  // namespace CoreUI

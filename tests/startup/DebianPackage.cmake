@@ -17,3 +17,5 @@ message("${report}")
 if(report MATCHES "(^|\n)[EW]: ")
   message(FATAL_ERROR "lintian reports errors or warnings on ${package}")
 endif()
+# The staged tree and the package are some hundred megabytes: a passing run leaves none of it.
+file(REMOVE_RECURSE "${WORK}")

@@ -24,6 +24,9 @@ TEST(CommandLine, AcceptsEveryFlag) {
     AppOptions replay;
     ASSERT_TRUE(ParseCommandLine({"--headless", "--replay", "run.jsonl"}, replay).ok);
     EXPECT_EQ(replay.replayPath, "run.jsonl");
+    AppOptions start;
+    ASSERT_TRUE(ParseCommandLine({"--headless", "--start-at", "Marble", "--capture", "marble.png"}, start).ok);
+    EXPECT_EQ(start.startAt, "Marble");
 }
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
@@ -53,6 +56,9 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--size", "1080x-1"},
         {"--size", "1080x99999"},
         {"--size", "wide"},
+        {"--start-at"},
+        {"--start-at", "Marble", "--replay", "run.jsonl"},
+        {"--start-at", "Marble", "--autoplay", "1"},
     };
     for (const auto& args : bad) {
         AppOptions o;
@@ -77,7 +83,7 @@ TEST(CommandLine, SizeVersionAndHelp) {
     const std::string help = UsageText();
     for (const char* flag : {"--headless", "--size", "--data-dir", "--settings", "--seed", "--quit-after", "--capture",
                              "--autoplay", "--screenshot-dir", "--stats", "--draw-trace", "--record", "--replay",
-                             "--version", "--help"})
+                             "--start-at", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + flag), std::string::npos) << flag;
     EXPECT_NE(help.find(".local/share/pinaveli"), std::string::npos) << "where the save lives";
     EXPECT_NE(help.find("Pictures/Pinaveli"), std::string::npos) << "where the photographs go";
