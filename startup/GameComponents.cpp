@@ -12,6 +12,9 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "progression/furniture/FurnitureComponents.h"
+#include "progression/tools/ToolComponents.h"
+#include "progression/wheel/WheelComponents.h"
 #include "screens/grading/GradingComponents.h"
 #include "screens/handresult/HandResultComponents.h"
 #include "screens/home/HomeComponents.h"
@@ -76,10 +79,13 @@ void BindGameSlots() {
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
     CoreUI::BindSettingsSlot();
+    CoreUI::BindFurnitureShopSlot();
     CoreUI::NoInternetPopupController::SetWifiOpener([] {
         if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
     });
     GamePlay::BindMarbleSlots();
+    CoreUI::BindToolSlots();
+    CoreUI::BindWheelSlots();
     CoreUI::QuitQuestionController::SetQuitter([] {
         if (Engine::Application* app = Engine::Application::Current()) app->RequestQuit();
     });
@@ -105,6 +111,9 @@ void RegisterGameComponents() {
     GamePlay::RegisterHandResultComponents();
     CoreUI::RegisterRewardComponents();
     CoreUI::RegisterGradingComponents();
+    CoreUI::RegisterFurnitureComponents();
+    CoreUI::RegisterToolComponents();
+    CoreUI::RegisterWheelComponents();
     RegisterStartupComponents();
 }
 
