@@ -191,7 +191,7 @@ void Glyph(Canvas& c, const std::string& kind, Color col) {
 void AddUi(Output& out) {
     // Deep enough that the white labels read on them (4.5 : 1 and more).
     const std::pair<const char*, Color> buttons[] = {{"Pink", DEEP_ROSE},
-                                                     {"Green", Hex(0x238059)},
+                                                     {"Green", Hex(0x1F7852)},
                                                      {"Blue", Hex(0x2F6FB0)},
                                                      {"Yellow", Hex(0x935808)},
                                                      {"Purple", Hex(0x7352BE)},
