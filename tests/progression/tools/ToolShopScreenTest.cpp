@@ -237,6 +237,22 @@ TEST(ToolShop, ALateAnswerUnlocksTheToolAskedFor) {
     EXPECT_EQ(Db().GetUnlockedDrill(3), 0);
 }
 
+// The shop left while the answer is on its way: the watched advertisement still pays for the tool.
+TEST(ToolShop, AnAnswerAfterTheShopHasGoneStillUnlocksTheTool) {
+    ProgressionGame g;
+    ASSERT_TRUE(g.game.ok);
+    Db().SetGameDay(2);
+    ASSERT_TRUE(OpenShop(g));
+    g.Tap(Shop()->drillBtn);
+    g.Tap(Shop()->items[2]);
+    ASSERT_TRUE(Shop()->items[2]->waitingForAd());
+    UI().SpawnHomeScreenUI();
+    g.h().StepSeconds(5);
+    EXPECT_FALSE(Shop());
+    EXPECT_EQ(Db().GetUnlockedDrill(3), 1);
+    EXPECT_EQ(Db().GetCurrentDrillId(), 3);
+}
+
 // A form's icon arrives a frame after its row was filled; a row filled again as a file by then
 // shows the file alone.
 TEST(ToolShop, AFormIconArrivingLateIsNotShownOnARowFilledAgain) {
@@ -321,6 +337,24 @@ TEST(ToolUnlock, TheScreenShowsBeforeItsPictureArrives) {
     ASSERT_TRUE(g.Reach(Home));
     EXPECT_EQ(Db().GetUnlockedForm(42), 0);
     EXPECT_TRUE(log.errors.empty());
+}
+
+// The buttons wait for a claim's advertisement; an answer after the screen has gone claims nothing
+// and opens nothing.
+TEST(ToolUnlock, AClaimAnsweredAfterTheScreenHasGoneDoesNothing) {
+    ProgressionGame g;
+    ASSERT_TRUE(g.game.ok);
+    UI().SpawnToolUnlockScreen(ToolItemData(ToolItemType::Drill, 3));
+    ASSERT_TRUE(g.Reach(Unlock));
+    g.Tap(Unlock()->claimBtn);
+    ASSERT_TRUE(Unlock()->waitingForAd());
+    g.Tap(Unlock()->skipBtn);
+    EXPECT_FALSE(Unlock()->isLeaving());
+    UI().SpawnHomeScreenUI();
+    g.h().StepSeconds(5);
+    EXPECT_FALSE(Unlock());
+    EXPECT_EQ(Db().GetUnlockedDrill(3), 0);
+    EXPECT_FALSE(UI().IsTransition());
 }
 
 TEST(ToolUnlock, ADrillOutsideTheIconListIsLoggedAsAWarning) {

@@ -217,6 +217,10 @@ TEST_F(LuckyCoin, AnotherSpinForAnAdvertisementOpensAFreshWheel) {
     EXPECT_TRUE(Coin()->waitingForAd());
     EXPECT_FALSE(Coin()->skipBtn->IsInteractable());
     EXPECT_FALSE(Coin()->spinBtn->IsInteractable());
+    // Skip waits with it: a skip now and the answer would open a wheel over where the skip led.
+    Coin()->OnClickSkipButton();
+    EXPECT_FALSE(Coin()->isLeaving());
+    EXPECT_FALSE(UI().IsTransition());
     ASSERT_TRUE(g.Reach(Wheel, 10 * 60));
     EXPECT_EQ(Wheel()->phase(), LuckyWheelScreenController::Phase::Ready);
     EXPECT_EQ(Wheel()->items[2]->GetData(), ToolItemData(ToolItemType::Form, 3));
