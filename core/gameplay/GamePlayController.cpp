@@ -7,6 +7,7 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/game/GameFlowHooks.h"
 #include "core/gameplay/RequestGrading.h"
@@ -14,11 +15,11 @@
 #include "core/ui/GameScreenHud.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
+#include "shared/util/Swallow.h"
 
 namespace GamePlay {
 
@@ -82,8 +83,7 @@ void GamePlayController::OnHandLoaded() {
         if (finger) station->SetHandSprite(finger->sprite());
     }
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    const int tutIndex = db ? db->GetTutIndex() : 0;
-    if (tutIndex > 1) {
+    if (db && DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) {
         ShowHandAndRoot();
         currentState = GamePlayState::Cleaning;
         if (NailCleanStation* station = nailClean.Get()) {

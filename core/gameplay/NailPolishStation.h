@@ -1,4 +1,5 @@
 #pragma once
+#include "core/gameplay/StationView.h"
 #include <memory>
 
 #include "engine/object/Behaviour.h"
@@ -15,6 +16,8 @@ struct NailDataSO;
 // calls back through NailPolishSequencer; this is the other half of that contract.
 class NailPolishStation : public Engine::Behaviour {
 public:
+    // What it is doing now, for the autoplayer and tests.
+    virtual StationView View() const = 0;
     virtual void Init() = 0;
     // The form slides in; the shape and colour popup opens (not for the tutorial customer).
     virtual void MoveForm() = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
@@ -73,6 +74,7 @@ void RegisterHomeComponents() {
 
 void BindHomeScreenSlot() {
     UIManager::BindScreen(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI, &HomeScreenUIController::Init);
+    ScreenViews::PublishLive(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI);
 }
 
 }  // namespace CoreUI

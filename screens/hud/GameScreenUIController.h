@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ui/GameScreenHud.h"
+#include "core/ui/ScreenView.h"
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 
@@ -55,6 +56,9 @@ public:
 
     void Init(int amountStep);
     void HideAllUI();
+    // Phase ("working", or "hand result" once the ribbon's Next can be pressed) and that button
+    // ("HandResultUI/Banner/Next").
+    ScreenView View() const;
 
     void InitStepsUI(int amount);
     void NextStep() override;

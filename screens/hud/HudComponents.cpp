@@ -1,5 +1,6 @@
 #include "screens/hud/HudComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
@@ -65,6 +66,7 @@ void RegisterHudComponents() {
 
 void BindGameScreenSlot() {
     UIManager::BindScreen(SpawnSlot::GameScreenUI, &UIManager::gameScrUI, &GameScreenUIController::Init);
+    ScreenViews::PublishLive(SpawnSlot::GameScreenUI, &UIManager::gameScrUI);
     SpawnBindings::BindAction(SpawnSlot::GameScreenUI, "CheckAndShowRequestBubble",
                               &GameScreenUIController::CheckAndShowRequestBubble);
 

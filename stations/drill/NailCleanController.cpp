@@ -9,7 +9,6 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -23,6 +22,7 @@
 #include "sdk/Interstitials.h"
 #include "sdk/MediationManager.h"
 #include "shared/fx/SingleVFXController.h"
+#include "shared/util/Swallow.h"
 
 namespace GamePlay {
 
@@ -189,6 +189,24 @@ void NailCleanController::HandOver() {
         screen->HideProgressBar();
     }
     DestroyThis();
+}
+
+StationView NailCleanController::View() const {
+    StationView view;
+    view.done = isComplete;
+    view.underWay = !isComplete && drillTrans && partsParent;
+    view.phase = isComplete ? "done" : isCleaning ? "cleaning" : "idle";
+    view.progress = count;
+    if (!view.underWay) return view;
+    // The finger holds the drill's handle; the burr that touches the flakes sits off it.
+    if (const Engine::Transform* spin = drillTrans->Find("Spin"))
+        view.toolOffset = spin->position() - drillTrans->position();
+    if (partsParent->childCount() > 0) view.pressAt = partsParent->GetChild(0)->position();
+    for (int i = 0; i < partsParent->childCount(); ++i) {
+        const Engine::Transform* flake = partsParent->GetChild(i);
+        if (flake->gameObject()->activeInHierarchy()) view.targets.push_back(flake->position());
+    }
+    return view;
 }
 
 void NailCleanController::OnDestroy() {

@@ -123,6 +123,13 @@ void NailPaintingController::OnComplete() {
     });
 }
 
+StationView NailPaintingController::View() const {
+    StationView view;
+    view.done = isComplete;
+    view.phase = isComplete ? "done" : "painting";
+    return view;
+}
+
 void NailPaintingController::StopBrush() {
     if (FollowingMouse* marker = brush.Get()) marker->StopFollowingMouse();
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
@@ -144,12 +151,9 @@ void NailPaintingController::DestroyThis() {
     // The object goes at the end of the frame; the marker and its sound stop now.
     StopBrush();
     if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
-    try {
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // Leaving the stage is tidying up; the chosen decoration goes on either way.
-    }
+    // Releasing memory swallows its own failures, and a destroy only queues the object.
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay

@@ -66,6 +66,9 @@ public:
 
     // Scratching is on from the colour's confirmation until completion.
     bool IsRubbing() const;
+    // What it is doing now, for the autoplayer and tests: under way while the powder is rubbed, the
+    // two cards' revealed share as progress.
+    StationView View() const override;
 
 protected:
     void Update() override;

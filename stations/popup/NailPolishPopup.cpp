@@ -9,7 +9,6 @@
 #include "core/gameplay/NailPolishSequencer.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "sdk/MediationManager.h"
+#include "shared/util/Swallow.h"
 #include "stations/popup/NailShapeUIItem.h"
 #include "stations/popup/PowderColorUIItem.h"
 

@@ -20,6 +20,9 @@ public:
     // Chance that the tool shop is visited before a customer is let in.
     static constexpr double VISIT_TOOLS = 0.25;
 
+    // `openSettings`: the settings button is pressed first, once, before any customer.
+    explicit HomeDriver(bool openSettings = false) : settingsWanted(openSettings) {}
+
     const char* name() const override { return "HomeScreen"; }
     bool Wants() override;
     std::optional<Gesture> Plan(BotContext& context) override;
@@ -31,6 +34,7 @@ private:
     bool decline = false;
     std::string toolsDecidedFor;  // the customer the tool shop visit was drawn for
     bool visitTools = false;
+    bool settingsWanted = false;
     Engine::Ref<Engine::GameObject> lookedAt;
 };
 

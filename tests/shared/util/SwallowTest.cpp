@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/util/Swallow.h"
+#include "shared/util/Swallow.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

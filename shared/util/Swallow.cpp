@@ -1,4 +1,4 @@
-#include "core/util/Swallow.h"
+#include "shared/util/Swallow.h"
 
 #include <string>
 
