@@ -1,5 +1,6 @@
 #include "progression/wheel/WheelComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/template/ComponentRegistry.h"
@@ -44,6 +45,8 @@ void RegisterWheelComponents() {
 void BindWheelSlots() {
     UIManager::BindScreen(SpawnSlot::LuckyWheelScreen, &UIManager::luckyWheelScr, &LuckyWheelScreenController::Init);
     UIManager::BindScreen(SpawnSlot::LuckyCoinScreen, &UIManager::luckyCoinScr, &LuckyCoinScreenController::Init);
+    ScreenViews::PublishLive(SpawnSlot::LuckyWheelScreen, &UIManager::luckyWheelScr);
+    ScreenViews::PublishLive(SpawnSlot::LuckyCoinScreen, &UIManager::luckyCoinScr);
 }
 
 }  // namespace CoreUI

@@ -79,17 +79,12 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     // The screens between customers, played by their buttons.
     drivers.push_back(std::make_unique<HomeDriver>(startPoint && startPoint->viaSettings));
     drivers.push_back(std::make_unique<GradingDriver>());
-<<<<<<< HEAD
-    drivers.push_back(
-        std::make_unique<ScreenButtonsDriver>("LuckyWheelScreen", std::vector<std::string>{"SpinButton"}));
+    drivers.push_back(std::make_unique<ScreenButtonsDriver>("LuckyWheelScreen", CoreUI::SpawnSlot::LuckyWheelScreen,
+                                                            std::vector<std::string>{"SpinButton"}));
     drivers.push_back(std::make_unique<PrizeDriver>());
     drivers.push_back(std::make_unique<ToolShopDriver>());
-    drivers.push_back(
-        std::make_unique<ScreenButtonsDriver>("GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
-=======
     drivers.push_back(std::make_unique<ScreenButtonsDriver>("GameScreen", CoreUI::SpawnSlot::GameScreenUI,
                                                             std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
->>>>>>> main
     std::weak_ptr<ErrorLog> log = errorLog;
     previousListener =
         Engine::Log::SetListener([log, chained = previousListener](Engine::LogLevel level, std::string_view message) {

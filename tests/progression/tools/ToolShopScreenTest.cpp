@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -168,6 +169,20 @@ TEST(ToolShop, EquippingRedrawsOnlyThePreviousRow) {
     // Tapping the equipped row again changes nothing.
     g.Tap(Shop()->items[2]);
     EXPECT_EQ(Shop()->items[0]->draws(), draws[0] + 1);
+}
+
+TEST(ToolShop, TheShopPublishesItsTabAndCount) {
+    ProgressionGame g;
+    ASSERT_TRUE(g.game.ok);
+    ASSERT_TRUE(OpenShop(g));
+    g.Tap(Shop()->drillBtn);
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::ToolShopScreen);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->phase, "open");
+    EXPECT_EQ(view->Figure("tab"), static_cast<int>(ToolItemType::Drill));
+    EXPECT_EQ(view->Figure("owned"), 1);
+    EXPECT_EQ(view->Figure("total"), 7);
+    EXPECT_TRUE(view->FirstUsable({"BackButton"}));
 }
 
 TEST(ToolShop, PressingTheOpenTabReloadsNothing) {

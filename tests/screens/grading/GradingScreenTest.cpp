@@ -156,23 +156,23 @@ TEST_P(GradingScreenPays, PaysOnceAndClearsThePendingPay) {
         grading.game.h().StepSeconds(0.6f);
         GradingGame::Shoot("grading-coin-burst");
     }
+    // Read each frame while the screen is there: it goes as the wheel comes.
     std::string shown;
+    std::optional<CoreUI::ScreenView> view;
     ASSERT_TRUE(grading.game.h().StepUntil(
         [&] {
-            if (Screen()) shown = Screen()->moneyUI->moneyTxt->text();
+            if (Screen()) {
+                shown = Screen()->moneyUI->moneyTxt->text();
+                view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI);
+            }
             return CoreUI::UIManager::IsSpawned(CoreUI::SpawnSlot::LuckyWheelScreen);
         },
         6 * 60))
         << "the screen leaves once the coins have landed";
-<<<<<<< HEAD
     EXPECT_EQ(shown, std::to_string(before + c.paid));
-=======
-    EXPECT_EQ(Screen()->moneyUI->moneyTxt->text(), std::to_string(before + c.paid));
-    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->phase, "paying");
     EXPECT_EQ(view->Figure("coins"), before + c.paid) << "the counter as the player sees it";
->>>>>>> main
     EXPECT_EQ(GradingGame::Money(), before + c.paid);
 }
 

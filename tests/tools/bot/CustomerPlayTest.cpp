@@ -94,7 +94,10 @@ TEST(CustomerPlayWithBrokenTools, EveryStationStillHasItsTool) {
     db->SetCurrentFormId(99);
     db->SetCurrentFileId(-1);
     db->SetCurrentDrillId(5);
-    Bot::AutoPlayer bot({1, "", 4});
+    Bot::AutoPlayerOptions options;
+    options.days = 1;
+    options.seed = 4;
+    Bot::AutoPlayer bot(options);
     bot.Install(game.h().app());
     GameController* controller = GameController::Instance();
     controller->customerData = {GamePlay::DataAssets::LoadCustomerDataSO(db->GetCustomerIDToday()),
