@@ -11,6 +11,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "progression/furniture/FurnitureComponents.h"
 #include "progression/tools/ToolComponents.h"
 #include "progression/wheel/WheelComponents.h"
 #include "screens/grading/GradingComponents.h"
@@ -76,6 +77,7 @@ void BindGameSlots() {
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
     CoreUI::BindSettingsSlot();
+    CoreUI::BindFurnitureShopSlot();
     CoreUI::NoInternetPopupController::SetWifiOpener([] {
         if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
     });
@@ -104,6 +106,7 @@ void RegisterGameComponents() {
     GamePlay::RegisterHandResultComponents();
     CoreUI::RegisterRewardComponents();
     CoreUI::RegisterGradingComponents();
+    CoreUI::RegisterFurnitureComponents();
     CoreUI::RegisterToolComponents();
     CoreUI::RegisterWheelComponents();
     RegisterStartupComponents();

@@ -255,6 +255,58 @@ int DataBaseManager::AddCoins(int money, int amount) {
     return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
 }
 
+namespace {
+const char* FurnitureKey(CoreUI::FurnitureUpgradeType type) {
+    switch (type) {
+        case CoreUI::FurnitureUpgradeType::Wall: return CONFIG::KEY_FURNITURE_WALL_ID;
+        case CoreUI::FurnitureUpgradeType::Floor: return CONFIG::KEY_FURNITURE_FLOOR_ID;
+        case CoreUI::FurnitureUpgradeType::Interior: break;
+    }
+    return CONFIG::KEY_FURNITURE_INTERIOR_ID;
+}
+}  // namespace
+
+const std::array<int, 6>& DataBaseManager::FurnitureCosts(CoreUI::FurnitureUpgradeType type) const {
+    switch (type) {
+        case CoreUI::FurnitureUpgradeType::Wall: return wallCosts;
+        case CoreUI::FurnitureUpgradeType::Floor: return floorCosts;
+        case CoreUI::FurnitureUpgradeType::Interior: break;
+    }
+    return interiorCosts;
+}
+
+int DataBaseManager::GetFurnitureLevel(CoreUI::FurnitureUpgradeType type) const {
+    return ReadInt(FurnitureKey(type), 0);
+}
+
+int DataBaseManager::NextFurnitureCost(CoreUI::FurnitureUpgradeType type, int level) const {
+    if (level >= MaxFurnitureLevel()) return -1;
+    return FurnitureCosts(type)[static_cast<std::size_t>(std::max(level, 0) + 1)];
+}
+
+DataBaseManager::FurnitureUpgrade DataBaseManager::UpgradeFurniture(CoreUI::FurnitureUpgradeType type, int fromLevel,
+                                                                    FurniturePayment payment) {
+    FurnitureUpgrade result;
+    if (!HasStore(FurnitureKey(type))) return result;
+    result.level = GetFurnitureLevel(type);
+    result.money = GetMoney();
+    const int cost = NextFurnitureCost(type, result.level);
+    if (result.level != fromLevel || cost < 0) return result;
+    const bool byCoins = payment == FurniturePayment::Coins;
+    // An advertisement stands in for coins the player lacks; a level she can pay for is paid.
+    if (byCoins ? result.money < cost : result.money >= cost) return result;
+    result.paid = byCoins ? cost : 0;
+    const Engine::PreferenceStore::Write writes[] = {
+        {FurnitureKey(type), result.level + 1},
+        {CONFIG::KEY_MONEY, result.money - result.paid},
+    };
+    store->SetMany(writes);
+    result.done = true;
+    result.level += 1;
+    result.money -= result.paid;
+    return result;
+}
+
 int DataBaseManager::GetFurnitureWallId() const { return ReadInt(CONFIG::KEY_FURNITURE_WALL_ID, 0); }
 void DataBaseManager::SetFurnitureWallId(int id) { WriteInt(CONFIG::KEY_FURNITURE_WALL_ID, id); }
 int DataBaseManager::GetFurnitureFloorId() const { return ReadInt(CONFIG::KEY_FURNITURE_FLOOR_ID, 0); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/FurnitureUpgradeType.h"
 #include "shared/singleton/HSingleton.h"
 
 namespace Engine {
@@ -111,6 +112,34 @@ public:
     void PopListCustomerIDToday();
     void SetListCustomerIDToday(std::span<const int> ids);
     void ResetListCustomerIDToday(int day);
+
+    // What a furniture upgrade came to. `paid` is the coins taken (0 for a free level or one given
+    // for an advertisement); money and level are the stored values after it.
+    struct FurnitureUpgrade {
+        bool done = false;
+        int level = 0;
+        int money = 0;
+        int paid = 0;
+    };
+    // How the next level of a track is taken: for its coin price, or given for a watched
+    // advertisement (only when the player cannot afford it).
+    enum class FurniturePayment { Coins, Advertisement };
+
+    // The highest level of every track.
+    int MaxFurnitureLevel() const { return static_cast<int>(wallCosts.size()) - 1; }
+    // The price table of a track.
+    const std::array<int, 6>& FurnitureCosts(CoreUI::FurnitureUpgradeType type) const;
+    // The stored level of a track.
+    int GetFurnitureLevel(CoreUI::FurnitureUpgradeType type) const;
+    // The price of the level after `level`; -1 when `level` is the highest (or past it), and the
+    // first price for a level below 0.
+    int NextFurnitureCost(CoreUI::FurnitureUpgradeType type, int level) const;
+    // Raises the track from `fromLevel` by one and takes its price from the money, both in one
+    // write, so a game killed at any moment keeps the coins or the level, never neither. The level
+    // and the money are read again here: nothing is written unless the track still stands at
+    // `fromLevel` (a second tap on a button drawn for that level charges nothing), the level is below
+    // the highest, and the money covers the price — or, paid by advertisement, does not.
+    FurnitureUpgrade UpgradeFurniture(CoreUI::FurnitureUpgradeType type, int fromLevel, FurniturePayment payment);
 
     int GetFurnitureWallId() const;
     void SetFurnitureWallId(int id);

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     Artgen::AddMarbles(out);
     Artgen::AddStationArt(out);
     Artgen::AddParlour(out);
+    Artgen::AddFurnitureShop(out);
     Artgen::AddFigures(out);
     Artgen::AddUi(out);
     Artgen::AddUiScreens(out);
