@@ -156,6 +156,7 @@ TEST_P(GradingScreenPays, PaysOnceAndClearsThePendingPay) {
         grading.game.h().StepSeconds(0.6f);
         GradingGame::Shoot("grading-coin-burst");
     }
+    // Read each frame while the screen is there: it goes as the wheel comes.
     std::string shown;
     std::optional<CoreUI::ScreenView> view;
     ASSERT_TRUE(grading.game.h().StepUntil(
