@@ -92,6 +92,8 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
     const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
     for (std::size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1))
         credited += std::atoi(log.c_str() + at + prefix.size());
+    // What was won is in the money through the sum above; the money itself can be below it once
+    // the shops have taken their share.
     EXPECT_EQ(summary["won"], credited);
     EXPECT_GE(summary["money"].get<int>() + summary["spent"].get<int>(), credited);
     for (const char* seen : {"HomeScreen", "GameScreen", "NailClean", "NailPolish", "NailPolishPopup", "NailFile",
