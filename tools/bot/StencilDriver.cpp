@@ -9,7 +9,6 @@
 #include "stations/stencil/ChooseStencilsPopup.h"
 #include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
-#include "stations/stencil/StencilItem.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
 #include "tools/bot/SceneView.h"
@@ -45,25 +44,19 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
     GamePlay::StencilController* station = Station();
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
     if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
-    if (GamePlay::ChooseStencilsPopup* list = StencilList()) {
-        if (wanted > 0 && sequencer->stencilData.id == wanted) {
-            const std::optional<Engine::Vec2> done = SceneView::TapPoint(list->doneBtn.Get());
+    if (const GamePlay::ChooseStencilsPopup* list = StencilList()) {
+        const CoreUI::ListView view = list->View();
+        if (const CoreUI::ListItemView* chosen = view.Chosen(); wanted > 0 && chosen && chosen->id == wanted) {
+            const std::optional<Engine::Vec2> done = SceneView::TapPoint(view.done);
             if (!done) return std::nullopt;
             return Gesture().Wait(40 + context.Pick(30)).Tap(*done).Wait(context.Pause());
         }
-        std::vector<ItemChoice> items;
-        for (const auto& ref : list->items)
-            if (const GamePlay::StencilItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
-                items.push_back({item->myId, item->locked()});
-        if (items.empty()) return std::nullopt;
+        if (view.items.empty()) return std::nullopt;
         const GamePlay::CustomerRequestData& request = context.plan.request;
         if (wanted < 0)
-            wanted =
-                context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Stencil ? request.id : -1);
-        for (const auto& ref : list->items)
-            if (const GamePlay::StencilItem* item = ref.Get(); item && item->myId == wanted)
-                return ListTapper::TapItem(item->myBtn.Get(), list->myScroll.Get(), context);
-        return std::nullopt;
+            wanted = context.ChooseItem(ListTapper::Choices(view),
+                                        request.type == GamePlay::CustomerRequestType::Stencil ? request.id : -1);
+        return ListTapper::TapItem(view, wanted, context);
     }
     if (GamePlay::ChooseStencilColorsPopup* colours = ColourList()) {
         std::vector<const GamePlay::StencilColorItem*> shown;

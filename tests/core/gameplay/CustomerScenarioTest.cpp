@@ -4,6 +4,7 @@
 
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
+#include "core/ui/ListItem.h"
 #include "core/ui/UIManager.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/object/Transform.h"
@@ -21,7 +22,6 @@
 #include "stations/stencil/ChooseStencilsPopup.h"
 #include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
-#include "stations/stencil/StencilItem.h"
 #include "tests/support/BootedGame.h"
 
 namespace {
@@ -146,7 +146,7 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishFilingAndTheStencilToTh
     // A stencil and its colour, one held stroke and one held peel end her gameplay.
     ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilsPop.Get() != nullptr; }, 60));
     game.h().StepSeconds(0.6f);
-    ui->chooseStencilsPop->items[8]->myBtn->Press();
+    ui->chooseStencilsPop->list.Item(9)->myBtn->Press();
     game.h().StepSeconds(0.8f);
     ui->chooseStencilsPop->doneBtn->Press();
     ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilColorsPop.Get() != nullptr; }, 60));

@@ -6,6 +6,7 @@
 #include "core/data/ColorDataSO.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ListItem.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +23,6 @@
 #include "stations/stencil/ChooseStencilsPopup.h"
 #include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
-#include "stations/stencil/StencilItem.h"
 #include "tests/support/DecorationGame.h"
 
 namespace {
@@ -84,7 +84,7 @@ protected:
 
     bool OpenPopup(bool isVip = true) { return OpenStencilPopup(game, isVip); }
     void TapStencil(int id) {
-        Popup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        Popup()->list.Item(id)->myBtn->Press();
         game.h().Step();
     }
     // Done on the stencil list; the colour popup slides up.
@@ -222,9 +222,9 @@ TEST_F(StencilScenario, ASpecialStencilOffersOnlyItsColourInItsOwnSlotAndNeedsTw
 TEST_F(StencilScenario, AnOrdinaryStencilOffersEveryColourAndTheFirstListShowsEveryStencil) {
     ASSERT_TRUE(OpenPopup(false));
     std::size_t stencils = 0, marked = 0;
-    for (const auto& item : Popup()->items) {
-        stencils += item->gameObject()->activeSelf() ? 1 : 0;
-        marked += item->locked() ? 1 : 0;
+    for (const CoreUI::ListItemView& item : Popup()->View().items) {
+        ++stencils;
+        marked += item.locked ? 1 : 0;
     }
     EXPECT_EQ(stencils, 25u);
     EXPECT_EQ(marked, 5u) << "only the special stencils carry the advertisement marker";
@@ -281,7 +281,7 @@ TEST_F(StencilScenario, DoneWithNoStencilEndsTheGameplayWithNone) {
 TEST_F(StencilAds, ARefusedAdvertisementLeavesTheSpecialStencilUnchosen) {
     ASSERT_TRUE(OpenPopup(false));
     ASSERT_TRUE(game.h().StepUntil([] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
-    GamePlay::StencilItem* special = Popup()->items[20].Get();
+    CoreUI::ListItem* special = Popup()->list.Item(21);
     ASSERT_TRUE(special->locked());
     special->myBtn->Press();
     game.h().StepSeconds(3);
@@ -298,7 +298,7 @@ protected:
 TEST_F(StencilAdsWatched, AWatchedAdvertisementUnlocksAndChoosesTheSpecialStencil) {
     ASSERT_TRUE(OpenPopup(false));
     ASSERT_TRUE(game.h().StepUntil([] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
-    GamePlay::StencilItem* special = Popup()->items[23].Get();
+    CoreUI::ListItem* special = Popup()->list.Item(24);
     special->myBtn->Press();
     game.h().Step();
     EXPECT_EQ(BootedGame::Sequencer()->stencilData.id, -1) << "nothing is chosen before the reward";
