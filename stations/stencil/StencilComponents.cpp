@@ -33,16 +33,13 @@ void RegisterStencilComponents() {
         .Field("canvasRect", &StencilController::canvasRect)
         .Field("glistenVFX", &StencilController::glistenVFX);
     ComponentRegistry::Register<StencilItem>("StencilItem").Inherit("ListItem").Field("myIcon", &StencilItem::icon);
-    ComponentRegistry::Register<StencilColorItem>("StencilColorItem")
-        .Field("myBtn", &StencilColorItem::myBtn)
-        .Field("icon", &StencilColorItem::icon);
+    ComponentRegistry::Register<StencilColorItem>("StencilColorItem").Inherit("ListItem");
     ComponentRegistry::Register<ChooseStencilsPopup>("ChooseStencilsPopup")
         .Inherit("ListPopup")
         .Field("myScroll", &ChooseStencilsPopup::scroll);
     ComponentRegistry::Register<ChooseStencilColorsPopup>("ChooseStencilColorsPopup")
-        .Field("layoutRect", &ChooseStencilColorsPopup::layoutRect)
-        .Field("colorScroll", &ChooseStencilColorsPopup::colorScroll)
-        .Field("items", &ChooseStencilColorsPopup::items);
+        .Inherit("ListPopup")
+        .Field("colorScroll", &ChooseStencilColorsPopup::scroll);
 }
 
 void BindStencilSlots() {

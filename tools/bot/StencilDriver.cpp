@@ -3,11 +3,8 @@
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
@@ -58,17 +55,14 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
                                         request.type == GamePlay::CustomerRequestType::Stencil ? request.id : -1);
         return ListTapper::TapItem(view, wanted, context);
     }
-    if (GamePlay::ChooseStencilColorsPopup* colours = ColourList()) {
-        std::vector<const GamePlay::StencilColorItem*> shown;
-        for (const auto& ref : colours->items)
-            if (const GamePlay::StencilColorItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
-                shown.push_back(item);
-        if (shown.empty()) return std::nullopt;
-        if (colourWanted < 0 || colourWanted >= static_cast<int>(shown.size()))
-            colourWanted = context.Pick(static_cast<int>(shown.size()));
+    if (const GamePlay::ChooseStencilColorsPopup* colours = ColourList()) {
+        const CoreUI::ListView view = colours->View();
+        if (view.items.empty()) return std::nullopt;
+        if (colourWanted < 0 || colourWanted >= static_cast<int>(view.items.size()))
+            colourWanted = context.Pick(static_cast<int>(view.items.size()));
         bool tapped = false;
-        std::optional<Gesture> g = ListTapper::TapItem(shown[static_cast<std::size_t>(colourWanted)]->myBtn.Get(),
-                                                       colours->colorScroll.Get(), context, &tapped);
+        std::optional<Gesture> g = ListTapper::TapItem(view.items[static_cast<std::size_t>(colourWanted)].button,
+                                                       view.scroll, context, &tapped);
         if (tapped && g) {
             ++colourTaps;
             g->Wait(COLOUR_RETRY_FRAMES);

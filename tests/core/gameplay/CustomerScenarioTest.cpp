@@ -20,7 +20,6 @@
 #include "stations/popup/PowderColorUIItem.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
 #include "tests/support/BootedGame.h"
 
@@ -151,7 +150,7 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishFilingAndTheStencilToTh
     ui->chooseStencilsPop->doneBtn->Press();
     ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilColorsPop.Get() != nullptr; }, 60));
     game.h().StepSeconds(0.6f);
-    ui->chooseStencilColorsPop->items[3]->myBtn->Press();
+    ui->chooseStencilColorsPop->list.Item(4)->myBtn->Press();
     auto* stencil = dynamic_cast<GamePlay::StencilController*>(BootedGame::Sequencer()->stencil.Get());
     ASSERT_NE(stencil, nullptr);
     ASSERT_TRUE(game.h().StepUntil([stencil] { return stencil->isGuiding; }, 2 * 60));

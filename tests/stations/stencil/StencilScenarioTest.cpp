@@ -21,7 +21,6 @@
 #include "stations/fx/SkeletonAnimatorController.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
 #include "tests/support/DecorationGame.h"
 
@@ -95,7 +94,7 @@ protected:
     }
     // A colour tapped; the brush comes to the start of the stroke and waits for the press.
     bool TapColor(int id) {
-        ColorPopup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        ColorPopup()->list.Item(id)->myBtn->Press();
         return game.h().StepUntil([] { return Station()->isGuiding; }, 2 * 60);
     }
     bool ReachStroke(int stencil, int color) {
@@ -111,11 +110,7 @@ protected:
         game.h().Release();
         game.h().Step();
     }
-    std::size_t ShownColors() const {
-        std::size_t shown = 0;
-        for (const auto& item : ColorPopup()->items) shown += item->gameObject()->activeSelf() ? 1 : 0;
-        return shown;
-    }
+    std::size_t ShownColors() const { return ColorPopup()->View().items.size(); }
 
     DecorationGame game;
 };
@@ -198,7 +193,7 @@ TEST_F(StencilScenario, ASpecialStencilOffersOnlyItsColourInItsOwnSlotAndNeedsTw
     const int only = ChooseStencilColorsPopup::OnlyColorOf(22);
     ASSERT_EQ(only, 11);
     EXPECT_EQ(ShownColors(), 1u);
-    EXPECT_TRUE(ColorPopup()->items[static_cast<std::size_t>(only - 1)]->gameObject()->activeSelf());
+    EXPECT_TRUE(ColorPopup()->list.items[static_cast<std::size_t>(only - 1)]->gameObject()->activeSelf());
     DecorationGame::Shoot("stencil-colour-popup-special");
     ASSERT_TRUE(TapColor(only));
     EXPECT_FALSE(ColorPopup()->gameObject()->activeSelf()) << "a colour puts the popup away";
