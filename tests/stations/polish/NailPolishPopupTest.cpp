@@ -7,6 +7,7 @@
 
 #include "PolishTestSupport.h"
 #include "core/data/Config.h"
+#include "core/ui/ListItem.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/ui/Button.h"
@@ -162,6 +163,53 @@ TEST_F(PolishPopup, AVipCustomerSeesNothingLockedAndWatchesNoAdvertisement) {
     EXPECT_TRUE(LockedPowders().empty());
     world->harness.StepSeconds(0.5f);
     EXPECT_EQ(HalcyraSDK::Services::AdOverlay::Current(), nullptr);
+}
+
+// The view follows the page in sight: shapes with their day locks, then the normal powders, then the
+// glow ones, each with the shape and colour the sequencer holds marked as chosen.
+TEST_F(PolishPopup, ItsViewShowsThePageInSightWithItsLocksAndTheChoice) {
+    Start(1, PLAIN_CUSTOMER);
+    CoreUI::ListView view = popup->View();
+    EXPECT_EQ(view.tab, NailPolishPopup::SHAPE_TAB);
+    ASSERT_EQ(view.items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_NAIL));
+    std::set<int> locked;
+    for (const CoreUI::ListItemView& item : view.items) {
+        EXPECT_TRUE(item.ready) << item.id;
+        EXPECT_FALSE(item.chosen) << item.id;
+        if (item.locked) locked.insert(item.id);
+    }
+    EXPECT_EQ(locked, LockedShapes());
+    EXPECT_EQ(view.done, nullptr);
+
+    OpenColourPage();
+    view = popup->View();
+    EXPECT_EQ(view.tab, NailPolishPopup::NORMAL_TAB);
+    EXPECT_EQ(view.items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_NORMAL_POWDER_COLOR));
+    EXPECT_EQ(view.scroll, popup->powderColorScroll.Get());
+    for (const CoreUI::ListItemView& item : view.items) EXPECT_FALSE(item.chosen) << "powder " << item.id;
+
+    popup->ShowNailShape();
+    ASSERT_TRUE(world->harness.StepUntil([&] { return Loaded(); }));
+    view = popup->View();
+    EXPECT_EQ(view.tab, NailPolishPopup::SHAPE_TAB);
+    ASSERT_NE(view.Chosen(), nullptr);
+    EXPECT_EQ(view.Chosen()->id, 1) << "the shape the sequencer holds";
+
+    OpenColourPage();
+    popup->glowBtn->Press();
+    ASSERT_TRUE(world->harness.StepUntil([&] { return popup->isGlow && Loaded(); }, 5 * 60));
+    view = popup->View();
+    EXPECT_EQ(view.tab, NailPolishPopup::GLOW_TAB);
+    ASSERT_EQ(view.items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_GLOW_POWDER_COLOR));
+    for (const CoreUI::ListItemView& item : view.items) EXPECT_FALSE(item.locked) << "glow " << item.id;
+
+    popup->powderItems.Item(3)->myBtn->Press();
+    world->harness.Step();
+    const auto& colour = world->sequencer->nailData.colorSO;
+    ASSERT_TRUE(colour);
+    EXPECT_TRUE(colour->isGlowColor);
+    EXPECT_EQ(colour->id, 3);
+    EXPECT_TRUE(popup->View().items.empty()) << "choosing a colour puts the popup away";
 }
 
 struct AdCase {
