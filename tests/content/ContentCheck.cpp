@@ -133,9 +133,13 @@ TEST(ContentStores, TheStoresHoldExactlyTheCatalogue) {
 // A list popup spawns one item per catalogue entry; a template that still lists its items by hand
 // would show them on top of the spawned ones, or hide an entry added to the catalogue.
 TEST(ContentStores, ListPopupTemplatesListNoItemsByHand) {
+    // The popups written on ListPopup / ItemList, by their templates.
+    const std::set<std::string> listPopups = {
+        "ChooseAccessoriesPopup",  "ChooseStencilsPopup",    "ChooseStencilColorsPopup", "ChooseMarblePopup",
+        "ChooseMarbleColorsPopup", "ChoosePaintColorsPopup", "NailPolishPopup"};
     int templates = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(ROOT / "Templates")) {
-        if (entry.path().extension() != ".json") continue;
+    for (const auto& entry : fs::directory_iterator(ROOT / "Templates" / "UI")) {
+        if (entry.path().extension() != ".json" || !listPopups.count(entry.path().stem().string())) continue;
         ++templates;
         std::ifstream in(entry.path());
         const json tree = json::parse(in, nullptr, false);
@@ -152,7 +156,7 @@ TEST(ContentStores, ListPopupTemplatesListNoItemsByHand) {
                                         << (handListed.empty() ? "" : handListed[0])
                                         << "'): remove them; the popup spawns one per catalogue entry";
     }
-    EXPECT_GT(templates, 0);
+    EXPECT_EQ(templates, static_cast<int>(listPopups.size())) << "a list popup's template is missing";
 }
 
 TEST(ContentStores, EveryStreamingAssetTheGameNamesExists) {
