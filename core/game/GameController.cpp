@@ -168,7 +168,8 @@ bool GameController::SaveToGallery(int id) {
     std::vector<std::uint8_t> bytes;
     if (const Engine::FileRead::Result read = Engine::FileRead::Bytes(path, Engine::FileRead::PICTURE_LIMIT, bytes);
         !read.Ok()) {
-        Engine::Log::Error("GameController: no screenshot to export: " + read.error);
+        // The player's files, not the game's fault: the caller says so on screen.
+        Engine::Log::Warning("GameController: no screenshot to export: " + read.error);
         return false;
     }
     return Engine::PhotoGallery::SaveImage(bytes, GALLERY_ALBUM, "PinaveliScreenshot" + std::to_string(id) + ".jpg");

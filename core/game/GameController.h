@@ -76,7 +76,8 @@ public:
     // Writes the screenshot of `id` as JPEG, replacing any file there. False (logged) on failure.
     bool SaveTexturesToJpg(const Engine::Texture& texture, int id);
     bool SaveTexturesToJpg(const Engine::Image& image, int id);
-    // Hands the screenshot of `id` to the photo gallery, album "Pinaveli". False (logged) on failure.
+    // Hands the screenshot of `id` to the photo gallery, album "Pinaveli". False on failure, with
+    // one warning naming the file that could not be read or written.
     bool SaveToGallery(int id);
 
     // Image loaders: the target shows the picture once it has arrived, in a later frame; then the

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -282,6 +283,13 @@ void RegisterInterface() {
         .Field("paddingStart", &LayoutGroup::paddingStart)
         .Field("paddingEnd", &LayoutGroup::paddingEnd)
         .Field("fitContent", &LayoutGroup::fitContent);
+    ComponentRegistry::Register<GridLayout>("GridLayout")
+        .Field("columns", &GridLayout::columns)
+        .Field("cellSize", &GridLayout::cellSize)
+        .Field("spacing", &GridLayout::spacing)
+        .Field("paddingTop", &GridLayout::paddingTop)
+        .Field("paddingBottom", &GridLayout::paddingBottom)
+        .Field("fitContent", &GridLayout::fitContent);
 }
 
 }  // namespace
