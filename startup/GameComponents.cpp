@@ -8,6 +8,8 @@
 #include "core/ui/CoreUIComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/audio/AudioSource.h"
+#include "progression/nailshop/NailShopComponents.h"
+#include "progression/rating/RatingComponents.h"
 #include "screens/home/HomeComponents.h"
 #include "screens/grading/GradingComponents.h"
 #include "screens/handresult/HandResultComponents.h"
@@ -78,6 +80,8 @@ void BindGameSlots() {
         if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
     });
     GamePlay::BindMarbleSlots();
+    CoreUI::BindNailShopSlot();
+    BindRatingSlot();
 }
 
 void RegisterGameComponents() {
@@ -100,6 +104,8 @@ void RegisterGameComponents() {
     GamePlay::RegisterHandResultComponents();
     CoreUI::RegisterRewardComponents();
     CoreUI::RegisterGradingComponents();
+    CoreUI::RegisterNailShopComponents();
+    RegisterRatingComponents();
     RegisterStartupComponents();
 }
 

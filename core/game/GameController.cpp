@@ -213,6 +213,9 @@ std::string GameController::GetFileLocationStreamingAssets(const std::string& pa
 std::shared_ptr<Engine::Sprite> GameController::LoadSpriteByPath(const std::string& path) {
     return ImageLoading::SpriteFromFile(path);
 }
+std::shared_ptr<Engine::Sprite> GameController::LoadSpriteByPath(const std::string& path, std::string& error) {
+    return ImageLoading::SpriteFromFile(path, error);
+}
 
 void GameController::ReleaseMemory() {
     // Releasing memory is a courtesy; a failure here must never reach the screen that asked.

@@ -96,6 +96,8 @@ public:
     static std::string GetFileLocationStreamingAssets(const std::string& path);
     // The picture in the file at `path` (absolute), read now; null (logged) when it cannot be read.
     static std::shared_ptr<Engine::Sprite> LoadSpriteByPath(const std::string& path);
+    // As above for callers that report a missing or broken file themselves: not logged, `error` says why.
+    static std::shared_ptr<Engine::Sprite> LoadSpriteByPath(const std::string& path, std::string& error);
 
     // Frees every cached picture nothing refers to any more.
     static void ReleaseMemory();

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/FreeDrawCanvas.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/RecyclingList.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/fx/SkeletonGraphic.h"
@@ -203,6 +204,10 @@ void RegisterEffects() {
         .FieldFn<std::string>("skin", [](SkeletonGraphic& s, std::string name) { s.SetSkin(name); })
         .FieldFn<std::string>("animation", [](SkeletonGraphic& s, std::string name) { s.SetAnimation(0, name, true); })
         .Field("timeScale", &SkeletonGraphic::SetTimeScale);
+    ComponentRegistry::Register<RecyclingList>("RecyclingList")
+        .Field("spacing", &RecyclingList::spacing)
+        .Field("paddingTop", &RecyclingList::paddingTop)
+        .Field("paddingBottom", &RecyclingList::paddingBottom);
     ComponentRegistry::Register<FreeDrawCanvas>("FreeDrawCanvas")
         .Field("drawingEnabled", &FreeDrawCanvas::SetDrawingEnabled)
         .Field("markerColor", &FreeDrawCanvas::SetMarkerColor)
