@@ -22,13 +22,11 @@ void RegisterAccessoryComponents() {
         .Field("icon", &AccessoriesController::icon)
         .Field("glistenVFX", &AccessoriesController::glistenVFX);
     ComponentRegistry::Register<AccessoryItem>("AccessoryItem")
-        .Field("myIcon", &AccessoryItem::myIcon)
-        .Field("myBtn", &AccessoryItem::myBtn);
+        .Inherit("ListItem")
+        .Field("myIcon", &AccessoryItem::icon);
     ComponentRegistry::Register<ChooseAccessoriesPopup>("ChooseAccessoriesPopup")
-        .Field("layoutRect", &ChooseAccessoriesPopup::layoutRect)
-        .Field("myScroll", &ChooseAccessoriesPopup::myScroll)
-        .Field("doneBtn", &ChooseAccessoriesPopup::doneBtn)
-        .Field("items", &ChooseAccessoriesPopup::items);
+        .Inherit("ListPopup")
+        .Field("myScroll", &ChooseAccessoriesPopup::scroll);
 }
 
 void BindAccessorySlots() {

@@ -38,21 +38,14 @@ void RegisterMarbleComponents() {
         .Field("glistenVFX", &MarbleController::glistenVFX);
     ComponentRegistry::Register<MarbleRim>("MarbleRim").Field("layer", &MarbleRim::layer);
     ComponentRegistry::Register<MarbleBorder>("MarbleBorder").Field("border", &MarbleBorder::border);
-    ComponentRegistry::Register<MarbleItem>("MarbleItem")
-        .Field("myIcon", &MarbleItem::myIcon)
-        .Field("myBtn", &MarbleItem::myBtn);
-    ComponentRegistry::Register<MarbleColorItem>("MarbleColorItem")
-        .Field("myBtn", &MarbleColorItem::myBtn)
-        .Field("icon", &MarbleColorItem::icon);
+    ComponentRegistry::Register<MarbleItem>("MarbleItem").Inherit("ListItem").Field("myIcon", &MarbleItem::icon);
+    ComponentRegistry::Register<MarbleColorItem>("MarbleColorItem").Inherit("ListItem");
     ComponentRegistry::Register<ChooseMarblePopup>("ChooseMarblePopup")
-        .Field("layoutRect", &ChooseMarblePopup::layoutRect)
-        .Field("myScroll", &ChooseMarblePopup::myScroll)
-        .Field("items", &ChooseMarblePopup::items);
+        .Inherit("ListPopup")
+        .Field("myScroll", &ChooseMarblePopup::scroll);
     ComponentRegistry::Register<ChooseMarbleColorsPopup>("ChooseMarbleColorsPopup")
-        .Field("layoutRect", &ChooseMarbleColorsPopup::layoutRect)
-        .Field("colorScroll", &ChooseMarbleColorsPopup::colorScroll)
-        .Field("doneBtn", &ChooseMarbleColorsPopup::doneBtn)
-        .Field("items", &ChooseMarbleColorsPopup::items);
+        .Inherit("ListPopup")
+        .Field("colorScroll", &ChooseMarbleColorsPopup::scroll);
 }
 
 void BindMarbleSlots() {

@@ -28,14 +28,10 @@ void RegisterPaintingComponents() {
         .Field("brushTip", &NailPaintingController::brushTip)
         .Field("glistenVFX", &NailPaintingController::glistenVFX)
         .Field("drawable", &NailPaintingController::drawable);
-    ComponentRegistry::Register<PaintColorItem>("PaintColorItem")
-        .Field("myBtn", &PaintColorItem::myBtn)
-        .Field("icon", &PaintColorItem::icon);
+    ComponentRegistry::Register<PaintColorItem>("PaintColorItem").Inherit("ListItem");
     ComponentRegistry::Register<ChoosePaintColorsPopup>("ChoosePaintColorsPopup")
-        .Field("layoutRect", &ChoosePaintColorsPopup::layoutRect)
-        .Field("doneBtn", &ChoosePaintColorsPopup::doneBtn)
-        .Field("colorScroll", &ChoosePaintColorsPopup::colorScroll)
-        .Field("items", &ChoosePaintColorsPopup::items);
+        .Inherit("ListPopup")
+        .Field("colorScroll", &ChoosePaintColorsPopup::scroll);
 }
 
 void BindPaintingSlots() {

@@ -32,22 +32,14 @@ void RegisterStencilComponents() {
         .Field("brush", &StencilController::brush)
         .Field("canvasRect", &StencilController::canvasRect)
         .Field("glistenVFX", &StencilController::glistenVFX);
-    ComponentRegistry::Register<StencilItem>("StencilItem")
-        .Field("myIcon", &StencilItem::myIcon)
-        .Field("myBtn", &StencilItem::myBtn)
-        .Field("adsGO", &StencilItem::adsGO);
-    ComponentRegistry::Register<StencilColorItem>("StencilColorItem")
-        .Field("myBtn", &StencilColorItem::myBtn)
-        .Field("icon", &StencilColorItem::icon);
+    ComponentRegistry::Register<StencilItem>("StencilItem").Inherit("ListItem").Field("myIcon", &StencilItem::icon);
+    ComponentRegistry::Register<StencilColorItem>("StencilColorItem").Inherit("ListItem");
     ComponentRegistry::Register<ChooseStencilsPopup>("ChooseStencilsPopup")
-        .Field("layoutRect", &ChooseStencilsPopup::layoutRect)
-        .Field("doneBtn", &ChooseStencilsPopup::doneBtn)
-        .Field("myScroll", &ChooseStencilsPopup::myScroll)
-        .Field("items", &ChooseStencilsPopup::items);
+        .Inherit("ListPopup")
+        .Field("myScroll", &ChooseStencilsPopup::scroll);
     ComponentRegistry::Register<ChooseStencilColorsPopup>("ChooseStencilColorsPopup")
-        .Field("layoutRect", &ChooseStencilColorsPopup::layoutRect)
-        .Field("colorScroll", &ChooseStencilColorsPopup::colorScroll)
-        .Field("items", &ChooseStencilColorsPopup::items);
+        .Inherit("ListPopup")
+        .Field("colorScroll", &ChooseStencilColorsPopup::scroll);
 }
 
 void BindStencilSlots() {

@@ -4,6 +4,7 @@
 
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
+#include "core/ui/ListItem.h"
 #include "core/ui/UIManager.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/object/Transform.h"
@@ -19,9 +20,7 @@
 #include "stations/popup/PowderColorUIItem.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
-#include "stations/stencil/StencilItem.h"
 #include "tests/support/BootedGame.h"
 
 namespace {
@@ -146,12 +145,12 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishFilingAndTheStencilToTh
     // A stencil and its colour, one held stroke and one held peel end her gameplay.
     ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilsPop.Get() != nullptr; }, 60));
     game.h().StepSeconds(0.6f);
-    ui->chooseStencilsPop->items[8]->myBtn->Press();
+    ui->chooseStencilsPop->list.Item(9)->myBtn->Press();
     game.h().StepSeconds(0.8f);
     ui->chooseStencilsPop->doneBtn->Press();
     ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilColorsPop.Get() != nullptr; }, 60));
     game.h().StepSeconds(0.6f);
-    ui->chooseStencilColorsPop->items[3]->myBtn->Press();
+    ui->chooseStencilColorsPop->list.Item(4)->myBtn->Press();
     auto* stencil = dynamic_cast<GamePlay::StencilController*>(BootedGame::Sequencer()->stencil.Get());
     ASSERT_NE(stencil, nullptr);
     ASSERT_TRUE(game.h().StepUntil([stencil] { return stencil->isGuiding; }, 2 * 60));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/sound/SoundManager.h"
+#include "core/ui/ListItem.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/Transform.h"
@@ -10,7 +11,6 @@
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/RequestBubbleUIController.h"
 #include "stations/accessory/AccessoriesController.h"
-#include "stations/accessory/AccessoryItem.h"
 #include "stations/accessory/ChooseAccessoriesPopup.h"
 #include "stations/drill/Dragger.h"
 #include "tests/support/DecorationGame.h"
@@ -48,7 +48,7 @@ protected:
     // The accessory option chosen and its popup up.
     bool ReachPopup() { return OpenPopup(game); }
     void Try(int id) {
-        Popup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        Popup()->list.Item(id)->myBtn->Press();
         game.h().Step();
     }
     void ConfirmAndPress() {
@@ -71,7 +71,7 @@ TEST(AccessoryLanding, TheAccessoryLandsOnTheSameNailPointWhateverTheShape) {
         DecorationGame fresh;
         ASSERT_TRUE(OpenPopup(fresh, shape));
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
-        Popup()->items[2]->myBtn->Press();
+        Popup()->list.Item(3)->myBtn->Press();
         fresh.h().StepSeconds(1.2f);
         Popup()->doneBtn->Press();
         fresh.h().Step();
@@ -99,9 +99,7 @@ TEST_F(AccessoryScenario, EachTryReplacesTheLastAndDoneWaitsForATry) {
     ASSERT_TRUE(ReachPopup());
     EXPECT_FALSE(Popup()->doneBtn->gameObject()->activeSelf());
     EXPECT_EQ(Station()->icon->sprite(), nullptr);
-    int shown = 0;
-    for (const auto& item : Popup()->items) shown += item->gameObject()->activeSelf() ? 1 : 0;
-    EXPECT_EQ(shown, 17);
+    EXPECT_EQ(Popup()->View().items.size(), 17u);
 
     Try(2);
     game.h().StepSeconds(0.5f);

@@ -6,6 +6,7 @@
 #include "core/data/ColorDataSO.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ListItem.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -20,9 +21,7 @@
 #include "stations/fx/SkeletonAnimatorController.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
-#include "stations/stencil/StencilItem.h"
 #include "tests/support/DecorationGame.h"
 
 namespace {
@@ -84,7 +83,7 @@ protected:
 
     bool OpenPopup(bool isVip = true) { return OpenStencilPopup(game, isVip); }
     void TapStencil(int id) {
-        Popup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        Popup()->list.Item(id)->myBtn->Press();
         game.h().Step();
     }
     // Done on the stencil list; the colour popup slides up.
@@ -95,7 +94,7 @@ protected:
     }
     // A colour tapped; the brush comes to the start of the stroke and waits for the press.
     bool TapColor(int id) {
-        ColorPopup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        ColorPopup()->list.Item(id)->myBtn->Press();
         return game.h().StepUntil([] { return Station()->isGuiding; }, 2 * 60);
     }
     bool ReachStroke(int stencil, int color) {
@@ -111,11 +110,7 @@ protected:
         game.h().Release();
         game.h().Step();
     }
-    std::size_t ShownColors() const {
-        std::size_t shown = 0;
-        for (const auto& item : ColorPopup()->items) shown += item->gameObject()->activeSelf() ? 1 : 0;
-        return shown;
-    }
+    std::size_t ShownColors() const { return ColorPopup()->View().items.size(); }
 
     DecorationGame game;
 };
@@ -198,7 +193,7 @@ TEST_F(StencilScenario, ASpecialStencilOffersOnlyItsColourInItsOwnSlotAndNeedsTw
     const int only = ChooseStencilColorsPopup::OnlyColorOf(22);
     ASSERT_EQ(only, 11);
     EXPECT_EQ(ShownColors(), 1u);
-    EXPECT_TRUE(ColorPopup()->items[static_cast<std::size_t>(only - 1)]->gameObject()->activeSelf());
+    EXPECT_TRUE(ColorPopup()->list.items[static_cast<std::size_t>(only - 1)]->gameObject()->activeSelf());
     DecorationGame::Shoot("stencil-colour-popup-special");
     ASSERT_TRUE(TapColor(only));
     EXPECT_FALSE(ColorPopup()->gameObject()->activeSelf()) << "a colour puts the popup away";
@@ -222,9 +217,9 @@ TEST_F(StencilScenario, ASpecialStencilOffersOnlyItsColourInItsOwnSlotAndNeedsTw
 TEST_F(StencilScenario, AnOrdinaryStencilOffersEveryColourAndTheFirstListShowsEveryStencil) {
     ASSERT_TRUE(OpenPopup(false));
     std::size_t stencils = 0, marked = 0;
-    for (const auto& item : Popup()->items) {
-        stencils += item->gameObject()->activeSelf() ? 1 : 0;
-        marked += item->locked() ? 1 : 0;
+    for (const CoreUI::ListItemView& item : Popup()->View().items) {
+        ++stencils;
+        marked += item.locked ? 1 : 0;
     }
     EXPECT_EQ(stencils, 25u);
     EXPECT_EQ(marked, 5u) << "only the special stencils carry the advertisement marker";
@@ -281,7 +276,7 @@ TEST_F(StencilScenario, DoneWithNoStencilEndsTheGameplayWithNone) {
 TEST_F(StencilAds, ARefusedAdvertisementLeavesTheSpecialStencilUnchosen) {
     ASSERT_TRUE(OpenPopup(false));
     ASSERT_TRUE(game.h().StepUntil([] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
-    GamePlay::StencilItem* special = Popup()->items[20].Get();
+    CoreUI::ListItem* special = Popup()->list.Item(21);
     ASSERT_TRUE(special->locked());
     special->myBtn->Press();
     game.h().StepSeconds(3);
@@ -298,7 +293,7 @@ protected:
 TEST_F(StencilAdsWatched, AWatchedAdvertisementUnlocksAndChoosesTheSpecialStencil) {
     ASSERT_TRUE(OpenPopup(false));
     ASSERT_TRUE(game.h().StepUntil([] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
-    GamePlay::StencilItem* special = Popup()->items[23].Get();
+    CoreUI::ListItem* special = Popup()->list.Item(24);
     special->myBtn->Press();
     game.h().Step();
     EXPECT_EQ(BootedGame::Sequencer()->stencilData.id, -1) << "nothing is chosen before the reward";
