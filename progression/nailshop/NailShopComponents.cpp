@@ -33,12 +33,10 @@ void RegisterNailShopComponents() {
         .Field("collectionScroll", &Shop::collectionScroll)
         .Field("collectionScrollBar", &Shop::collectionScrollBar)
         .Field("notiTxt", &Shop::notiTxt)
-        .Field("nailItems", &Shop::nailItems);
+        .Field("nailItemTemplate", &Shop::nailItemTemplate);
     ComponentRegistry::Register<NailShopItem>("NailShopItem")
-        .Field("icon", &NailShopItem::icon)
-        .Field("bg", &NailShopItem::bg)
-        .Field("unlockTxt", &NailShopItem::unlockTxt)
-        .Field("loading", &NailShopItem::loading);
+        .Inherit("ListItem")
+        .Field("unlockTxt", &NailShopItem::SetUnlockText);
     ComponentRegistry::Register<CollectionScroller>("CollectionScroller")
         .Field("scroller", &CollectionScroller::scroller)
         .Field("rowTemplate", &CollectionScroller::rowTemplate)

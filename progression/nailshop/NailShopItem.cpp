@@ -16,13 +16,19 @@
 
 namespace CoreUI {
 
+void NailShopItem::SetUnlockText(Engine::Text* text) {
+    unlockTxt = text;
+    adsTxt = text;
+    adsGO = text ? text->gameObject() : nullptr;
+}
+
 void NailShopItem::Init(bool isShape, int id) {
     myId = id;
     shape = isShape;
     iconShown = false;
-    Engine::SetShown(icon, false);
-    Engine::SetShown(unlockTxt, false);
-    Engine::SetShown(loading, true);
+    Engine::SetShown(icon.Get(), false);
+    SetLocked(false);
+    Engine::SetShown(loading.Get(), true);
     gameObject()->SetActive(true);
     // The earlier item's load, icon request included, ends here.
     StopAllTasks();
@@ -58,12 +64,10 @@ Engine::Task NailShopItem::LoadMyData(bool isShape, int id, int serial) {
     const int day = db ? db->GetGameDay() : 0;
     const bool locked = day < dayUnlock;
     const Engine::Color tint = locked ? LOCKED_TINT : Engine::Color::White();
-    if (icon) icon->SetColor(tint);
-    if (bg) bg->SetColor(tint);
-    if (locked && unlockTxt) {
-        unlockTxt->SetText("Unlock On\nDay " + std::to_string(dayUnlock));
-        Engine::SetShown(unlockTxt, true);
-    }
+    if (Engine::UIImage* picture = icon.Get()) picture->SetColor(tint);
+    if (Engine::UIImage* frame = bg.Get()) frame->SetColor(tint);
+    if (locked && unlockTxt) unlockTxt->SetText("Unlock On\nDay " + std::to_string(dayUnlock));
+    SetLocked(locked);
     if (!icon) co_return;
     Engine::Ref<NailShopItem> self(this);
     // Named first: GCC 12 mishandles a capturing lambda written inside a co_await expression.
@@ -72,10 +76,9 @@ Engine::Task NailShopItem::LoadMyData(bool isShape, int id, int serial) {
         // A cell that has moved on to another item keeps its own icon's spinner.
         if (!item || item->initSerial != serial) return;
         item->iconShown = true;
-        Engine::SetShown(item->icon, true);
-        Engine::SetShown(item->loading, false);
+        item->ShowIcon();
     };
-    co_await ImageLoading::StreamingAssetsCorou(Engine::Ref<Engine::UIImage>(icon), iconPath, std::move(arrived));
+    co_await ImageLoading::StreamingAssetsCorou(icon, iconPath, std::move(arrived));
 }
 
 }  // namespace CoreUI

@@ -1,5 +1,7 @@
 #include "progression/nailshop/NailShopScreenController.h"
 
+#include <algorithm>
+
 #include "core/game/GameController.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIManager.h"
@@ -30,6 +32,19 @@ void Bind(Engine::Button* button, Engine::Ref<NailShopScreenController> self, Fn
 }  // namespace
 
 void NailShopScreenController::Awake() {
+    grid.def.itemTemplate = nailItemTemplate;
+    grid.def.count = std::max(SHAPE_COUNT, POWDER_COUNT);
+    grid.def.shows = [this](int id) { return id <= gridCount; };
+    grid.def.fill = [this](ListItem& item) {
+        if (auto* cell = dynamic_cast<NailShopItem*>(&item)) cell->Init(gridIsShapes, item.myId);
+    };
+    // A greyed item only says when it opens; nothing here is chosen or unlocked.
+    if (nailScroll && nailScroll->content()) {
+        grid.Spawn(*this, nailScroll->content());
+        nailItems.clear();
+        for (const auto& item : grid.items)
+            if (auto* cell = dynamic_cast<NailShopItem*>(item.Get())) nailItems.push_back(cell);
+    }
     Engine::Ref<NailShopScreenController> self(this);
     Bind(collecttionBtn, self, [](NailShopScreenController& s) { s.OnClickTab(COLLECTION_TAB); });
     Bind(shapeBtn, self, [](NailShopScreenController& s) { s.OnClickTab(SHAPE_TAB); });
@@ -55,16 +70,9 @@ void NailShopScreenController::StyleTab(Engine::Button* button, Engine::UIImage*
 }
 
 void NailShopScreenController::FillGrid(bool isShape, int count) {
-    for (std::size_t k = 0; k < nailItems.size(); ++k) {
-        NailShopItem* cell = nailItems[k];
-        if (!cell) continue;
-        if (static_cast<int>(k) < count) {
-            cell->Init(isShape, static_cast<int>(k) + 1);
-        } else {
-            cell->StopAllTasks();
-            cell->gameObject()->SetActive(false);
-        }
-    }
+    gridIsShapes = isShape;
+    gridCount = count;
+    grid.Fill();
     // The scroll view's own scale: 1 is its top.
     if (nailScroll) {
         nailScroll->StopMovement();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ItemList.h"
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 
@@ -45,7 +46,10 @@ public:
     CollectionScroller* collectionScroll = nullptr;
     Engine::GameObject* collectionScrollBar = nullptr;
     Engine::Text* notiTxt = nullptr;
+    // The grid's cells, made from `nailItemTemplate` when the screen is created, one per entry of
+    // the longer catalogue; the shape tab hides those past its own.
     std::vector<NailShopItem*> nailItems;
+    std::string nailItemTemplate;
     int idScroll = COLLECTION_TAB;
 
     // Hides the notice, opens the collection and shows the screen.
@@ -57,6 +61,8 @@ public:
 
     void OnClickTab(int type);
     void OnClickBack();
+    // The grid's cells shown now, as a player sees them.
+    std::vector<ListItemView> GridView() const { return grid.View(); }
 
 protected:
     void Awake() override;
@@ -64,6 +70,9 @@ protected:
 private:
     void StyleTab(Engine::Button* button, Engine::UIImage* tabIcon, bool chosen) const;
     void FillGrid(bool isShape, int count);
+    ItemList grid;
+    bool gridIsShapes = true;
+    int gridCount = 0;
     bool leaving = false;
 };
 

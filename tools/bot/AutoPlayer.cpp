@@ -25,9 +25,11 @@
 #include "tools/bot/GradingDriver.h"
 #include "tools/bot/HomeDriver.h"
 #include "tools/bot/MarbleDriver.h"
+#include "tools/bot/NailShopDriver.h"
 #include "tools/bot/PaintingDriver.h"
 #include "tools/bot/PolishDriver.h"
 #include "tools/bot/PolishPopupDriver.h"
+#include "tools/bot/RateViewDriver.h"
 #include "tools/bot/SceneView.h"
 #include "tools/bot/ScreenButtonsDriver.h"
 #include "tools/bot/StencilDriver.h"
@@ -62,6 +64,7 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     : opts(std::move(options)), context(opts.seed), errorLog(std::make_shared<ErrorLog>()) {
     // Popups and overlays first: they sit over the station they belong to.
     drivers.push_back(std::make_unique<AdDriver>());
+    drivers.push_back(std::make_unique<RateViewDriver>());
     drivers.push_back(std::make_unique<PolishPopupDriver>());
     drivers.push_back(std::make_unique<ChooserDriver>());
     drivers.push_back(std::make_unique<AccessoryDriver>());
@@ -74,6 +77,8 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     // The screens between customers, played by their buttons.
     drivers.push_back(std::make_unique<HomeDriver>());
     drivers.push_back(std::make_unique<GradingDriver>());
+    drivers.push_back(std::make_unique<NailShopDriver>());
+    drivers.push_back(std::make_unique<ScreenButtonsDriver>("SettingsPopup", std::vector<std::string>{"Panel/Back"}));
     drivers.push_back(
         std::make_unique<ScreenButtonsDriver>("GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
@@ -273,6 +278,7 @@ void AutoPlayer::ReadStore() {
     }
     result.stars3 = context.stars3;
     result.stars2 = context.stars2;
+    result.exported = context.exported;
     std::lock_guard guard(errorLog->lock);
     result.errors = errorLog->count;
 }

@@ -59,6 +59,8 @@ public:
     int stars3 = 0;
     int stars2 = 0;
     bool graded = false;
+    // Designs handed to the photo gallery, counted when the game said they were saved.
+    int exported = 0;
 
 private:
     std::mt19937_64 rng;

@@ -12,6 +12,7 @@ struct BotSummary {
     int money = 0;                     // the stored money at the end
     int stars3 = 0;                    // customers of this run graded three stars
     int stars2 = 0;                    // ... and two
+    int exported = 0;                  // designs this run saved to the photo gallery
     std::vector<std::string> screens;  // screens and stations seen, in the order first seen
     int errors = 0;                    // error lines logged
 

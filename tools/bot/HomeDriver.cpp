@@ -34,7 +34,13 @@ Engine::Button* HomeDriver::Choice(BotContext* context) {
         if (decline && thanks) return thanks;
         return vip ? vip : thanks;
     }
-    return ButtonAt("StartButton");
+    Engine::Button* start = ButtonAt("StartButton");
+    const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
+    if (start && store && store->GetGameDay() != nailShopVisitedOn)
+        if (Engine::Button* shop = ButtonAt("Buttons/NailShopButton")) return shop;
+    if (start && !settingsSeen)
+        if (Engine::Button* settings = ButtonAt("TopBar/SettingsButton")) return settings;
+    return start;
 }
 
 bool HomeDriver::Wants() { return Choice(nullptr) != nullptr; }
@@ -50,6 +56,10 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     lookedAt = nullptr;
     const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
     if (!at) return std::nullopt;
+    if (button->gameObject()->name() == "SettingsButton") settingsSeen = true;
+    if (button->gameObject()->name() == "NailShopButton")
+        if (const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance())
+            nailShopVisitedOn = store->GetGameDay();
     return Gesture().Tap(*at).Wait(context.Pause());
 }
 

@@ -12,7 +12,8 @@ class GameObject;
 namespace Bot {
 
 // The parlour: the customer is let in with Start; a VIP is served (VIP button) or, now and then,
-// thanked and let go.
+// thanked and let go. Once a day, before the day's first customer comes in, a look into the nail
+// shop and the collection; once a run, a look at the settings.
 class HomeDriver : public BotDriver {
 public:
     // Chance that a VIP is turned away.
@@ -26,6 +27,8 @@ private:
     Engine::Button* Choice(BotContext* context);
 
     std::string decidedFor;  // the customer the VIP decision was drawn for
+    int nailShopVisitedOn = -1;  // the stored day of the last look into the nail shop
+    bool settingsSeen = false;
     bool decline = false;
     Engine::Ref<Engine::GameObject> lookedAt;
 };
