@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,36 @@ public:
         ok = Open();
     }
 
+    // Each design a thumbnail and a photograph as the finished hand leaves them: one of the four
+    // hands on the result background (the hands take turns, so neighbours differ).
     static void SaveDesigns(int designs) {
+        const std::string assets = std::string(PINAVELI_CONTENT_DIR) + "/StreamingAssets/";
+        const std::optional<Engine::Image> background = Engine::Image::Load(assets + "ResultHand/BG/Normal.jpg");
+        std::vector<Engine::Image> pictures;
+        for (int hand = 1; hand <= 4; ++hand) {
+            Engine::Image picture = background ? background->Resized(216, 384) : Engine::Image(216, 384, {250, 220, 235, 255});
+            if (const auto figure = Engine::Image::Load(assets + "Hand/" + std::to_string(hand) + "/Normal.png"))
+                Over(picture, figure->Resized(216, 340), 44);
+            pictures.push_back(std::move(picture));
+        }
         for (int id = 1; id <= designs; ++id) {
-            const Engine::Rgba8 colour{static_cast<std::uint8_t>(40 + id % 200), 90, static_cast<std::uint8_t>(200 - id % 150), 255};
-            Engine::Image(216, 384, colour).SaveJpg(GameController::GetThumbnailPath(id), 80);
-            Engine::Image(108, 192, colour).SaveJpg(GameController::GetScreenshotPath(id), 80);
+            const Engine::Image& picture = pictures[static_cast<std::size_t>(id % 4)];
+            picture.SaveJpg(GameController::GetThumbnailPath(id), 80);
+            picture.Resized(108, 192).SaveJpg(GameController::GetScreenshotPath(id), 80);
         }
         DataCore::DataBaseManager::Instance()->SetAmountSavedImage(designs);
+    }
+
+    // `top` drawn over `under` from row `y` down, by its alpha.
+    static void Over(Engine::Image& under, const Engine::Image& top, int y) {
+        for (int row = 0; row < top.height(); ++row)
+            for (int x = 0; x < top.width(); ++x) {
+                const Engine::Rgba8 a = top.GetPixel(x, row), b = under.GetPixel(x, y + row);
+                auto mix = [&](std::uint8_t p, std::uint8_t q) {
+                    return static_cast<std::uint8_t>((p * a.a + q * (255 - a.a)) / 255);
+                };
+                under.SetPixel(x, y + row, {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), 255});
+            }
     }
 
     bool Open() {
