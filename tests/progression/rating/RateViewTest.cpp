@@ -62,6 +62,10 @@ TEST_P(RatingStars, LightUpToTheTappedStarAndOnlyFiveOpenTheStore) {
     RatingPrompt prompt;
     ASSERT_TRUE(prompt.ok);
     EXPECT_EQ(prompt.Lit(), std::vector<bool>(5, false)) << "no star lit on opening";
+    // The desktop shows the layout of the Android build.
+    EXPECT_TRUE(Prompt()->_isAndroid);
+    EXPECT_TRUE(Prompt()->_androidLayout->activeSelf());
+    EXPECT_FALSE(Prompt()->_iosLayout->activeSelf());
     EXPECT_EQ(DataCore::DataBaseManager::Instance()->GetRateViewStatus(), 1) << "shown counts at once";
     ASSERT_EQ(Prompt()->starBtns.size(), 5u);
 
