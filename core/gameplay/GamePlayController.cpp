@@ -25,6 +25,11 @@
 
 namespace GamePlay {
 
+GamePlayController* GamePlayController::Current() {
+    GameController* game = GameController::Instance();
+    return game ? game->gamePlayController.Get() : nullptr;
+}
+
 namespace {
 CoreUI::GameScreenUIController* GameScreen() {
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
@@ -350,7 +355,8 @@ void GamePlayController::GameplayCompleted() {
         if (Engine::GameObject* handObject = controller->hand.Get()) handObject->SetActive(false);
         if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
             mediation->ShowInterstitials(false, nullptr);
-        if (HandResultStage* result = controller->handResult.Get()) result->Init();
+        if (HandResultStage* result = controller->handResult.Get())
+            result->Init();
         else if (!CoreUI::SpawnBindings::IsBound(CoreUI::SpawnSlot::GradingScreenUI))
             if (CoreUI::UIManager* manager = CoreUI::UIManager::Instance()) manager->SpawnHomeScreenUI();
     };

@@ -4,17 +4,12 @@
 
 #include "core/ui/AddressablesManager.h"
 #include "core/ui/BasePopupController.h"
-#include "core/ui/ListItem.h"
-#include "core/ui/ListPopup.h"
 #include "core/ui/LoadingScreenBase.h"
 #include "core/ui/SpawnSlot.h"
 #include "core/ui/TransitionUI.h"
 #include "core/ui/UIManager.h"
 #include "engine/template/ComponentRegistry.h"
-#include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 
@@ -39,21 +34,6 @@ void RegisterCoreUIComponents() {
             manager.templates[index] = std::move(path);
         });
     }
-
-    // The bases every list popup and list item inherits; each registers under its own name with
-    // the field names its template uses.
-    ComponentRegistry::Register<ListItem>("ListItem")
-        .Field("myBtn", &ListItem::myBtn)
-        .Field("icon", &ListItem::icon)
-        .Field("bg", &ListItem::bg)
-        .Field("adsGO", &ListItem::adsGO)
-        .Field("adsTxt", &ListItem::adsTxt)
-        .Field("loading", &ListItem::loading);
-    ComponentRegistry::Register<ListPopup>("ListPopup")
-        .Field("layoutRect", &ListPopup::layoutRect)
-        .Field("scroll", &ListPopup::scroll)
-        .Field("doneBtn", &ListPopup::doneBtn)
-        .Field("closeBtn", &ListPopup::closeBtn);
 
     ComponentRegistry::Register<TransitionUI>("TransitionUI").Field("myImg", &TransitionUI::myImg);
 

@@ -39,6 +39,8 @@ public:
     // Bumped at every fill, so an answer (an icon, an advertisement) meant for what the slot showed
     // before is dropped.
     int generation() const { return fillCount; }
+    // A tap asked for an advertisement that has not answered yet.
+    bool waitingForAdvertisement() const { return waitingForAd; }
 
     // The icon from either store; it shows (and the spinner goes) once the picture is there, never
     // as an empty white square.

@@ -67,6 +67,8 @@ ListView ListPopup::View() const {
     view.scroll = scroll.Get();
     if (!gameObject()->activeInHierarchy()) return view;
     view.items = list.View();
+    for (const auto& item : list.items)
+        if (const ListItem* shown = item.Get(); shown && shown->waitingForAdvertisement()) view.waiting = true;
     const auto shownButton = [](const Engine::Button* button) {
         return button && button->gameObject()->activeInHierarchy() ? button : nullptr;
     };

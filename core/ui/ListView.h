@@ -30,6 +30,8 @@ struct ListView {
     const Engine::Button* close = nullptr;
     // The tab shown, for lists with tabs (0 for the first or only one).
     int tab = 0;
+    // A rewarded advertisement asked for by a tap has not answered yet; taps wait for it.
+    bool waiting = false;
 
     const ListItemView* Find(int id) const {
         for (const ListItemView& item : items)

@@ -1,5 +1,6 @@
 #include "progression/nailshop/NailShopComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/fx/RecyclingList.h"
 #include "engine/object/GameObject.h"
@@ -34,9 +35,7 @@ void RegisterNailShopComponents() {
         .Field("collectionScrollBar", &Shop::collectionScrollBar)
         .Field("notiTxt", &Shop::notiTxt)
         .Field("nailItemTemplate", &Shop::nailItemTemplate);
-    ComponentRegistry::Register<NailShopItem>("NailShopItem")
-        .Inherit("ListItem")
-        .Field("unlockTxt", &NailShopItem::SetUnlockText);
+    RegisterListItem<NailShopItem>("NailShopItem").Field("unlockTxt", &NailShopItem::SetUnlockText);
     ComponentRegistry::Register<CollectionScroller>("CollectionScroller")
         .Field("scroller", &CollectionScroller::scroller)
         .Field("rowTemplate", &CollectionScroller::rowTemplate)

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Config.h"
 #include "core/ui/ItemList.h"
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
@@ -27,8 +28,8 @@ public:
     static constexpr int COLLECTION_TAB = 1;
     static constexpr int SHAPE_TAB = 2;
     static constexpr int POWDER_TAB = 3;
-    static constexpr int SHAPE_COUNT = 7;    // CONFIG's nail shapes
-    static constexpr int POWDER_COUNT = 13;  // CONFIG's normal powder colours
+    static constexpr int SHAPE_COUNT = CONFIG::AMOUNT_NAIL;
+    static constexpr int POWDER_COUNT = CONFIG::AMOUNT_NORMAL_POWDER_COLOR;
     static constexpr float OTHER_TAB_ALPHA = 0.4f;
     static constexpr float BACK_TRANSITION_SECONDS = 0.5f;
     static constexpr Engine::Vec2 NOTICE_START{0, -520};

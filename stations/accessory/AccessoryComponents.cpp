@@ -1,5 +1,6 @@
 #include "stations/accessory/AccessoryComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
@@ -21,11 +22,8 @@ void RegisterAccessoryComponents() {
         .Field("highlight", &AccessoriesController::highlight)
         .Field("icon", &AccessoriesController::icon)
         .Field("glistenVFX", &AccessoriesController::glistenVFX);
-    ComponentRegistry::Register<AccessoryItem>("AccessoryItem")
-        .Inherit("ListItem")
-        .Field("myIcon", &AccessoryItem::icon);
-    ComponentRegistry::Register<ChooseAccessoriesPopup>("ChooseAccessoriesPopup")
-        .Inherit("ListPopup")
+    CoreUI::RegisterListItem<AccessoryItem>("AccessoryItem").Field("myIcon", &AccessoryItem::icon);
+    CoreUI::RegisterListPopup<ChooseAccessoriesPopup>("ChooseAccessoriesPopup")
         .Field("myScroll", &ChooseAccessoriesPopup::scroll);
 }
 

@@ -13,11 +13,6 @@
 namespace GamePlay {
 
 namespace {
-GamePlayController* Sequencer() {
-    GameController* game = GameController::Instance();
-    return game ? game->gamePlayController.Get() : nullptr;
-}
-
 CoreUI::GameScreenUIController* Screen() {
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     return ui ? ui->gameScrUI.Get() : nullptr;
@@ -31,12 +26,13 @@ ChooseAccessoriesPopup::ChooseAccessoriesPopup() {
         item.LoadIconResource("Accessories/" + std::to_string(item.myId) + "/Icon");
     };
     list.def.chosen = [](const CoreUI::ListItem& item) {
-        const GamePlayController* sequencer = Sequencer();
+        const GamePlayController* sequencer = GamePlayController::Current();
         return sequencer && sequencer->accessoryData.id == item.myId;
     };
     // Accessories carry no advertisement lock of their own (the option may).
     list.def.choose = [](CoreUI::ListItem& item) {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->OnChoosingAccessoryItem(item.myId);
+        if (GamePlayController* sequencer = GamePlayController::Current())
+            sequencer->OnChoosingAccessoryItem(item.myId);
     };
     popup.shown = [] {
         const GameController* game = GameController::Instance();
@@ -49,7 +45,7 @@ ChooseAccessoriesPopup::ChooseAccessoriesPopup() {
     };
     popup.done = [] {
         if (CoreUI::GameScreenUIController* screen = Screen()) screen->HideRequestBubble();
-        if (GamePlayController* sequencer = Sequencer()) sequencer->OnConfirmAccessoryItem();
+        if (GamePlayController* sequencer = GamePlayController::Current()) sequencer->OnConfirmAccessoryItem();
     };
 }
 

@@ -10,13 +10,6 @@
 
 namespace GamePlay {
 
-namespace {
-GamePlayController* Sequencer() {
-    GameController* game = GameController::Instance();
-    return game ? game->gamePlayController.Get() : nullptr;
-}
-}  // namespace
-
 ChooseMarbleColorsPopup::ChooseMarbleColorsPopup() {
     list.def.itemTemplate = "UI/ChooseMarbleColorsPopup/MarbleColorItem";
     list.def.count = CONFIG::AMOUNT_MARBLE_COLOR;
@@ -37,14 +30,14 @@ ChooseMarbleColorsPopup::ChooseMarbleColorsPopup() {
     // A new ring: nothing tried on it yet.
     popup.shown = [this] { triedId = -1; };
     popup.done = [this] {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->OnChooseMarbleColor(tryColor);
+        if (GamePlayController* sequencer = GamePlayController::Current()) sequencer->OnChooseMarbleColor(tryColor);
     };
 }
 
 void ChooseMarbleColorsPopup::OnTryColor(Engine::Color color) {
     tryColor = color;
     ShowDoneButton();
-    if (GamePlayController* sequencer = Sequencer()) sequencer->OnTryMarbleColor(color);
+    if (GamePlayController* sequencer = GamePlayController::Current()) sequencer->OnTryMarbleColor(color);
 }
 
 }  // namespace GamePlay

@@ -12,13 +12,6 @@
 
 namespace GamePlay {
 
-namespace {
-GamePlayController* Sequencer() {
-    GameController* game = GameController::Instance();
-    return game ? game->gamePlayController.Get() : nullptr;
-}
-}  // namespace
-
 ChooseMarblePopup::ChooseMarblePopup() {
     list.def.itemTemplate = "UI/ChooseMarblePopup/MarbleItem";
     list.def.count = CONFIG::AMOUNT_MARBLE;
@@ -28,11 +21,11 @@ ChooseMarblePopup::ChooseMarblePopup() {
         if (pattern && !pattern->icon.empty()) item.LoadIconResource(pattern->icon);
     };
     list.def.chosen = [](const CoreUI::ListItem& item) {
-        const GamePlayController* sequencer = Sequencer();
+        const GamePlayController* sequencer = GamePlayController::Current();
         return sequencer && sequencer->marbleData.id == item.myId;
     };
     list.def.choose = [](CoreUI::ListItem& item) {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->OnChoosingMarbleItem(item.myId);
+        if (GamePlayController* sequencer = GamePlayController::Current()) sequencer->OnChoosingMarbleItem(item.myId);
     };
     popup.doneAfterChoose = false;
     popup.shown = [] {

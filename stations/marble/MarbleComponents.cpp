@@ -1,5 +1,6 @@
 #include "stations/marble/MarbleComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -38,13 +39,10 @@ void RegisterMarbleComponents() {
         .Field("glistenVFX", &MarbleController::glistenVFX);
     ComponentRegistry::Register<MarbleRim>("MarbleRim").Field("layer", &MarbleRim::layer);
     ComponentRegistry::Register<MarbleBorder>("MarbleBorder").Field("border", &MarbleBorder::border);
-    ComponentRegistry::Register<MarbleItem>("MarbleItem").Inherit("ListItem").Field("myIcon", &MarbleItem::icon);
-    ComponentRegistry::Register<MarbleColorItem>("MarbleColorItem").Inherit("ListItem");
-    ComponentRegistry::Register<ChooseMarblePopup>("ChooseMarblePopup")
-        .Inherit("ListPopup")
-        .Field("myScroll", &ChooseMarblePopup::scroll);
-    ComponentRegistry::Register<ChooseMarbleColorsPopup>("ChooseMarbleColorsPopup")
-        .Inherit("ListPopup")
+    CoreUI::RegisterListItem<MarbleItem>("MarbleItem").Field("myIcon", &MarbleItem::icon);
+    CoreUI::RegisterListItem<MarbleColorItem>("MarbleColorItem");
+    CoreUI::RegisterListPopup<ChooseMarblePopup>("ChooseMarblePopup").Field("myScroll", &ChooseMarblePopup::scroll);
+    CoreUI::RegisterListPopup<ChooseMarbleColorsPopup>("ChooseMarbleColorsPopup")
         .Field("colorScroll", &ChooseMarbleColorsPopup::scroll);
 }
 

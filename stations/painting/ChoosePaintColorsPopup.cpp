@@ -10,13 +10,6 @@
 
 namespace GamePlay {
 
-namespace {
-GamePlayController* Sequencer() {
-    GameController* game = GameController::Instance();
-    return game ? game->gamePlayController.Get() : nullptr;
-}
-}  // namespace
-
 ChoosePaintColorsPopup::ChoosePaintColorsPopup() {
     list.def.itemTemplate = "UI/ChoosePaintColorsPopup/PaintColorItem";
     // The painting palette is the stencils' one.
@@ -29,7 +22,7 @@ ChoosePaintColorsPopup::ChoosePaintColorsPopup() {
     list.def.chosen = [this](const CoreUI::ListItem& item) { return item.myId == chosenId; };
     // A colour asset that did not load leaves the marker as it was.
     list.def.choose = [this](CoreUI::ListItem& item) {
-        GamePlayController* sequencer = Sequencer();
+        GamePlayController* sequencer = GamePlayController::Current();
         if (auto colour = CoreUI::ColorListItem::DataOf(item); sequencer && colour) {
             chosenId = item.myId;
             sequencer->SetMarkerColorNailPainting(colour->color);
@@ -38,7 +31,7 @@ ChoosePaintColorsPopup::ChoosePaintColorsPopup() {
     popup.doneAfterChoose = false;
     popup.shown = [this] { chosenId = -1; };
     popup.done = [] {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->OnCompleteNailPainting();
+        if (GamePlayController* sequencer = GamePlayController::Current()) sequencer->OnCompleteNailPainting();
     };
 }
 

@@ -1,5 +1,6 @@
 #include "stations/painting/PaintingComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/fx/FreeDrawCanvas.h"
 #include "engine/gfx/SpriteMask.h"
@@ -28,9 +29,8 @@ void RegisterPaintingComponents() {
         .Field("brushTip", &NailPaintingController::brushTip)
         .Field("glistenVFX", &NailPaintingController::glistenVFX)
         .Field("drawable", &NailPaintingController::drawable);
-    ComponentRegistry::Register<PaintColorItem>("PaintColorItem").Inherit("ListItem");
-    ComponentRegistry::Register<ChoosePaintColorsPopup>("ChoosePaintColorsPopup")
-        .Inherit("ListPopup")
+    CoreUI::RegisterListItem<PaintColorItem>("PaintColorItem");
+    CoreUI::RegisterListPopup<ChoosePaintColorsPopup>("ChoosePaintColorsPopup")
         .Field("colorScroll", &ChoosePaintColorsPopup::scroll);
 }
 

@@ -11,13 +11,8 @@
 namespace GamePlay {
 
 namespace {
-GamePlayController* Sequencer() {
-    GameController* game = GameController::Instance();
-    return game ? game->gamePlayController.Get() : nullptr;
-}
-
 int OnlyColorNow() {
-    const GamePlayController* sequencer = Sequencer();
+    const GamePlayController* sequencer = GamePlayController::Current();
     return sequencer ? ChooseStencilColorsPopup::OnlyColorOf(sequencer->stencilData.id) : 0;
 }
 }  // namespace
@@ -45,13 +40,13 @@ ChooseStencilColorsPopup::ChooseStencilColorsPopup() {
                               "ColorIcons/StencilsAndPaint/" + std::to_string(item.myId) + "/Icon.png");
     };
     list.def.chosen = [](const CoreUI::ListItem& item) {
-        const GamePlayController* sequencer = Sequencer();
+        const GamePlayController* sequencer = GamePlayController::Current();
         const auto& chosen = sequencer ? sequencer->stencilData.colorSO : nullptr;
         return chosen && chosen->id == item.myId;
     };
     // A colour asset that did not load leaves the sheet as it was.
     list.def.choose = [](CoreUI::ListItem& item) {
-        GamePlayController* sequencer = Sequencer();
+        GamePlayController* sequencer = GamePlayController::Current();
         if (auto colour = CoreUI::ColorListItem::DataOf(item); sequencer && colour)
             sequencer->OnChoosingStencilColor(colour);
     };

@@ -16,11 +16,6 @@
 namespace GamePlay {
 
 namespace {
-GamePlayController* Sequencer() {
-    GameController* game = GameController::Instance();
-    return game ? game->gamePlayController.Get() : nullptr;
-}
-
 CoreUI::GameScreenUIController* Screen() {
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     return ui ? ui->gameScrUI.Get() : nullptr;
@@ -40,12 +35,12 @@ ChooseStencilsPopup::ChooseStencilsPopup() {
         item.SetLocked(!IsVipCustomer() && StencilController::IsSpecialStencil(item.myId));
     };
     list.def.chosen = [](const CoreUI::ListItem& item) {
-        const GamePlayController* sequencer = Sequencer();
+        const GamePlayController* sequencer = GamePlayController::Current();
         return sequencer && sequencer->stencilData.id == item.myId;
     };
     list.def.ignoreTapOnChosen = true;
     list.def.choose = [](CoreUI::ListItem& item) {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->OnChoosingStencilItem(item.myId);
+        if (GamePlayController* sequencer = GamePlayController::Current()) sequencer->OnChoosingStencilItem(item.myId);
     };
     // Without the advertisement service a locked stencil stays locked.
     list.def.showRewarded = [](std::function<void(bool)> answer) {
@@ -66,7 +61,7 @@ ChooseStencilsPopup::ChooseStencilsPopup() {
     };
     popup.done = [] {
         if (CoreUI::GameScreenUIController* screen = Screen()) screen->HideRequestBubble();
-        GamePlayController* sequencer = Sequencer();
+        GamePlayController* sequencer = GamePlayController::Current();
         if (sequencer && sequencer->stencilData.id <= 0) {
             sequencer->GameplayCompleted();
             return;

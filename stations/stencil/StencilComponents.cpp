@@ -1,5 +1,6 @@
 #include "stations/stencil/StencilComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
@@ -32,13 +33,11 @@ void RegisterStencilComponents() {
         .Field("brush", &StencilController::brush)
         .Field("canvasRect", &StencilController::canvasRect)
         .Field("glistenVFX", &StencilController::glistenVFX);
-    ComponentRegistry::Register<StencilItem>("StencilItem").Inherit("ListItem").Field("myIcon", &StencilItem::icon);
-    ComponentRegistry::Register<StencilColorItem>("StencilColorItem").Inherit("ListItem");
-    ComponentRegistry::Register<ChooseStencilsPopup>("ChooseStencilsPopup")
-        .Inherit("ListPopup")
+    CoreUI::RegisterListItem<StencilItem>("StencilItem").Field("myIcon", &StencilItem::icon);
+    CoreUI::RegisterListItem<StencilColorItem>("StencilColorItem");
+    CoreUI::RegisterListPopup<ChooseStencilsPopup>("ChooseStencilsPopup")
         .Field("myScroll", &ChooseStencilsPopup::scroll);
-    ComponentRegistry::Register<ChooseStencilColorsPopup>("ChooseStencilColorsPopup")
-        .Inherit("ListPopup")
+    CoreUI::RegisterListPopup<ChooseStencilColorsPopup>("ChooseStencilColorsPopup")
         .Field("colorScroll", &ChooseStencilColorsPopup::scroll);
 }
 

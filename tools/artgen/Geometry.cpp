@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/Catalogue.h"
+
 namespace Artgen::Geometry {
 
 namespace {
@@ -12,7 +14,8 @@ constexpr float BED_OF_WIDTH = 1.15f;
 constexpr float TIP_MARGIN = 0.10f;  // the nail bed stops a little short of the fingertip end
 constexpr int SAMPLES = 72;
 
-constexpr std::array<float, 7> EXTENSION = {0.34f, 0.42f, 0.58f, 0.64f, 0.88f, 0.74f, 0.38f};
+constexpr auto EXTENSION =
+    Artgen::Catalogue::Rows<float, Artgen::Catalogue::NAIL_SHAPES>({0.34f, 0.42f, 0.58f, 0.64f, 0.88f, 0.74f, 0.38f});
 constexpr float UNCUT_EXTENSION = 1.02f;
 constexpr float UNCUT_WIDEN = 1.06f;
 

@@ -16,8 +16,6 @@
 #include "stations/filing/NailFileController.h"
 #include "stations/polish/NailPolishController.h"
 #include "stations/popup/NailPolishPopup.h"
-#include "stations/popup/NailShapeUIItem.h"
-#include "stations/popup/PowderColorUIItem.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
 #include "stations/stencil/StencilController.h"
@@ -107,10 +105,10 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishFilingAndTheStencilToTh
     EXPECT_FLOAT_EQ(polish->cardB->progress(), 0);
 
     GamePlay::NailPolishPopup* popup = ui->nailPolishPop.Get();
-    popup->shapeItems[0]->myBtn->Press();
+    popup->shapeItems.items[0]->myBtn->Press();
     game.h().StepSeconds(0.5f);
     ASSERT_NE(BootedGame::Sequencer()->nailData.nailSO, nullptr);
-    popup->powderItems[0]->myBtn->Press();
+    popup->powderItems.items[0]->myBtn->Press();
     ASSERT_TRUE(game.h().StepUntil([polish] { return polish->IsRubbing(); }, 3 * 60))
         << "the colour's Done confirms it";
     EXPECT_NE(BootedGame::Sequencer()->nailData.colorSO, nullptr);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "NailShopGame.h"
+#include "core/data/Catalogue.h"
+#include "core/data/Config.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Button.h"
@@ -45,7 +47,7 @@ struct TabCase {
     const char* name;
     int tab;
     int count;
-    std::vector<int> unlockDays;  // of items 1..count, as the content authors them
+    std::vector<int> unlockDays;  // of items 1..count, as the catalogue gives them
     const char* iconFolder;
 };
 
@@ -105,15 +107,24 @@ TEST_P(NailShopTabs, AtDayZeroGreyWhatOpensLaterWithItsDay) {
     NailShopGame::Shoot(c.tab == NailShopScreenController::SHAPE_TAB ? "nail-shop-shapes" : "nail-shop-colours");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabs, NailShopTabs,
-    ::testing::Values(TabCase{"Shapes", NailShopScreenController::SHAPE_TAB, 7, {0, 1, 3, 6, 9, 12, 14}, "ShapeRequestIcons/"},
-                      TabCase{"Powders",
-                              NailShopScreenController::POWDER_TAB,
-                              13,
-                              {0, 0, 2, 4, 5, 7, 8, 10, 11, 12, 13, 13, 14},
-                              "ColorIcons/Powders/Normal/"}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<int> ShapeDays() {
+    std::vector<int> days;
+    for (const auto& shape : GamePlay::Catalogue::SHAPES) days.push_back(shape.dayUnlock);
+    return days;
+}
+std::vector<int> PowderDays() {
+    std::vector<int> days;
+    for (const auto& powder : GamePlay::Catalogue::NORMAL_POWDERS_ROWS) days.push_back(powder.dayUnlock);
+    return days;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, NailShopTabs,
+                         ::testing::Values(TabCase{"Shapes", NailShopScreenController::SHAPE_TAB, CONFIG::AMOUNT_NAIL,
+                                                   ShapeDays(), "ShapeRequestIcons/"},
+                                           TabCase{"Powders", NailShopScreenController::POWDER_TAB,
+                                                   CONFIG::AMOUNT_NORMAL_POWDER_COLOR, PowderDays(),
+                                                   "ColorIcons/Powders/Normal/"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A tab change in the middle of a cell's load, at every moment of it: the shape's icon, tint and day
 // never land on the colour the cell shows now.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/data/Config.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ListItem.h"
 #include "engine/gfx/Sprite.h"
@@ -99,7 +100,7 @@ TEST_F(AccessoryScenario, EachTryReplacesTheLastAndDoneWaitsForATry) {
     ASSERT_TRUE(ReachPopup());
     EXPECT_FALSE(Popup()->doneBtn->gameObject()->activeSelf());
     EXPECT_EQ(Station()->icon->sprite(), nullptr);
-    EXPECT_EQ(Popup()->View().items.size(), 17u);
+    EXPECT_EQ(Popup()->View().items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_ACCESSORIES));
 
     Try(2);
     game.h().StepSeconds(0.5f);
@@ -165,12 +166,14 @@ TEST(AccessoryRequest, OnlyAnAccessoryRequestInTheCatalogueShowsItsBubble) {
         bool shown;
     };
     const Case cases[] = {
-        {GamePlay::CustomerRequestType::Accessory, 4, true},  {GamePlay::CustomerRequestType::Accessory, 17, true},
-        {GamePlay::CustomerRequestType::Accessory, 0, false}, {GamePlay::CustomerRequestType::Accessory, 18, false},
+        {GamePlay::CustomerRequestType::Accessory, 4, true},
+        {GamePlay::CustomerRequestType::Accessory, CONFIG::AMOUNT_ACCESSORIES, true},
+        {GamePlay::CustomerRequestType::Accessory, 0, false},
+        {GamePlay::CustomerRequestType::Accessory, CONFIG::AMOUNT_ACCESSORIES + 1, false},
         {GamePlay::CustomerRequestType::Stencil, 4, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.id);
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.id);
         DecorationGame fresh;
         ASSERT_TRUE(OpenPopup(fresh, 1, {c.type, c.id}));
         fresh.h().StepSeconds(0.5f);

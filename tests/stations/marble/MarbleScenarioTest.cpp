@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/data/Config.h"
 #include "core/data/ColorDataSO.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/data/DataAssets.h"
@@ -238,8 +239,10 @@ TEST(MarbleRequest, OnlyAMarbleRequestInTheCatalogueShowsItsBubble) {
         bool shown;
     };
     const Case cases[] = {
-        {GamePlay::CustomerRequestType::Marble, 1, true},     {GamePlay::CustomerRequestType::Marble, 10, true},
-        {GamePlay::CustomerRequestType::Marble, 0, false},    {GamePlay::CustomerRequestType::Marble, 11, false},
+        {GamePlay::CustomerRequestType::Marble, 1, true},
+        {GamePlay::CustomerRequestType::Marble, CONFIG::AMOUNT_MARBLE, true},
+        {GamePlay::CustomerRequestType::Marble, 0, false},
+        {GamePlay::CustomerRequestType::Marble, CONFIG::AMOUNT_MARBLE + 1, false},
         {GamePlay::CustomerRequestType::Accessory, 3, false},
     };
     for (const Case& c : cases) {

@@ -87,33 +87,34 @@ protected:
 
     // Every shown item has its data and its icon.
     bool Loaded() const {
-        auto done = [](auto* item) {
-            return !item->gameObject()->activeSelf() || (item->myData && item->icon->gameObject()->activeSelf());
+        // Ready: its data asset is in.
+        auto done = [](const CoreUI::ListItem* item) {
+            return !item->gameObject()->activeSelf() || (item->ready() && item->icon->gameObject()->activeSelf());
         };
-        for (auto& item : popup->shapeItems)
+        for (auto& item : popup->shapeItems.items)
             if (item->gameObject()->activeInHierarchy() && !done(item.Get())) return false;
-        for (auto& item : popup->powderItems)
+        for (auto& item : popup->powderItems.items)
             if (item->gameObject()->activeInHierarchy() && !done(item.Get())) return false;
         return true;
     }
 
     std::set<int> LockedShapes() const {
         std::set<int> locked;
-        for (std::size_t i = 0; i < popup->shapeItems.size(); ++i)
-            if (popup->shapeItems[i]->IsLocked()) locked.insert(static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < popup->shapeItems.items.size(); ++i)
+            if (popup->shapeItems.items[i]->locked()) locked.insert(static_cast<int>(i) + 1);
         return locked;
     }
 
     std::set<int> LockedPowders() const {
         std::set<int> locked;
-        for (std::size_t i = 0; i < popup->powderItems.size(); ++i)
-            if (popup->powderItems[i]->gameObject()->activeSelf() && popup->powderItems[i]->IsLocked())
+        for (std::size_t i = 0; i < popup->powderItems.items.size(); ++i)
+            if (popup->powderItems.items[i]->gameObject()->activeSelf() && popup->powderItems.items[i]->locked())
                 locked.insert(static_cast<int>(i) + 1);
         return locked;
     }
 
     void OpenColourPage() {
-        popup->shapeItems[0]->myBtn->Press();
+        popup->shapeItems.items[0]->myBtn->Press();
         ASSERT_TRUE(world->harness.StepUntil([&] { return Loaded(); }));
         world->harness.StepSeconds(0.6f);
     }
@@ -134,7 +135,7 @@ constexpr int VIP_CUSTOMER = 10;
 TEST_F(PolishPopup, OnDayOneLaterShapesAndNormalPowdersAreLockedWithTheirDay) {
     Start(1, PLAIN_CUSTOMER);
     EXPECT_EQ(LockedShapes(), (std::set<int>{3, 4, 5, 6, 7}));
-    EXPECT_EQ(popup->shapeItems[2]->adsTxt->text(), "Unlock On\nDay 3");
+    EXPECT_EQ(popup->shapeItems.items[2]->adsTxt->text(), "Unlock On\nDay 3");
     world->CaptureIfAsked("polish-shape-popup");
 
     OpenColourPage();
@@ -177,7 +178,7 @@ TEST_P(LockedShape, OpensOnlyWhenTheRewardedAdvertisementRewards) {
     settings.ads.autoFinish = GetParam().finish;
     settings.ads.fillRewarded = GetParam().fill;
     Start(1, PLAIN_CUSTOMER, settings);
-    GamePlay::NailShapeUIItem* shape = popup->shapeItems[3].Get();
+    auto* shape = dynamic_cast<GamePlay::NailShapeUIItem*>(popup->shapeItems.items[3].Get());
     ASSERT_TRUE(shape->IsLocked());
     shape->myBtn->Press();
     shape->myBtn->Press();  // a second tap while the first is on its way asks for nothing more
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, LockedShape,
 TEST_F(PolishPopup, ChoosingAColourConfirmsItOnceAndTheSameColourAgainDoesNothing) {
     Start(20, PLAIN_CUSTOMER);
     OpenColourPage();
-    popup->powderItems[4]->myBtn->Press();
+    popup->powderItems.items[4]->myBtn->Press();
     world->harness.Step();
     EXPECT_EQ(world->sequencer->confirmations, 1);
     EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the popup closes as it confirms";
@@ -217,7 +218,7 @@ TEST_F(PolishPopup, ChoosingAColourConfirmsItOnceAndTheSameColourAgainDoesNothin
 
     popup->ShowPowderColor();
     ASSERT_TRUE(world->harness.StepUntil([&] { return Loaded(); }));
-    popup->powderItems[4]->myBtn->Press();
+    popup->powderItems.items[4]->myBtn->Press();
     world->harness.Step();
     EXPECT_EQ(world->sequencer->confirmations, 1);
 }

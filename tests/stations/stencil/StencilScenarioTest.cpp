@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/data/Config.h"
 #include "core/data/ColorDataSO.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/sound/SoundManager.h"
@@ -308,12 +309,14 @@ TEST(StencilRequest, OnlyAStencilRequestInTheCatalogueShowsItsBubble) {
         bool shown;
     };
     const Case cases[] = {
-        {GamePlay::CustomerRequestType::Stencil, 1, true},    {GamePlay::CustomerRequestType::Stencil, 25, true},
-        {GamePlay::CustomerRequestType::Stencil, 0, false},   {GamePlay::CustomerRequestType::Stencil, 26, false},
+        {GamePlay::CustomerRequestType::Stencil, 1, true},
+        {GamePlay::CustomerRequestType::Stencil, CONFIG::AMOUNT_STENCILS, true},
+        {GamePlay::CustomerRequestType::Stencil, 0, false},
+        {GamePlay::CustomerRequestType::Stencil, CONFIG::AMOUNT_STENCILS + 1, false},
         {GamePlay::CustomerRequestType::Accessory, 4, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.id);
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.id);
         DecorationGame fresh;
         ASSERT_TRUE(OpenStencilPopup(fresh, true, {c.type, c.id}));
         EXPECT_EQ(BootedGame::UI()->gameScrUI->specialRequest->gameObject()->activeSelf(), c.shown);
