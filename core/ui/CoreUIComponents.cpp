@@ -4,6 +4,7 @@
 
 #include "core/ui/AddressablesManager.h"
 #include "core/ui/BasePopupController.h"
+#include "core/ui/ListComponents.h"
 #include "core/ui/LoadingScreenBase.h"
 #include "core/ui/SpawnSlot.h"
 #include "core/ui/TransitionUI.h"
@@ -34,6 +35,11 @@ void RegisterCoreUIComponents() {
             manager.templates[index] = std::move(path);
         });
     }
+
+    // The bases under their own names, for a type that inherits them by name; the list types of the
+    // game register through RegisterListItem / RegisterListPopup, which need no order.
+    RegisterListItem<ListItem>("ListItem");
+    RegisterListPopup<ListPopup>("ListPopup");
 
     ComponentRegistry::Register<TransitionUI>("TransitionUI").Field("myImg", &TransitionUI::myImg);
 

@@ -26,7 +26,7 @@ bool ParseInteger(const std::string& text, T& out) {
 const char* UsageText() {
     return "usage: pinaveli [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--quit-after SECONDS]\n"
            "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR] [--stats FILE]\n"
-           "                [--draw-trace DIR] [--record FILE] [--replay FILE]";
+           "                [--draw-trace DIR] [--record FILE] [--replay FILE] [--start-at NAME]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -72,6 +72,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             double seconds = 0;
             if (!value(v) || !ParseDouble(v, seconds) || seconds < 0) return fail("--quit-after needs seconds >= 0");
             out.quitAfterSeconds = seconds;
+        } else if (flag == "--start-at") {
+            if (!value(out.startAt)) return fail("--start-at needs the name of a screen, popup or station");
         } else if (flag == "--autoplay") {
             int days = 0;
             if (!value(v) || !ParseInteger(v, days) || days < 0) return fail("--autoplay needs a number of days >= 0");
@@ -84,6 +86,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
     // recording of the replay over its own file) would make it another run.
     if (!out.replayPath.empty() && out.autoplayDays >= 0) return fail("--replay and --autoplay cannot be combined");
     if (!out.replayPath.empty() && !out.recordPath.empty()) return fail("--replay and --record cannot be combined");
+    // Reaching the start point is the autoplayer's play, which a replay or a day's play would mix with.
+    if (!out.startAt.empty() && !out.replayPath.empty()) return fail("--start-at and --replay cannot be combined");
+    if (!out.startAt.empty() && out.autoplayDays >= 0) return fail("--start-at and --autoplay cannot be combined");
     if (!out.screenshotDir.empty() && out.autoplayDays < 0) return fail("--screenshot-dir needs --autoplay");
     return result;
 }

@@ -6,18 +6,10 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/ListItem.h"
-#include "core/ui/UIManager.h"
-#include "screens/hud/GameScreenUIController.h"
 
 namespace GamePlay {
-
-namespace {
-CoreUI::GameScreenUIController* Screen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
-}  // namespace
 
 ChooseAccessoriesPopup::ChooseAccessoriesPopup() {
     list.def.itemTemplate = "UI/ChooseAccessoriesPopup/AccessoryItem";
@@ -36,7 +28,7 @@ ChooseAccessoriesPopup::ChooseAccessoriesPopup() {
     };
     popup.shown = [] {
         const GameController* game = GameController::Instance();
-        CoreUI::GameScreenUIController* screen = Screen();
+        CoreUI::GameScreenHud* screen = CoreUI::GameScreenHud::Current();
         if (!game || !screen) return;
         const CustomerRequestData& request = game->customerData.request;
         if (request.type == CustomerRequestType::Accessory && request.id >= 1 &&
@@ -44,7 +36,7 @@ ChooseAccessoriesPopup::ChooseAccessoriesPopup() {
             screen->ShowAccessoryRequest(request.id);
     };
     popup.done = [] {
-        if (CoreUI::GameScreenUIController* screen = Screen()) screen->HideRequestBubble();
+        if (CoreUI::GameScreenHud* screen = CoreUI::GameScreenHud::Current()) screen->HideRequestBubble();
         if (GamePlayController* sequencer = GamePlayController::Current()) sequencer->OnConfirmAccessoryItem();
     };
 }

@@ -6,9 +6,8 @@
 #include "core/data/MarbleDataSO.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/ListItem.h"
-#include "core/ui/UIManager.h"
-#include "screens/hud/GameScreenUIController.h"
 
 namespace GamePlay {
 
@@ -30,8 +29,7 @@ ChooseMarblePopup::ChooseMarblePopup() {
     popup.doneAfterChoose = false;
     popup.shown = [] {
         const GameController* game = GameController::Instance();
-        CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-        CoreUI::GameScreenUIController* screen = ui ? ui->gameScrUI.Get() : nullptr;
+        CoreUI::GameScreenHud* screen = CoreUI::GameScreenHud::Current();
         if (!game || !screen) return;
         const CustomerRequestData& request = game->customerData.request;
         if (request.type == CustomerRequestType::Marble && request.id >= 1 && request.id <= CONFIG::AMOUNT_MARBLE)

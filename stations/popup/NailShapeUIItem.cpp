@@ -5,11 +5,11 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
 #include "core/game/GameController.h"
+#include "core/gameplay/NailPolishSequencer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "stations/polish/NailPolishSequencer.h"
 #include "stations/polish/PolishScreenHooks.h"
 #include "stations/popup/NailPolishPopup.h"
 

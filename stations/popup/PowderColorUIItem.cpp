@@ -2,11 +2,11 @@
 
 #include "core/data/ColorDataSO.h"
 #include "core/data/DataAssets.h"
+#include "core/gameplay/NailPolishSequencer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "stations/polish/NailPolishSequencer.h"
 #include "stations/popup/NailPolishPopup.h"
 
 namespace GamePlay {

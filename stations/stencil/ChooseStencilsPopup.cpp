@@ -7,19 +7,15 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/ListItem.h"
 #include "core/ui/UIManager.h"
-#include "screens/hud/GameScreenUIController.h"
 #include "sdk/MediationManager.h"
 #include "stations/stencil/StencilController.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* Screen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
 
 bool IsVipCustomer() {
     const GameController* game = GameController::Instance();
@@ -53,14 +49,14 @@ ChooseStencilsPopup::ChooseStencilsPopup() {
     popup.doneAtShow = true;
     popup.shown = [] {
         const GameController* game = GameController::Instance();
-        CoreUI::GameScreenUIController* screen = Screen();
+        CoreUI::GameScreenHud* screen = CoreUI::GameScreenHud::Current();
         if (!game || !screen) return;
         const CustomerRequestData& request = game->customerData.request;
         if (request.type == CustomerRequestType::Stencil && request.id >= 1 && request.id <= CONFIG::AMOUNT_STENCILS)
             screen->ShowStencilRequest(request.id);
     };
     popup.done = [] {
-        if (CoreUI::GameScreenUIController* screen = Screen()) screen->HideRequestBubble();
+        if (CoreUI::GameScreenHud* screen = CoreUI::GameScreenHud::Current()) screen->HideRequestBubble();
         GamePlayController* sequencer = GamePlayController::Current();
         if (sequencer && sequencer->stencilData.id <= 0) {
             sequencer->GameplayCompleted();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,8 @@ TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
 }
 
 TEST(Boot, HoldsThePicturesOfWhatIsShownOnly) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_boot_pictures_test";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("pinaveli_boot_pictures_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     Testing::LogCapture log;
     Pinaveli::GameBoot boot;

@@ -19,6 +19,9 @@ public:
     // Chance that a VIP is turned away.
     static constexpr double DECLINE_VIP = 0.25;
 
+    // `openSettings`: the settings button is pressed first, once, before any customer.
+    explicit HomeDriver(bool openSettings = false) : settingsWanted(openSettings) {}
+
     const char* name() const override { return "HomeScreen"; }
     bool Wants() override;
     std::optional<Gesture> Plan(BotContext& context) override;
@@ -30,6 +33,7 @@ private:
     int nailShopVisitedOn = -1;  // the stored day of the last look into the nail shop
     bool settingsSeen = false;
     bool decline = false;
+    bool settingsWanted = false;
     Engine::Ref<Engine::GameObject> lookedAt;
 };
 

@@ -1,21 +1,24 @@
 #include "tools/bot/StencilDriver.h"
 
+#include <optional>
+
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilController.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
 #include "tools/bot/SceneView.h"
 
 namespace Bot {
 namespace {
-GamePlay::StencilController* Station() {
+// The station's published view, while it is shown.
+std::optional<GamePlay::StationView> Station() {
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    auto* station = sequencer ? dynamic_cast<GamePlay::StencilController*>(sequencer->stencil.Get()) : nullptr;
-    return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
+    const GamePlay::StencilStation* station = sequencer ? sequencer->stencil.Get() : nullptr;
+    if (!station || !station->gameObject()->activeInHierarchy()) return std::nullopt;
+    return station->View();
 }
 
 GamePlay::ChooseStencilsPopup* StencilList() { return GameReading::ShownPopup(&CoreUI::UIManager::chooseStencilsPop); }
@@ -32,13 +35,12 @@ constexpr int COLOUR_RETRY_FRAMES = 3 * 60;
 }  // namespace
 
 bool StencilDriver::Wants() {
-    const GamePlay::StencilController* station = Station();
-    return station && !station->peeled() &&
-           (StencilList() || ColourList() || station->isGuiding || station->isHandling || station->isRemoving);
+    const std::optional<GamePlay::StationView> station = Station();
+    return station && !station->done && (StencilList() || ColourList() || station->underWay);
 }
 
 std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
-    GamePlay::StencilController* station = Station();
+    const std::optional<GamePlay::StationView> station = Station();
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
     if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
     if (const GamePlay::ChooseStencilsPopup* list = StencilList()) {
@@ -69,7 +71,7 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
         }
         return g;
     }
-    if (!station->isGuiding && !station->isRemoving) return std::nullopt;
+    if (!station->wantsPress) return std::nullopt;
     // Held while the brush strokes or the sheet peels; lifted when the station wants a new press.
     Gesture g;
     g.Press(
@@ -77,8 +79,8 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
         .Wait(3)
         .WaitUntil(
             [] {
-                const GamePlay::StencilController* s = Station();
-                return !s || s->peeled() || (!s->isHandling && !s->isRemoving);
+                const std::optional<GamePlay::StationView> s = Station();
+                return !s || s->done || !s->wantsHold;
             },
             MAX_HOLD_FRAMES)
         .Release()
@@ -87,10 +89,9 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
 }
 
 double StencilDriver::Progress() {
-    const GamePlay::StencilController* station = Station();
+    const std::optional<GamePlay::StationView> station = Station();
     if (!station) return 0;
-    return (station->isGuiding ? 1 : 0) + (station->isHandling ? 2 : 0) + (station->isRemoving ? 4 : 0) +
-           (station->isPaintCompleted ? 8 : 0) + colourTaps * 16;
+    return station->progress + colourTaps * 16;
 }
 
 }  // namespace Bot

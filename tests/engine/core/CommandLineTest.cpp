@@ -24,6 +24,9 @@ TEST(CommandLine, AcceptsEveryFlag) {
     AppOptions replay;
     ASSERT_TRUE(ParseCommandLine({"--headless", "--replay", "run.jsonl"}, replay).ok);
     EXPECT_EQ(replay.replayPath, "run.jsonl");
+    AppOptions start;
+    ASSERT_TRUE(ParseCommandLine({"--headless", "--start-at", "Marble", "--capture", "marble.png"}, start).ok);
+    EXPECT_EQ(start.startAt, "Marble");
 }
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
@@ -47,6 +50,9 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--replay", "run.jsonl", "--autoplay", "1"},
         {"--replay", "run.jsonl", "--record", "again.jsonl"},
         {"--stats"},
+        {"--start-at"},
+        {"--start-at", "Marble", "--replay", "run.jsonl"},
+        {"--start-at", "Marble", "--autoplay", "1"},
     };
     for (const auto& args : bad) {
         AppOptions o;
