@@ -11,9 +11,11 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "progression/furniture/FurnitureComponents.h"
+#include "progression/tools/ToolComponents.h"
+#include "progression/wheel/WheelComponents.h"
 #include "progression/nailshop/NailShopComponents.h"
 #include "progression/rating/RatingComponents.h"
-#include "screens/home/HomeComponents.h"
 #include "screens/grading/GradingComponents.h"
 #include "screens/handresult/HandResultComponents.h"
 #include "screens/home/HomeComponents.h"
@@ -77,10 +79,13 @@ void BindGameSlots() {
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
     CoreUI::BindSettingsSlot();
+    CoreUI::BindFurnitureShopSlot();
     CoreUI::NoInternetPopupController::SetWifiOpener([] {
         if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
     });
     GamePlay::BindMarbleSlots();
+    CoreUI::BindToolSlots();
+    CoreUI::BindWheelSlots();
     CoreUI::BindNailShopSlot();
     BindRatingSlot();
 }
@@ -105,6 +110,9 @@ void RegisterGameComponents() {
     GamePlay::RegisterHandResultComponents();
     CoreUI::RegisterRewardComponents();
     CoreUI::RegisterGradingComponents();
+    CoreUI::RegisterFurnitureComponents();
+    CoreUI::RegisterToolComponents();
+    CoreUI::RegisterWheelComponents();
     CoreUI::RegisterNailShopComponents();
     RegisterRatingComponents();
     RegisterStartupComponents();

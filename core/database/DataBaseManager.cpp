@@ -75,11 +75,45 @@ void DataBaseManager::SetSoundStatus(int status) { WriteInt(CONFIG::KEY_SOUND, s
 int DataBaseManager::GetMusicStatus() const { return ReadInt(CONFIG::KEY_MUSIC, 1); }
 void DataBaseManager::SetMusicStatus(int status) { WriteInt(CONFIG::KEY_MUSIC, status); }
 
-int DataBaseManager::GetCurrentFormId() const { return ReadInt(CONFIG::KEY_CURRENT_FORM_ID, 1); }
+bool DataBaseManager::IsToolOwned(const char* unlockedPrefix, int id, int total) const {
+    if (id < 1 || id > total || id > static_cast<int>(toolDayUnlocks.size())) return false;
+    return toolDayUnlocks[static_cast<std::size_t>(id - 1)] <= 0 || ReadInt(PerId(unlockedPrefix, id), 0) == 1;
+}
+
+// A stored id past the catalogue, or of a tool never unlocked, would leave its station without a
+// tool to show; every player owns tool 1.
+int DataBaseManager::ReadEquippedTool(const char* key, const char* unlockedPrefix, int total) const {
+    const int id = ReadInt(key, 1);
+    if (IsToolOwned(unlockedPrefix, id, total)) return id;
+    if (std::find(warnedToolKeys.begin(), warnedToolKeys.end(), key) == warnedToolKeys.end()) {
+        warnedToolKeys.emplace_back(key);
+        Engine::Log::Warning(std::string("Key '") + key + "' holds " + std::to_string(id) +
+                             ", which is not an owned tool; tool 1 is used");
+    }
+    return 1;
+}
+
+bool DataBaseManager::IsFormOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, id, CONFIG::AMOUNT_FORM);
+}
+bool DataBaseManager::IsFileOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, id, CONFIG::AMOUNT_FILE);
+}
+bool DataBaseManager::IsDrillOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, id, CONFIG::AMOUNT_DRILL);
+}
+
+int DataBaseManager::GetCurrentFormId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_FORM_ID, CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, CONFIG::AMOUNT_FORM);
+}
 void DataBaseManager::SetCurrentFormId(int id) { WriteInt(CONFIG::KEY_CURRENT_FORM_ID, id); }
-int DataBaseManager::GetCurrentFileId() const { return ReadInt(CONFIG::KEY_CURRENT_FILE_ID, 1); }
+int DataBaseManager::GetCurrentFileId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_FILE_ID, CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, CONFIG::AMOUNT_FILE);
+}
 void DataBaseManager::SetCurrentFileId(int id) { WriteInt(CONFIG::KEY_CURRENT_FILE_ID, id); }
-int DataBaseManager::GetCurrentDrillId() const { return ReadInt(CONFIG::KEY_CURRENT_DRILL_ID, 1); }
+int DataBaseManager::GetCurrentDrillId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_DRILL_ID, CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, CONFIG::AMOUNT_DRILL);
+}
 void DataBaseManager::SetCurrentDrillId(int id) { WriteInt(CONFIG::KEY_CURRENT_DRILL_ID, id); }
 
 int DataBaseManager::GetGameDay() const { return ReadInt(CONFIG::KEY_GAME_DAY, 0); }
@@ -214,9 +248,63 @@ void DataBaseManager::SettlePendingPay() {
 }
 
 // Money never wraps round to a debt, however much a broken store or a long game adds up.
+void DataBaseManager::AddMoney(int amount) { SetMoney(AddCoins(GetMoney(), amount)); }
+
 int DataBaseManager::AddCoins(int money, int amount) {
     const long long sum = static_cast<long long>(money) + amount;
     return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+namespace {
+const char* FurnitureKey(CoreUI::FurnitureUpgradeType type) {
+    switch (type) {
+        case CoreUI::FurnitureUpgradeType::Wall: return CONFIG::KEY_FURNITURE_WALL_ID;
+        case CoreUI::FurnitureUpgradeType::Floor: return CONFIG::KEY_FURNITURE_FLOOR_ID;
+        case CoreUI::FurnitureUpgradeType::Interior: break;
+    }
+    return CONFIG::KEY_FURNITURE_INTERIOR_ID;
+}
+}  // namespace
+
+const std::array<int, 6>& DataBaseManager::FurnitureCosts(CoreUI::FurnitureUpgradeType type) const {
+    switch (type) {
+        case CoreUI::FurnitureUpgradeType::Wall: return wallCosts;
+        case CoreUI::FurnitureUpgradeType::Floor: return floorCosts;
+        case CoreUI::FurnitureUpgradeType::Interior: break;
+    }
+    return interiorCosts;
+}
+
+int DataBaseManager::GetFurnitureLevel(CoreUI::FurnitureUpgradeType type) const {
+    return ReadInt(FurnitureKey(type), 0);
+}
+
+int DataBaseManager::NextFurnitureCost(CoreUI::FurnitureUpgradeType type, int level) const {
+    if (level >= MaxFurnitureLevel()) return -1;
+    return FurnitureCosts(type)[static_cast<std::size_t>(std::max(level, 0) + 1)];
+}
+
+DataBaseManager::FurnitureUpgrade DataBaseManager::UpgradeFurniture(CoreUI::FurnitureUpgradeType type, int fromLevel,
+                                                                    FurniturePayment payment) {
+    FurnitureUpgrade result;
+    if (!HasStore(FurnitureKey(type))) return result;
+    result.level = GetFurnitureLevel(type);
+    result.money = GetMoney();
+    const int cost = NextFurnitureCost(type, result.level);
+    if (result.level != fromLevel || cost < 0) return result;
+    const bool byCoins = payment == FurniturePayment::Coins;
+    // An advertisement stands in for coins the player lacks; a level she can pay for is paid.
+    if (byCoins ? result.money < cost : result.money >= cost) return result;
+    result.paid = byCoins ? cost : 0;
+    const Engine::PreferenceStore::Write writes[] = {
+        {FurnitureKey(type), result.level + 1},
+        {CONFIG::KEY_MONEY, result.money - result.paid},
+    };
+    store->SetMany(writes);
+    result.done = true;
+    result.level += 1;
+    result.money -= result.paid;
+    return result;
 }
 
 int DataBaseManager::GetFurnitureWallId() const { return ReadInt(CONFIG::KEY_FURNITURE_WALL_ID, 0); }
