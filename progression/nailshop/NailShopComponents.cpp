@@ -1,6 +1,7 @@
 #include "progression/nailshop/NailShopComponents.h"
 
 #include "core/ui/ListComponents.h"
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/fx/RecyclingList.h"
 #include "engine/object/GameObject.h"
@@ -55,6 +56,7 @@ void RegisterNailShopComponents() {
 
 void BindNailShopSlot() {
     UIManager::BindScreen(SpawnSlot::NailShopScreen, &UIManager::nailShopScr, &NailShopScreenController::Init);
+    ScreenViews::PublishLive(SpawnSlot::NailShopScreen, &UIManager::nailShopScr);
 }
 
 }  // namespace CoreUI

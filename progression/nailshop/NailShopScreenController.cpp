@@ -12,7 +12,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "engine/fx/RecyclingList.h"
+#include "progression/nailshop/CollectionItem.h"
 #include "progression/nailshop/CollectionScroller.h"
+#include "progression/nailshop/DoubleCollectionItem.h"
 #include "progression/nailshop/NailShopItem.h"
 
 namespace CoreUI {
@@ -132,6 +135,41 @@ void NailShopScreenController::ShowNoti(const std::string& value) {
             if (Engine::Text* faded = text.Get()) faded->gameObject()->SetActive(false);
         });
     });
+}
+
+ScreenView NailShopScreenController::View() const {
+    ScreenView view;
+    view.name = "NailShopScreen";
+    view.phase = leaving ? "leaving" : idScroll == COLLECTION_TAB ? "collection" : idScroll == SHAPE_TAB ? "shapes" : "colours";
+    Engine::Button* save = nullptr;
+    int rows = 0;
+    const Engine::RecyclingList* list = collectionScroll ? collectionScroll->scroller : nullptr;
+    if (list && collectionScroll->gameObject()->activeInHierarchy()) {
+        rows = list->numberOfCells();
+        for (int index : list->VisibleIndices()) {
+            const Engine::GameObject* cell = list->CellView(index);
+            const auto* row = cell && cell->activeSelf() ? cell->GetComponent<DoubleCollectionItem>() : nullptr;
+            if (!row) continue;
+            for (const CollectionItem* item : {row->leftItem, row->rightItem})
+                if (!save && item && item->saveBtn && item->gameObject()->activeSelf()) save = item->saveBtn;
+        }
+    }
+    bool loaded = false;
+    for (const NailShopItem* cell : nailItems) {
+        if (!cell || !cell->gameObject()->activeInHierarchy()) continue;
+        loaded = cell->loaded();
+        if (!loaded) break;
+    }
+    const bool notice = notiTxt && notiTxt->gameObject()->activeInHierarchy();
+    view.buttons = {ButtonView::Of("CollectionTab", collecttionBtn), ButtonView::Of("ShapesTab", shapeBtn),
+                    ButtonView::Of("ColoursTab", powderBtn), ButtonView::Of("BackButton", backBtn),
+                    ButtonView::Of("SaveButton", save)};
+    view.figures = {{"tab", idScroll},
+                    {"rows", rows},
+                    {"gridLoaded", loaded ? 1 : 0},
+                    {"notice", notice ? 1 : 0},
+                    {"saved", notice && notiTxt->text() == CollectionItem::SAVED_NOTICE ? 1 : 0}};
+    return view;
 }
 
 }  // namespace CoreUI

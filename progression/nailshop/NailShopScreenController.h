@@ -4,6 +4,7 @@
 
 #include "core/data/Config.h"
 #include "core/ui/ItemList.h"
+#include "core/ui/ScreenView.h"
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 
@@ -64,6 +65,11 @@ public:
     void OnClickBack();
     // The grid's cells shown now, as a player sees them.
     std::vector<ListItemView> GridView() const { return grid.View(); }
+    // What the screen shows, for the autoplayer and tests: the tabs, Back and the save button of
+    // the newest design in sight; figures "tab", "rows" (the collection's), "gridLoaded" (every
+    // shown cell has its icon), "notice" (1 while a notice shows) and "saved" (1 while it says
+    // "Saved To Library").
+    ScreenView View() const;
 
 protected:
     void Awake() override;

@@ -102,3 +102,22 @@ void RateView::DirectStore() {
     // Whether the store page came up is the system's business; the prompt stays as it is.
     Engine::Url::Open(link);
 }
+
+CoreUI::ScreenView RateView::View() const {
+    CoreUI::ScreenView view;
+    view.name = "RateView";
+    view.phase = isScaling ? "zooming" : "open";
+    auto usable = [this](std::string name, Engine::Button* button) {
+        CoreUI::ButtonView shown = CoreUI::ButtonView::Of(std::move(name), button);
+        shown.usable = shown.usable && !isScaling;
+        return shown;
+    };
+    for (std::size_t i = 0; i < starBtns.size(); ++i)
+        view.buttons.push_back(usable("Star" + std::to_string(i + 1), starBtns[i]));
+    view.buttons.push_back(usable("CloseButton", closeBtn));
+    int lit = 0;
+    for (const Engine::GameObject* star : _stars)
+        if (star && star->activeSelf()) ++lit;
+    view.figures = {{"lit", lit}};
+    return view;
+}

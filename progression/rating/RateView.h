@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ui/BasePopupController.h"
+#include "core/ui/ScreenView.h"
 
 namespace Engine {
 class Button;
@@ -29,6 +30,9 @@ public:
     void UpdateStars(int curStarIndex);
     void SetInfoRateView();
     void DirectStore();
+    // For the autoplayer and tests: buttons "Star1".."Star5" and "CloseButton", usable once the
+    // zoom has ended; figure "lit", the stars lit.
+    CoreUI::ScreenView View() const;
 
     // The game's store identity, from the settings ("store": {"packageId", "pageUrl"}).
     static void SetStorePage(std::string packageId, std::string pageUrl);

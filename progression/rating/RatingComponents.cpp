@@ -1,5 +1,6 @@
 #include "progression/rating/RatingComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
@@ -18,4 +19,7 @@ void RegisterRatingComponents() {
         .Field("_iosLayout", &RateView::_iosLayout);
 }
 
-void BindRatingSlot() { CoreUI::UIManager::BindScreen(CoreUI::SpawnSlot::RateView, &CoreUI::UIManager::rateView, &RateView::Show); }
+void BindRatingSlot() {
+    CoreUI::UIManager::BindScreen(CoreUI::SpawnSlot::RateView, &CoreUI::UIManager::rateView, &RateView::Show);
+    CoreUI::ScreenViews::PublishLive(CoreUI::SpawnSlot::RateView, &CoreUI::UIManager::rateView);
+}

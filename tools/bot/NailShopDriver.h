@@ -2,14 +2,15 @@
 #include "engine/object/Object.h"
 #include "tools/bot/BotDriver.h"
 
-namespace CoreUI {
-class NailShopScreenController;
+namespace Engine {
+class GameObject;
 }
 
 namespace Bot {
 
-// The nail shop, as a player browses it: a look at the collection, a swipe or two through it, now
-// and then a design saved to the gallery, then the shapes and the colours, and back to the parlour.
+// The nail shop, through its view, as a player browses it: a look at the collection, a swipe or two
+// through it, now and then a design saved to the gallery, then the shapes and the colours, and back
+// to the parlour.
 class NailShopDriver : public BotDriver {
 public:
     static constexpr double EXPORT_A_DESIGN = 0.5;
@@ -22,9 +23,7 @@ public:
 private:
     enum class Step { Look, Swipe, Export, Shapes, Colours, Back, Done };
 
-    std::optional<Gesture> Swipe(const CoreUI::NailShopScreenController& shop, bool collection);
-
-    Engine::Ref<CoreUI::NailShopScreenController> visiting;
+    Engine::Ref<Engine::GameObject> visiting;  // the shop's back button: one per visit
     Step at = Step::Look;
     int swipesLeft = 0;
     double step = 0;

@@ -2,12 +2,15 @@
 #include "engine/object/Object.h"
 #include "tools/bot/BotDriver.h"
 
-class RateView;
+namespace Engine {
+class GameObject;
+}
 
 namespace Bot {
 
-// The rating prompt: a look, then a rating as players give them (mostly five stars, which leave the
-// prompt up and so are followed by its close button), now and then just the close button.
+// The rating prompt, through its view: a look, then a rating as players give them (mostly five
+// stars, which leave the prompt up and so are followed by its close button), now and then just the
+// close button.
 class RateViewDriver : public BotDriver {
 public:
     static constexpr double CLOSE_WITHOUT_RATING = 0.2;
@@ -18,7 +21,7 @@ public:
     std::optional<Gesture> Plan(BotContext& context) override;
 
 private:
-    Engine::Ref<RateView> lookedAt;
+    Engine::Ref<Engine::GameObject> lookedAt;  // the prompt's close button, once looked at
     bool rated = false;
 };
 

@@ -38,6 +38,8 @@ TEST_P(CollectionRows, HoldTwoDesignsEachNewestFirst) {
     shop.h().Step();
     EXPECT_EQ(NailShopGame::List()->numberOfCells(), static_cast<int>(GetParam().rows.size()));
     EXPECT_EQ(NailShopGame::Rows(), GetParam().rows);
+    const CoreUI::ButtonView* save = NailShopGame::Shop()->View().FindButton("SaveButton");
+    EXPECT_EQ(save && save->usable, GetParam().designs > 0) << "the newest design's save button";
     EXPECT_EQ(NailShopGame::Shop()->collectionScroll->emptyNotice->activeSelf(), GetParam().rows.empty());
     if (GetParam().designs == 5) NailShopGame::Shoot("nail-shop-collection");
 }
@@ -137,6 +139,7 @@ TEST_P(CollectionExport, SavesThePhotographAndSaysWhatHappened) {
         const Engine::Text* notice = NailShopGame::Shop()->notiTxt;
         EXPECT_TRUE(notice->gameObject()->activeSelf());
         EXPECT_EQ(notice->text(), GetParam().notice);
+        EXPECT_EQ(NailShopGame::Shop()->View().Figure("saved"), GetParam().folderRefused ? 0 : 1);
         EXPECT_TRUE(log.errors.empty()) << log.errors.front();
         if (GetParam().folderRefused) {
             ASSERT_EQ(log.warnings.size(), 1u);

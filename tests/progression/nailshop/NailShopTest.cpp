@@ -101,6 +101,14 @@ TEST_P(NailShopTabs, AtDayZeroGreyWhatOpensLaterWithItsDay) {
                         tab == c.tab ? 1.0f : NailShopScreenController::OTHER_TAB_ALPHA)
             << "tab " << tab;
 
+    // What the autoplayer reads of it.
+    const CoreUI::ScreenView view = Shop()->View();
+    EXPECT_EQ(view.Figure("tab"), c.tab);
+    EXPECT_EQ(view.Figure("gridLoaded"), 1);
+    EXPECT_EQ(view.Figure("rows"), 0) << "the collection is put away";
+    ASSERT_NE(view.FindButton("BackButton"), nullptr);
+    EXPECT_TRUE(view.FindButton("BackButton")->usable);
+
     // Pressing the open tab again changes nothing on it.
     TabButton(c.tab)->Press();
     EXPECT_TRUE(AllLoaded(c.count));

@@ -71,6 +71,7 @@ TEST_P(RatingStars, LightUpToTheTappedStarAndOnlyFiveOpenTheStore) {
 
     Prompt()->starBtns[static_cast<std::size_t>(c.star)]->Press();
     EXPECT_EQ(prompt.Lit(), c.lit);
+    EXPECT_EQ(Prompt()->View().Figure("lit"), c.star + 1);
     EXPECT_TRUE(CoreSound::SoundManager::Instance()->CheckPlayingSound("UI"));
     prompt.game.h().StepSeconds(0.5f);
     EXPECT_EQ(Open(), c.staysOpen);
