@@ -38,7 +38,8 @@ TEST_P(CollectionRows, HoldTwoDesignsEachNewestFirst) {
     shop.h().Step();
     EXPECT_EQ(NailShopGame::List()->numberOfCells(), static_cast<int>(GetParam().rows.size()));
     EXPECT_EQ(NailShopGame::Rows(), GetParam().rows);
-    const CoreUI::ButtonView* save = NailShopGame::Shop()->View().FindButton("SaveButton");
+    const CoreUI::ScreenView view = NailShopGame::Shop()->View();
+    const CoreUI::ButtonView* save = view.FindButton("SaveButton");
     EXPECT_EQ(save && save->usable, GetParam().designs > 0) << "the newest design's save button";
     EXPECT_EQ(NailShopGame::Shop()->collectionScroll->emptyNotice->activeSelf(), GetParam().rows.empty());
     if (GetParam().designs == 5) NailShopGame::Shoot("nail-shop-collection");
