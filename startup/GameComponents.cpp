@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/CoreUIComponents.h"
 #include "core/ui/UIManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +23,7 @@
 #include "screens/hud/HudComponents.h"
 #include "screens/rewards/RewardComponents.h"
 #include "screens/widgets/NoInternetPopupController.h"
+#include "screens/widgets/QuitQuestionController.h"
 #include "screens/widgets/WidgetComponents.h"
 #include "shared/fx/EffectComponents.h"
 #include "startup/LoadingScene.h"
@@ -88,6 +90,9 @@ void BindGameSlots() {
     CoreUI::BindWheelSlots();
     CoreUI::BindNailShopSlot();
     BindRatingSlot();
+    CoreUI::QuitQuestionController::SetQuitter([] {
+        if (Engine::Application* app = Engine::Application::Current()) app->RequestQuit();
+    });
 }
 
 void RegisterGameComponents() {

@@ -21,6 +21,7 @@ void RegisterCoreUIComponents() {
 
     ComponentRegistry::Register<UIManager>("UIManager")
         .Field("noadsGO", &UIManager::noadsGO)
+        .Field("quitQuestionGO", &UIManager::quitQuestionGO)
         .Field("loading", &UIManager::loading)
         .Field("transitionUI", &UIManager::transitionUI)
         .Field("guideTxt", &UIManager::guideTxt);

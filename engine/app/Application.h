@@ -51,6 +51,8 @@ public:
 
 private:
     void PumpEvents();
+    // Keeps the window's place and size in the data folder for the next start.
+    void RememberWindow();
     void ArmDrawTrace();
 
     AppOptions opts;

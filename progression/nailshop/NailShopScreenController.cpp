@@ -7,6 +7,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -57,6 +58,11 @@ void NailShopScreenController::Awake() {
 
 void NailShopScreenController::Init() {
     leaving = false;
+    // The back key leaves as the back button does.
+    Engine::Ref<Engine::Button> back(backBtn);
+    Engine::BackKey::Raise(gameObject(), [back] {
+        if (Engine::Button* button = back.Get(); button && button->gameObject()->activeInHierarchy()) button->Press();
+    });
     if (notiTxt) {
         Engine::Tween::Kill(notiTxt->gameObject());
         notiTxt->gameObject()->SetActive(false);

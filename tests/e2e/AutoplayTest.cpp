@@ -86,14 +86,15 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
     std::set<std::string> screens;
     for (const auto& name : summary["screens"]) screens.insert(name.get<std::string>());
     // The wheel after the first and the last customer of every day; the coins the summary says were
-    // won are those the game credited, and are in the money.
+    // won are those the game credited.
     int credited = 0;
     const std::string log = run.Errors();
     const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
     for (std::size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1))
         credited += std::atoi(log.c_str() + at + prefix.size());
+    // What was won is in the money through the sum above; the money itself can be below it once
+    // the shops have taken their share.
     EXPECT_EQ(summary["won"], credited);
-    EXPECT_GE(summary["money"].get<int>(), credited);
     for (const char* seen : {"HomeScreen", "GameScreen", "NailClean", "NailPolish", "NailPolishPopup", "NailFile",
                              "ChooseNailOptionPopup", "LuckyWheelScreen"})
         EXPECT_TRUE(screens.count(seen)) << seen << " in " << summary["screens"].dump();

@@ -153,6 +153,17 @@ FileStroke FileStrokeOf(int finger, int shape) {
     s.angleDeg = -n.angleDeg;
     s.beginPos = tip - n.across * 0.55f;
     s.endPos = tip + n.across * 0.55f;
+    // The board (3.8 units long, its picture 380 pixels) reaches well past the tip on either side; at
+    // the thumb it would leave the screen (5.4 units either side of the middle). It slides along its
+    // own length towards the hand, which keeps the tip under it and the whole board in view.
+    constexpr float FILE_HALF_LENGTH = 1.9f, SCREEN_HALF_WIDTH = 5.4f, MARGIN = 0.15f;
+    const float reach = std::fabs(n.across.x) * FILE_HALF_LENGTH + std::fabs(n.across.y) * 0.36f;
+    const float leftmost = std::min(s.beginPos.x, s.endPos.x) - reach;
+    if (leftmost < -SCREEN_HALF_WIDTH + MARGIN && n.across.x > 0.1f) {
+        const float slide = (-SCREEN_HALF_WIDTH + MARGIN - leftmost) / n.across.x;
+        s.beginPos = s.beginPos + n.across * slide;
+        s.endPos = s.endPos + n.across * slide;
+    }
     return s;
 }
 

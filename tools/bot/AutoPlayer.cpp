@@ -284,6 +284,8 @@ void AutoPlayer::PlayNext() {
         --restFrames;
         return;
     }
+    // The start point is up: it is left as it came, not played, while it settles.
+    if (startPointDue != 0) return;
     for (const auto& driver : drivers) {
         if (!driver->Wants()) continue;
         gesture = driver->Plan(context);

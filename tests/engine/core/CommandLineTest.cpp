@@ -50,6 +50,12 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--replay", "run.jsonl", "--autoplay", "1"},
         {"--replay", "run.jsonl", "--record", "again.jsonl"},
         {"--stats"},
+        {"--size"},
+        {"--size", "1080"},
+        {"--size", "0x1920"},
+        {"--size", "1080x-1"},
+        {"--size", "1080x99999"},
+        {"--size", "wide"},
         {"--start-at"},
         {"--start-at", "Marble", "--replay", "run.jsonl"},
         {"--start-at", "Marble", "--autoplay", "1"},
@@ -60,4 +66,25 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         EXPECT_FALSE(r.ok) << args[0];
         EXPECT_FALSE(r.error.empty());
     }
+}
+
+TEST(CommandLine, SizeVersionAndHelp) {
+    AppOptions o;
+    auto r = ParseCommandLine({"--headless", "--size", "1536x2048", "--version"}, o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(o.sizeWidth, 1536);
+    EXPECT_EQ(o.sizeHeight, 2048);
+    EXPECT_TRUE(r.versionRequested);
+    EXPECT_FALSE(r.helpRequested);
+    AppOptions unsized;
+    ASSERT_TRUE(ParseCommandLine({"--headless"}, unsized).ok);
+    EXPECT_EQ(unsized.sizeWidth, 0) << "no --size keeps each mode's own default";
+    // Every flag the parser takes has its own line in the help.
+    const std::string help = UsageText();
+    for (const char* flag : {"--headless", "--size", "--data-dir", "--settings", "--seed", "--quit-after", "--capture",
+                             "--autoplay", "--screenshot-dir", "--stats", "--draw-trace", "--record", "--replay",
+                             "--start-at", "--version", "--help"})
+        EXPECT_NE(help.find(std::string("\n  ") + flag), std::string::npos) << flag;
+    EXPECT_NE(help.find(".local/share/pinaveli"), std::string::npos) << "where the save lives";
+    EXPECT_NE(help.find("Pictures/Pinaveli"), std::string::npos) << "where the photographs go";
 }

@@ -8,6 +8,7 @@
 #include "core/data/Config.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -203,11 +204,12 @@ TEST(NailShop, ASecondNoticeRestartsFromTheStart) {
     EXPECT_FALSE(notice->gameObject()->activeSelf());
 }
 
-// Back leaves for the parlour under the cover, once however often it is tapped.
+// Back (its button, or the back key) leaves for the parlour under the cover, once however often it
+// is pressed.
 TEST(NailShop, BackReturnsToTheParlour) {
     NailShopGame shop;
     ASSERT_TRUE(shop.ok);
-    Shop()->backBtn->Press();
+    EXPECT_TRUE(Engine::BackKey::Press(Engine::BackKey::Key::Back));
     Shop()->backBtn->Press();
     ASSERT_TRUE(shop.h().StepUntil(
         [] {

@@ -367,7 +367,10 @@ TEST(HandResultPhotograph, APaintingShowsThePlayersStrokes) {
 
     Image photo;
     ASSERT_TRUE(Result()->saveTexture->ReadPixels(photo));
-    const Engine::Vec2 px = Testing::AppHarness::WorldToPixels(world(middleNail));
+    // The finished hand shows the same nails a little smaller and higher (whole above the banner):
+    // the middle nail is where its part places the station's point.
+    const Engine::Vec3 shown = Part()->transform()->TransformPoint({middleNail.x, middleNail.y, 0});
+    const Engine::Vec2 px = Testing::AppHarness::WorldToPixels({shown.x, shown.y});
     const Engine::Rgba8 at = photo.GetPixel(static_cast<int>(px.x), photo.height() - 1 - static_cast<int>(px.y));
     EXPECT_LE(std::abs(at.r - marker.r) + std::abs(at.g - marker.g) + std::abs(at.b - marker.b), 45)
         << "the stroke at the middle nail: " << int(at.r) << "," << int(at.g) << "," << int(at.b);
