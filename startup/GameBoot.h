@@ -38,8 +38,15 @@ public:
     static std::filesystem::path StoreFile();
 
 private:
+    // Headless runs (tests, the autoplayer) open no page and write no picture outside their data
+    // folder; what Start put in place for that is taken away again with the game.
+    void KeepHeadlessRunAtHome();
+    void LeaveHome();
+
     std::unique_ptr<Engine::PreferenceStore> preferences;
     SettingsFiles settings;
+    bool setUrlLauncher = false;
+    bool setGalleryRoot = false;
 };
 
 }  // namespace Pinaveli

@@ -15,6 +15,8 @@
 #include "progression/furniture/FurnitureComponents.h"
 #include "progression/tools/ToolComponents.h"
 #include "progression/wheel/WheelComponents.h"
+#include "progression/nailshop/NailShopComponents.h"
+#include "progression/rating/RatingComponents.h"
 #include "screens/grading/GradingComponents.h"
 #include "screens/handresult/HandResultComponents.h"
 #include "screens/home/HomeComponents.h"
@@ -86,6 +88,8 @@ void BindGameSlots() {
     GamePlay::BindMarbleSlots();
     CoreUI::BindToolSlots();
     CoreUI::BindWheelSlots();
+    CoreUI::BindNailShopSlot();
+    BindRatingSlot();
     CoreUI::QuitQuestionController::SetQuitter([] {
         if (Engine::Application* app = Engine::Application::Current()) app->RequestQuit();
     });
@@ -114,6 +118,8 @@ void RegisterGameComponents() {
     CoreUI::RegisterFurnitureComponents();
     CoreUI::RegisterToolComponents();
     CoreUI::RegisterWheelComponents();
+    CoreUI::RegisterNailShopComponents();
+    RegisterRatingComponents();
     RegisterStartupComponents();
 }
 

@@ -15,12 +15,12 @@ StartupSettings& CurrentSettings() {
 }
 
 // The sections a settings file may hold, with the keys of those read here; the SDK layer reads and
-// checks "sdk" itself. "store" is read by no code yet but is authored content.
+// checks "sdk" itself.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& Sections() {
     static const std::vector<std::pair<std::string, std::vector<std::string>>> sections{
         {"services", {"internetReachable", "reachability"}},
         {"debug", {"showFPS"}},
-        {"store", {}},
+        {"store", {"packageId", "pageUrl"}},
         {"sdk", {}},
         {"contentDir", {}},
     };
@@ -123,6 +123,16 @@ StartupSettings StartupSettings::Apply(const Engine::JsonDocument& doc, StartupS
             } else {
                 report.Error({"debug", "showFPS"}, "expected true or false");
             }
+        }
+    }
+    if (auto store = root.find("store"); store != root.end() && store->is_object()) {
+        for (auto [key, target] : {std::pair{"packageId", &base.packageId}, std::pair{"pageUrl", &base.pageUrl}}) {
+            const auto value = store->find(key);
+            if (value == store->end()) continue;
+            if (value->is_string())
+                *target = value->get<std::string>();
+            else
+                report.Error({"store", key}, "expected a string");
         }
     }
     return base;

@@ -13,13 +13,17 @@ namespace Pinaveli {
 //   "services": {"internetReachable": true}  or  {"reachability": "none" | "carrier" | "wifi"}
 //       what the desktop reports as internet reachability (the no-internet dialog follows it);
 //   "debug": {"showFPS": false}
-//       the frames-per-second overlay of the device check.
+//       the frames-per-second overlay of the device check;
+//   "store": {"packageId": "...", "pageUrl": "https://..."}
+//       the game's store identity, for the rating prompt's store page.
 // Missing keys keep their defaults (reachable over Wi-Fi, no overlay). The file may also hold
-// "store", "sdk" (the SDK layer's settings) and "contentDir" (read by SettingsFiles); any other
+// "sdk" (the SDK layer's settings) and "contentDir" (read by SettingsFiles); any other
 // section or key is a warning naming the file and key, and is ignored.
 struct StartupSettings {
     std::optional<Engine::NetworkReachability> reachability;
     bool showFPS = false;
+    std::string packageId;
+    std::string pageUrl;
 
     // Applies each parsed file in turn, later files overriding earlier ones. A key of the wrong type
     // is one error naming the file, the key and the line; what it would have set keeps its value. A

@@ -171,7 +171,8 @@ bool GameController::SaveToGallery(int id) {
     std::vector<std::uint8_t> bytes;
     if (const Engine::FileRead::Result read = Engine::FileRead::Bytes(path, Engine::FileRead::PICTURE_LIMIT, bytes);
         !read.Ok()) {
-        Engine::Log::Error("GameController: no screenshot to export: " + read.error);
+        // The player's files, not the game's fault: the caller says so on screen.
+        Engine::Log::Warning("GameController: no screenshot to export: " + read.error);
         return false;
     }
     return Engine::PhotoGallery::SaveImage(bytes, GALLERY_ALBUM, "PinaveliScreenshot" + std::to_string(id) + ".jpg");
@@ -214,6 +215,9 @@ std::string GameController::GetFileLocationStreamingAssets(const std::string& pa
 
 std::shared_ptr<Engine::Sprite> GameController::LoadSpriteByPath(const std::string& path) {
     return ImageLoading::SpriteFromFile(path);
+}
+std::shared_ptr<Engine::Sprite> GameController::LoadSpriteByPath(const std::string& path, std::string& error) {
+    return ImageLoading::SpriteFromFile(path, error);
 }
 
 void GameController::ReleaseMemory() {

@@ -84,7 +84,8 @@ public:
     // Writes the screenshot of `id` as JPEG, replacing any file there. False (logged) on failure.
     bool SaveTexturesToJpg(const Engine::Texture& texture, int id);
     bool SaveTexturesToJpg(const Engine::Image& image, int id);
-    // Hands the screenshot of `id` to the photo gallery, album "Pinaveli". False (logged) on failure.
+    // Hands the screenshot of `id` to the photo gallery, album "Pinaveli". False on failure, with
+    // one warning naming the file that could not be read or written.
     bool SaveToGallery(int id);
 
     // Image loaders: the target shows the picture once it has arrived, in a later frame; then the
@@ -103,6 +104,8 @@ public:
     static std::string GetFileLocationStreamingAssets(const std::string& path);
     // The picture in the file at `path` (absolute), read now; null (logged) when it cannot be read.
     static std::shared_ptr<Engine::Sprite> LoadSpriteByPath(const std::string& path);
+    // As above for callers that report a missing or broken file themselves: not logged, `error` says why.
+    static std::shared_ptr<Engine::Sprite> LoadSpriteByPath(const std::string& path, std::string& error);
 
     // Frees every cached picture nothing refers to any more.
     static void ReleaseMemory();

@@ -125,3 +125,14 @@ std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& 
     }
     return WholePicture(std::move(texture));
 }
+
+std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& absolutePath, std::string& error) {
+    auto image = Engine::Image::Load(absolutePath, error);
+    if (!image) return nullptr;
+    auto texture = Engine::Texture::FromImage(*image, absolutePath);
+    if (!texture) {
+        error = "no texture could be made for '" + absolutePath + "'";
+        return nullptr;
+    }
+    return WholePicture(std::move(texture));
+}

@@ -37,4 +37,6 @@ public:
     // The whole picture in the PNG or JPEG file at `absolutePath`, pivot centred; null (logged) when
     // it cannot be read. Not cached: screenshots are rewritten under the same name.
     static std::shared_ptr<Engine::Sprite> SpriteFromFile(const std::string& absolutePath);
+    // As above, without the log line: `error` says why there is no picture.
+    static std::shared_ptr<Engine::Sprite> SpriteFromFile(const std::string& absolutePath, std::string& error);
 };

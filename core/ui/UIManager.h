@@ -28,6 +28,9 @@ class ChooseMarbleColorsPopup;
 class Dragger;
 }  // namespace GamePlay
 
+// The rating prompt belongs to no namespace of the game.
+class RateView;
+
 namespace CoreUI {
 
 class GameScreenUIController;
@@ -40,7 +43,6 @@ class ToolUnlockScreenController;
 class FurnitureShopScreenController;
 class ToolShopScreenController;
 class NailShopScreenController;
-class RateView;
 class LoadingScreenBase;
 class TransitionUI;
 

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/FreeDrawCanvas.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/RecyclingList.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/fx/SkeletonAnimation.h"
 #include "engine/fx/SkeletonGraphic.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -203,6 +205,10 @@ void RegisterEffects() {
         .FieldFn<std::string>("skin", [](SkeletonGraphic& s, std::string name) { s.SetSkin(name); })
         .FieldFn<std::string>("animation", [](SkeletonGraphic& s, std::string name) { s.SetAnimation(0, name, true); })
         .Field("timeScale", &SkeletonGraphic::SetTimeScale);
+    ComponentRegistry::Register<RecyclingList>("RecyclingList")
+        .Field("spacing", &RecyclingList::spacing)
+        .Field("paddingTop", &RecyclingList::paddingTop)
+        .Field("paddingBottom", &RecyclingList::paddingBottom);
     ComponentRegistry::Register<FreeDrawCanvas>("FreeDrawCanvas")
         .Field("drawingEnabled", &FreeDrawCanvas::SetDrawingEnabled)
         .Field("markerColor", &FreeDrawCanvas::SetMarkerColor)
@@ -283,6 +289,13 @@ void RegisterInterface() {
         .Field("paddingStart", &LayoutGroup::paddingStart)
         .Field("paddingEnd", &LayoutGroup::paddingEnd)
         .Field("fitContent", &LayoutGroup::fitContent);
+    ComponentRegistry::Register<GridLayout>("GridLayout")
+        .Field("columns", &GridLayout::columns)
+        .Field("cellSize", &GridLayout::cellSize)
+        .Field("spacing", &GridLayout::spacing)
+        .Field("paddingTop", &GridLayout::paddingTop)
+        .Field("paddingBottom", &GridLayout::paddingBottom)
+        .Field("fitContent", &GridLayout::fitContent);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ float RecyclingList::CellOffset(int dataIndex) const {
     return dataIndex >= 0 && dataIndex < numberOfCells() ? offsets[dataIndex] : 0.0f;
 }
 
-void RecyclingList::ReloadData(float position) {
+bool RecyclingList::Rebuild() {
     for (View& v : views) Recycle(v);
     sizes.clear();
     offsets.clear();
@@ -40,7 +40,7 @@ void RecyclingList::ReloadData(float position) {
     RectTransform* content = Content();
     if (!content) {
         Log::Warning("RecyclingList '" + gameObject()->name() + "': needs a ScrollRect with a content rectangle");
-        return;
+        return false;
     }
     const int count = data ? std::max(0, data->GetNumberOfCells(*this)) : 0;
     float y = paddingTop;
@@ -52,11 +52,28 @@ void RecyclingList::ReloadData(float position) {
     }
     contentHeight = y + paddingBottom;
     Layout();
+    return true;
+}
+
+void RecyclingList::ReloadData(float position) {
+    if (!Rebuild()) return;
     if (ScrollRect* scroll = scrollRect()) {
         scroll->StopMovement();
         // The scroll view counts 1 at the top.
         scroll->SetVerticalNormalizedPosition(1 - std::clamp(position, 0.0f, 1.0f));
     }
+    UpdateVisible(false);
+}
+
+void RecyclingList::ReloadDataInPlace() {
+    RectTransform* content = Content();
+    const float offset = content ? content->anchoredPosition().y : 0.0f;
+    if (!Rebuild()) return;
+    ScrollRect* scroll = scrollRect();
+    RectTransform* viewport = scroll ? scroll->viewport() : nullptr;
+    const float viewHeight = viewport ? viewport->rect().height : 0.0f;
+    const float furthest = std::max(0.0f, contentHeight - viewHeight);
+    content->SetAnchoredPosition({content->anchoredPosition().x, std::clamp(offset, 0.0f, furthest)});
     UpdateVisible(false);
 }
 

@@ -45,8 +45,12 @@ public:
     float paddingBottom = 0;
 
     // Asks the source again for everything, puts the views back and scrolls to `position`
-    // (0: the start, 1: the end).
+    // (0: the start, 1: the end). Not the scroll view's scale, where 1 is the top: the list counts
+    // from its first cell.
     void ReloadData(float position = 0);
+    // Asks the source again for everything and keeps the content where it is (as far as the new
+    // length allows): a source whose cells changed under a player's finger.
+    void ReloadDataInPlace();
     // Binds the visible cells again without moving.
     void RefreshActiveCells();
 
@@ -76,6 +80,8 @@ private:
     RectTransform* Content() const;
     void Layout();
     void UpdateVisible(bool rebindAll);
+    // Asks the source for the cells' sizes and lays out the content; false without a content.
+    bool Rebuild();
     void Recycle(View& view);
     void Place(GameObject& cell, int dataIndex) const;
 

@@ -58,15 +58,23 @@ SDL_RWops* VectorWriter(std::vector<std::uint8_t>& out) {
     return rw;
 }
 
-std::optional<Image> FromSurface(SDL_Surface* loaded, std::string_view name) {
+// Logged as an error, or handed to the caller who will say it in its own words.
+void Fail(std::string* error, const std::string& message) {
+    if (error)
+        *error = message;
+    else
+        Log::Error(message);
+}
+
+std::optional<Image> FromSurface(SDL_Surface* loaded, std::string_view name, std::string* error = nullptr) {
     if (!loaded) {
-        Log::Error("Image: cannot decode '" + std::string(name) + "': " + IMG_GetError());
+        Fail(error, "Image: cannot decode '" + std::string(name) + "': " + IMG_GetError());
         return std::nullopt;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Log::Error("Image: cannot convert '" + std::string(name) + "' to RGBA: " + SDL_GetError());
+        Fail(error, "Image: cannot convert '" + std::string(name) + "' to RGBA: " + SDL_GetError());
         return std::nullopt;
     }
     Image image(rgba->w, rgba->h);
@@ -100,15 +108,15 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     return true;
 }
 
-std::optional<Image> LoadFile(const std::string& path, const char* expectedType) {
+std::optional<Image> LoadFile(const std::string& path, const char* expectedType, std::string* error = nullptr) {
     std::vector<std::uint8_t> bytes;
     if (const FileRead::Result read = FileRead::Bytes(path, FileRead::PICTURE_LIMIT, bytes); !read.Ok()) {
-        Log::Error("Image: " + read.error);
+        Fail(error, "Image: " + read.error);
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = expectedType ? IMG_LoadTyped_RW(rw, 1, expectedType) : IMG_Load_RW(rw, 1);
-    return FromSurface(surface, path);
+    return FromSurface(surface, path, error);
 }
 
 }  // namespace
@@ -124,6 +132,7 @@ Image::Image(int width, int height, Rgba8 fill) : w(std::max(0, width)), h(std::
 }
 
 std::optional<Image> Image::Load(const std::string& path) { return LoadFile(path, nullptr); }
+std::optional<Image> Image::Load(const std::string& path, std::string& error) { return LoadFile(path, nullptr, &error); }
 std::optional<Image> Image::LoadPng(const std::string& path) { return LoadFile(path, "PNG"); }
 std::optional<Image> Image::LoadJpg(const std::string& path) { return LoadFile(path, "JPG"); }
 

@@ -26,6 +26,9 @@ public:
     Image(int width, int height, Rgba8 fill = {});
 
     static std::optional<Image> Load(const std::string& path);  // PNG or JPEG, by content
+    // As Load, but a failure is not logged: `error` says why, for a caller to whom a missing or
+    // broken file is an expected case it reports in its own words.
+    static std::optional<Image> Load(const std::string& path, std::string& error);
     static std::optional<Image> LoadPng(const std::string& path);
     static std::optional<Image> LoadJpg(const std::string& path);
     // `name` only labels the error line (the file or asset the bytes came from).

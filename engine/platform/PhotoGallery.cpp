@@ -1,5 +1,6 @@
 #include "engine/platform/PhotoGallery.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <system_error>
@@ -25,7 +26,16 @@ std::filesystem::path PhotoGallery::Root() {
         std::lock_guard lock(rootMutex);
         if (!rootOverride.empty()) return rootOverride;
     }
+    if (const char* value = std::getenv(ROOT_ENVIRONMENT); value && *value) {
+        std::filesystem::path fromEnvironment(value);
+        if (fromEnvironment.is_absolute()) return fromEnvironment;
+    }
     return UserFolders::Pictures();
+}
+
+bool PhotoGallery::HasRootOverride() {
+    std::lock_guard lock(rootMutex);
+    return !rootOverride.empty();
 }
 
 void PhotoGallery::SetRootOverride(const std::filesystem::path& root) {
@@ -44,7 +54,8 @@ bool PhotoGallery::SaveImage(std::span<const std::uint8_t> bytes, const std::str
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        Log::Error("PhotoGallery: cannot create the album folder " + folder.string() + ": " + error.message());
+        Log::Warning("PhotoGallery: cannot save " + (folder / fileName).string() + ": the album folder cannot be made (" +
+                     error.message() + ")");
         return false;
     }
     // Written beside the target and renamed over it, so the gallery never shows half a picture.
@@ -56,13 +67,13 @@ bool PhotoGallery::SaveImage(std::span<const std::uint8_t> bytes, const std::str
         out.close();
         if (!out) {
             std::filesystem::remove(partial, error);
-            Log::Error("PhotoGallery: cannot write " + target.string());
+            Log::Warning("PhotoGallery: cannot write " + target.string());
             return false;
         }
     }
     std::filesystem::rename(partial, target, error);
     if (error) {
-        Log::Error("PhotoGallery: cannot save " + target.string() + ": " + error.message());
+        Log::Warning("PhotoGallery: cannot save " + target.string() + ": " + error.message());
         std::filesystem::remove(partial, error);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,7 @@ void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
     if (!node.activeSelf()) return;
     // A layout group sizes this element and places its children before anything reads them.
     if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange();
+    if (auto* grid = node.GetComponent<GridLayout>(); grid && grid->enabled()) grid->Arrange();
     Transform* t = node.transform();
     Rect here{};
     if (auto* rt = CastComponent<RectTransform>(t)) {

@@ -136,7 +136,20 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"MisspeltKey", "{\"services\": {\"internetReachble\": false}}", std::nullopt, false,
                      "key 'services.internetReachble': unknown key"},
         SettingsCase{"SectionNotAnObject", "{\"debug\": true}", std::nullopt, false, "key 'debug': expected an object"},
+        SettingsCase{"StorePackageNotAString", "{\"store\": {\"packageId\": 7}}", std::nullopt, false,
+                     "key 'store.packageId': expected a string"},
+        SettingsCase{"MisspeltStoreKey", "{\"store\": {\"pakageId\": \"x\"}}", std::nullopt, false,
+                     "key 'store.pakageId': unknown key"},
         SettingsCase{"EverySection",
                      R"({"store": {"packageId": "x"}, "sdk": {}, "contentDir": "c", "debug": {"showFPS": true}})",
                      std::nullopt, true, ""}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
+
+// The store's identity for the rating prompt; a later file overrides an earlier one key by key.
+TEST(StartupSettingsStore, ReadsThePackageAndThePage) {
+    Pinaveli::StartupSettings s = Pinaveli::StartupSettings::Apply(
+        "content.json", R"({"store": {"packageId": "com.example.a", "pageUrl": "https://example.com/a"}})", {});
+    s = Pinaveli::StartupSettings::Apply("mine.json", R"({"store": {"packageId": "com.example.b"}})", s);
+    EXPECT_EQ(s.packageId, "com.example.b");
+    EXPECT_EQ(s.pageUrl, "https://example.com/a");
+}

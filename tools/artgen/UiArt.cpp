@@ -174,6 +174,20 @@ void Glyph(Canvas& c, const std::string& kind, Color col) {
             cairo_arc(cr, 6, 0, 14.0 * k + 4, -M_PI / 4, M_PI / 4);
             c.Stroke(col, 7);
         }
+    } else if (kind == "Powder") {
+        c.RoundRectCentred({0, -10}, 62, 56, 14);
+        c.Fill(col);
+        c.RoundRectCentred({0, 26}, 48, 18, 6);
+        c.Fill(col);
+        c.RoundRectCentred({0, -8}, 44, 20, 8);
+        c.Fill(PINK);
+    } else if (kind == "Save") {
+        line(0, 30, 0, -8, 10);
+        c.Poly({{-20, 2}, {20, 2}, {0, -20}});
+        c.Fill(col);
+        line(-30, -14, -30, -30, 9);
+        line(-30, -30, 30, -30, 9);
+        line(30, -30, 30, -14, 9);
     } else if (kind == "Music") {
         c.Circle({-18, -26}, 12);
         c.Fill(col);
@@ -200,7 +214,7 @@ void AddUi(Output& out) {
         Queue(out, std::string("Buttons/") + name, 440, 150, [col](Canvas& c) { Pill(c, 420, 130, col); });
         Queue(out, std::string("Buttons/") + name + "_Small", 260, 110, [col](Canvas& c) { Pill(c, 240, 96, col); });
     }
-    for (const char* g : {"Close", "Back", "Check", "Play", "Settings", "Camera"})
+    for (const char* g : {"Close", "Back", "Check", "Play", "Settings", "Camera", "Save"})
         Queue(out, std::string("Buttons/Round_") + g, 130, 130, [g](Canvas& c) {
             c.Object([&] { c.Circle({0, 0}, 56); }, std::string(g) == "Close" ? ROSE : Hex(0x9D7BE0), 4, 0.25);
             c.Circle({0, 12}, 38);
@@ -209,7 +223,7 @@ void AddUi(Output& out) {
         });
     for (const char* g :
          {"Tools", "Nails", "Furniture", "Collection", "Ads", "Wifi", "Camera", "Settings", "Check", "Play", "Sound",
-          "Music"})
+          "Music", "Powder"})
         Queue(out, std::string("Icons/") + g, 120, 120, [g](Canvas& c) { Glyph(c, g, INK); });
     // The parlour's shop buttons: a coloured disc with the shop's glyph, large enough for a thumb.
     const std::pair<const char*, Color> shops[] = {

@@ -26,10 +26,12 @@
 #include "tools/bot/GradingDriver.h"
 #include "tools/bot/HomeDriver.h"
 #include "tools/bot/MarbleDriver.h"
+#include "tools/bot/NailShopDriver.h"
 #include "tools/bot/PaintingDriver.h"
 #include "tools/bot/PolishDriver.h"
 #include "tools/bot/PolishPopupDriver.h"
 #include "tools/bot/PrizeDriver.h"
+#include "tools/bot/RateViewDriver.h"
 #include "tools/bot/SceneView.h"
 #include "tools/bot/StartPoint.h"
 #include "tools/bot/ScreenButtonsDriver.h"
@@ -68,6 +70,7 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     if (startPoint) context.wantedDecoration = startPoint->decoration;
     // Popups and overlays first: they sit over the station they belong to.
     drivers.push_back(std::make_unique<AdDriver>());
+    drivers.push_back(std::make_unique<RateViewDriver>());
     drivers.push_back(std::make_unique<PolishPopupDriver>());
     drivers.push_back(std::make_unique<ChooserDriver>());
     drivers.push_back(std::make_unique<AccessoryDriver>());
@@ -85,6 +88,9 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
                                                             std::vector<std::string>{"SpinButton"}));
     drivers.push_back(std::make_unique<PrizeDriver>());
     drivers.push_back(std::make_unique<ToolShopDriver>());
+    drivers.push_back(std::make_unique<NailShopDriver>());
+    drivers.push_back(std::make_unique<ScreenButtonsDriver>("SettingsPopup", CoreUI::SpawnSlot::SettingsPopup,
+                                                            std::vector<std::string>{"BackButton"}));
     drivers.push_back(std::make_unique<ScreenButtonsDriver>("GameScreen", CoreUI::SpawnSlot::GameScreenUI,
                                                             std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
@@ -332,6 +338,7 @@ void AutoPlayer::ReadStore() {
     result.earned = context.earned;
     result.spent = context.spent;
     result.won = context.won;
+    result.exported = context.exported;
     std::lock_guard guard(errorLog->lock);
     result.errors = errorLog->count;
 }

@@ -68,6 +68,8 @@ public:
     int spent = 0;
     // Coins the lucky coin screen showed as won, for the summary.
     int won = 0;
+    // Designs handed to the photo gallery, counted when the game said they were saved.
+    int exported = 0;
 
 private:
     std::mt19937_64 rng;

@@ -27,7 +27,8 @@ std::string BotSummary::Json() const {
                       ", \"day\": " + std::to_string(day) + ", \"money\": " + std::to_string(money) +
                       ", \"earned\": " + std::to_string(earned) + ", \"spent\": " + std::to_string(spent) +
                       ", \"stars3\": " + std::to_string(stars3) + ", \"stars2\": " + std::to_string(stars2) +
-                      ", \"won\": " + std::to_string(won) + ", \"screens\": [";
+                      ", \"won\": " + std::to_string(won) + ", \"exported\": " + std::to_string(exported) +
+                      ", \"screens\": [";
     for (std::size_t i = 0; i < screens.size(); ++i) out += (i ? ", " : "") + Quoted(screens[i]);
     return out + "], \"errors\": " + std::to_string(errors) + "}";
 }

@@ -15,6 +15,7 @@ struct BotSummary {
     int stars3 = 0;                    // customers of this run graded three stars
     int stars2 = 0;                    // ... and two
     int won = 0;                       // coins won on the lucky wheel by this run
+    int exported = 0;                  // designs this run saved to the photo gallery
     std::vector<std::string> screens;  // screens and stations seen, in the order first seen
     int errors = 0;                    // error lines logged
 

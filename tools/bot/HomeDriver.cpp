@@ -56,6 +56,11 @@ Engine::Button* HomeDriver::Choice(BotContext* context) {
     }
     if (start && visitTools && context)
         if (Engine::Button* tools = ButtonAt("Buttons/ToolShopButton")) return tools;
+    const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
+    if (start && store && store->GetGameDay() != nailShopVisitedOn)
+        if (Engine::Button* shop = ButtonAt("Buttons/NailShopButton")) return shop;
+    if (start && !settingsSeen)
+        if (Engine::Button* settings = ButtonAt("TopBar/SettingsButton")) return settings;
     return start;
 }
 
@@ -77,6 +82,10 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     // One visit to the tool shop per customer at most.
     if (button == ButtonAt("Buttons/ToolShopButton")) visitTools = false;
     if (button == ButtonAt("TopBar/SettingsButton")) settingsWanted = false;
+    if (button == ButtonAt("TopBar/SettingsButton")) settingsSeen = true;
+    if (button == ButtonAt("Buttons/NailShopButton"))
+        if (const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance())
+            nailShopVisitedOn = store->GetGameDay();
     return Gesture().Tap(*at).Wait(context.Pause());
 }
 

@@ -14,6 +14,8 @@ namespace Bot {
 // The parlour: the customer is let in with Start; a VIP is served (VIP button) or, now and then,
 // thanked and let go. The furniture shop is visited when the tutorial points at it, and otherwise
 // now and then while its badge says an upgrade is affordable, once per customer waiting.
+// Once a day, before the day's first customer comes in, a look into the nail shop and the
+// collection; once a run, a look at the settings.
 class HomeDriver : public BotDriver {
 public:
     // Chance that a VIP is turned away.
@@ -34,6 +36,8 @@ private:
     Engine::Button* Choice(BotContext* context);
 
     std::string decidedFor;  // the customer the VIP decision was drawn for
+    int nailShopVisitedOn = -1;  // the stored day of the last look into the nail shop
+    bool settingsSeen = false;
     bool decline = false;
     std::string shopDecidedFor;  // the customer the furniture shop visit was drawn for
     bool visitShop = false;

@@ -140,4 +140,40 @@ TEST_F(FxRecycling, ACellThatHidesItselfKeepsItsPlaceAndIsNotAskedForAgain) {
     EXPECT_EQ(rows.binds, Range(0, 3));
 }
 
+// Position 1 of a reload is the list's end, the opposite of the scroll view's 1 (its top).
+TEST_F(FxRecycling, ReloadCountsItsPositionFromTheFirstCell) {
+    rows.sizes.assign(100, 50);
+    list->ReloadData(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 4600);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+    EXPECT_EQ(list->VisibleIndices(), Range(92, 99));
+    list->ReloadData(0);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+    EXPECT_EQ(list->VisibleIndices(), Range(0, 7));
+}
+
+// A source that lost cells under the finger keeps the content where it was, or as near as the new
+// length allows, and binds the cells now in sight.
+TEST_F(FxRecycling, ReloadInPlaceKeepsTheContentWhereItWas) {
+    rows.sizes.assign(100, 50);
+    list->ReloadData();
+    ScrollTo(1000);
+    rows.sizes.assign(99, 50);
+    rows.binds.clear();
+    list->ReloadDataInPlace();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 1000);
+    EXPECT_EQ(list->VisibleIndices(), Range(20, 27));
+    EXPECT_EQ(rows.binds, Range(20, 27));
+
+    rows.sizes.assign(25, 50);  // 1250 high: the furthest the content goes is 850
+    list->ReloadDataInPlace();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 850);
+    EXPECT_EQ(list->VisibleIndices(), Range(17, 24));
+
+    rows.sizes.assign(3, 50);
+    list->ReloadDataInPlace();
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+    EXPECT_EQ(list->VisibleIndices(), Range(0, 2));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 #include "tests/support/LogCapture.h"
@@ -52,6 +53,28 @@ TEST_F(PhotoGalleryTest, WithoutAnOverrideTheAlbumGoesUnderTheUsersPictures) {
     EXPECT_EQ(PhotoGallery::Root(), root / "Fotos");
     ASSERT_TRUE(PhotoGallery::SaveImage(JPEG_BYTES, "Pinaveli", "PinaveliScreenshot1.jpg"));
     EXPECT_TRUE(std::filesystem::exists(root / "Fotos/Pinaveli/PinaveliScreenshot1.jpg"));
+}
+
+TEST_F(PhotoGalleryTest, TheEnvironmentCanStandInForTheUsersPictures) {
+    PhotoGallery::SetRootOverride({});
+    Testing::ScopedEnvironment environment;
+    environment.Set("XDG_PICTURES_DIR", (root / "Fotos").c_str());
+    environment.Set(PhotoGallery::ROOT_ENVIRONMENT, (root / "Kept").c_str());
+    EXPECT_EQ(PhotoGallery::Root(), root / "Kept");
+    environment.Set(PhotoGallery::ROOT_ENVIRONMENT, "relative/ignored");
+    EXPECT_EQ(PhotoGallery::Root(), root / "Fotos");
+    PhotoGallery::SetRootOverride(root / "Override");
+    EXPECT_EQ(PhotoGallery::Root(), root / "Override");
+}
+
+// A folder the player's disk refuses is not the game's fault: one warning naming the picture.
+TEST_F(PhotoGalleryTest, AnAlbumThatCannotBeMadeIsOneWarningNamingTheFile) {
+    std::ofstream(root / "Pictures") << "a file where the folder should be";
+    LogCapture log;
+    EXPECT_FALSE(PhotoGallery::SaveImage(JPEG_BYTES, "Pinaveli", "PinaveliScreenshot4.jpg"));
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_NE(log.warnings[0].find("PinaveliScreenshot4.jpg"), std::string::npos) << log.warnings[0];
 }
 
 struct RefusedName {

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace UiTest {
@@ -196,6 +197,42 @@ TEST_F(RectLayoutTest, ALayoutGroupLinesUpActiveChildrenAndFitsThem) {
     group->Arrange();
     EXPECT_FLOAT_EQ(list->rect().height, 470);
     EXPECT_NEAR(items[2]->GetWorldCorners()[1].y, 1920 - 130, 1e-3f);
+}
+
+// Seven of nine cells shown in rows of three: no hole where a hidden one sits, and the grid as tall as
+// its three rows.
+TEST_F(RectLayoutTest, AGridFillsRowsWithTheShownCellsAndFitsItsHeight) {
+    Canvas* canvas = MakeCanvas();
+    RectTransform* grid = MakeRect("Grid", canvas->transform(), {0, 0}, {0, 0}, {0.5f, 1});
+    grid->SetAnchorMin({0, 1});
+    grid->SetAnchorMax({1, 1});
+    grid->SetPivot({0.5f, 1});
+    auto* layout = grid->gameObject()->AddComponent<GridLayout>();
+    layout->columns = 3;
+    layout->cellSize = {200, 100};
+    layout->spacing = {40, 20};
+    layout->paddingTop = 10;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 9; ++i) cells.push_back(MakeRect("Cell" + std::to_string(i), grid, {0, 0}, {50, 50}));
+    cells[1]->gameObject()->SetActive(false);
+    cells[8]->gameObject()->SetActive(false);
+    Canvas::UpdateLayouts();
+    layout->Arrange();
+    Canvas::UpdateLayouts();
+    EXPECT_FLOAT_EQ(grid->rect().height, 10 + 3 * 100 + 2 * 20);
+    // The block of three columns is 680 wide, centred on 1080: it starts at 200.
+    const float top = 1920 - 10;
+    EXPECT_NEAR(cells[0]->GetWorldCorners()[1].x, 200, 1e-3f);
+    EXPECT_NEAR(cells[0]->GetWorldCorners()[1].y, top, 1e-3f);
+    EXPECT_NEAR(cells[2]->GetWorldCorners()[1].x, 440, 1e-3f) << "the hidden cell leaves no hole";
+    EXPECT_NEAR(cells[4]->GetWorldCorners()[1].x, 200, 1e-3f) << "the fourth shown cell opens row two";
+    EXPECT_NEAR(cells[4]->GetWorldCorners()[1].y, top - 120, 1e-3f);
+    EXPECT_NEAR(cells[7]->GetWorldCorners()[1].y, top - 240, 1e-3f);
+    EXPECT_FLOAT_EQ(cells[7]->rect().width, 200) << "every cell takes the grid's size";
+
+    for (int i = 3; i < 9; ++i) cells[i]->gameObject()->SetActive(false);
+    layout->Arrange();
+    EXPECT_FLOAT_EQ(grid->rect().height, 10 + 100);
 }
 
 }  // namespace

@@ -555,7 +555,7 @@ TEST(HomeScreen, AVipIsServedOnlyAfterHerAdvertisementWasWatched) {
     }
 }
 
-TEST(HomeScreen, ShopsNotBuiltYetSaySoWhenPressed) {
+TEST(HomeScreen, TheSettingsAndTheNailShopOpenFromTheirButtons) {
     Parlour p;
     ASSERT_TRUE(p.ok);
     const Engine::GameObject* notice = p.game.h().Find("Canvas/GuideText");
@@ -571,16 +571,12 @@ TEST(HomeScreen, ShopsNotBuiltYetSaySoWhenPressed) {
     p.game.h().StepSeconds(1.0f);  // its back button wakes once the popup has zoomed in
     p.Tap(settings->backBtn);
     p.game.h().StepSeconds(1.0f);
-    for (const Engine::Button* button : {home->nailShopBtn}) {
-        SCOPED_TRACE(button->gameObject()->name());
-        p.Tap(button);
-        p.game.h().Step(2);
-        EXPECT_TRUE(Shown(notice));
-        EXPECT_NE(notice->GetComponent<Engine::Text>()->text().find("SOON"), std::string::npos);
-        EXPECT_EQ(Screen(), home);
-        p.game.h().StepSeconds(HomeScreenUIController::NOTICE_SECONDS + 0.1f);
-        EXPECT_FALSE(Shown(notice));
-    }
+    // The nail shop, with the collection, exists: it takes the place of the parlour.
+    p.Tap(home->nailShopBtn);
+    ASSERT_TRUE(p.game.h().StepUntil([] { return CoreUI::SpawnBindings::IsPresent(CoreUI::SpawnSlot::NailShopScreen); }, 60));
+    EXPECT_FALSE(Shown(notice));
+    p.game.h().Step(2);
+    EXPECT_EQ(Screen(), nullptr);
 }
 
 TEST(HomeScreen, AFreshInstallPlaysTheTutorialCustomerAndThenOpensTheParlour) {
