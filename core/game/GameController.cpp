@@ -1,8 +1,11 @@
 #include "core/game/GameController.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "core/data/Config.h"
 #include "core/data/CustomersPerDay.h"
@@ -112,9 +115,9 @@ void GameController::SaveData(int pendingPay, int photograph) {
     DataCore::DataBaseManager* db = Db();
     if (!db) return;
     const int day = db->GetGameDay();
-    const int served = db->GetCurrentCustomerToday() + 1;
+    const int served = db->GetCurrentCustomerToday() + 1;  // below the day's count, so never wraps
     DataCore::DataBaseManager::ServedCustomer record;
-    record.totalCustomer = db->GetTotalCustomer() + 1;
+    record.totalCustomer = DataCore::DataBaseManager::Incremented(db->GetTotalCustomer());
     record.pendingPay = pendingPay;
     record.amountSavedImage = photograph;
     const GameFlowHooks& hooks = GameFlowHooks::Current();
@@ -126,7 +129,7 @@ void GameController::SaveData(int pendingPay, int photograph) {
         isLastCustomerToday = false;
     } else {
         record.currentCustomerToday = 0;
-        record.gameDay = day + 1;
+        record.gameDay = DataCore::DataBaseManager::Incremented(day);
         record.dayEnded = true;
         db->SetServedCustomer(record);
         isLastCustomerToday = true;
@@ -149,6 +152,27 @@ void GameController::SetMarbleRequest(int id) {
 
 std::string GameController::GetScreenshotPath(int id) { return PhotoPath("Screenshots", id); }
 std::string GameController::GetThumbnailPath(int id) { return PhotoPath("Thumbnails", id); }
+
+int GameController::NextPhotographId(int amountSavedImage) {
+    int highest = std::max(0, amountSavedImage);
+    for (const char* folder : {"Screenshots", "Thumbnails"}) {
+        std::error_code error;
+        const std::filesystem::path dir = Engine::DataFolder::Path() / folder;
+        for (auto it = std::filesystem::directory_iterator(dir, error); !error && it != std::filesystem::end(it);
+             it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            static constexpr std::string_view PREFIX = "screenshot_", SUFFIX = ".jpg";
+            if (name.size() <= PREFIX.size() + SUFFIX.size() || !name.starts_with(PREFIX) || !name.ends_with(SUFFIX))
+                continue;
+            const char* first = name.data() + PREFIX.size();
+            const char* last = name.data() + name.size() - SUFFIX.size();
+            int id = 0;
+            if (auto [end, ec] = std::from_chars(first, last, id); ec == std::errc() && end == last)
+                highest = std::max(highest, id);
+        }
+    }
+    return DataCore::DataBaseManager::Incremented(highest);
+}
 
 bool GameController::SaveTexturesToJpg(const Engine::Texture& texture, int id) {
     Engine::Image pixels;

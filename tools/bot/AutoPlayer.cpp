@@ -1,5 +1,7 @@
 #include "tools/bot/AutoPlayer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -256,7 +258,9 @@ void AutoPlayer::PlayNext() {
 
 bool AutoPlayer::DaysDone() const {
     const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
-    if (!store || store->GetGameDay() < startDay + opts.days) return false;
+    // Held at the largest day, like the stored day itself, so a parlour at the end of time still ends.
+    const long long target = std::min<long long>(static_cast<long long>(startDay) + opts.days, INT_MAX);
+    if (!store || store->GetGameDay() < target) return false;
     // The day advances with the last customer's last station; she is paid after that. Done once the
     // player is back at the home screen with nothing in flight.
     return CoreUI::UIManager::IsSpawned(CoreUI::SpawnSlot::HomeScreenUI) && !SceneView::Covered() && !gesture;

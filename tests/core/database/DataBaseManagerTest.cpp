@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,9 +85,13 @@ TEST_F(DataBaseManagerTest, EverySetterWritesItsOwnKey) {
         {[&] { db.SetMoney(1234); }, "PLAYER_MONEY_PINAVELI", 1234, [&] { return db.GetMoney(); }},
         {[&] { db.SetSoundStatus(0); }, "SOUND_PINAVELI", 0, [&] { return db.GetSoundStatus(); }},
         {[&] { db.SetMusicStatus(0); }, "MUSIC_PINAVELI", 0, [&] { return db.GetMusicStatus(); }},
-        {[&] { db.SetCurrentFormId(4); }, "CURRENT_FORM_ID_PINAVELI", 4, [&] { return db.GetCurrentFormId(); }},
-        {[&] { db.SetCurrentFileId(5); }, "CURRENT_FILE_ID_PINAVELI", 5, [&] { return db.GetCurrentFileId(); }},
-        {[&] { db.SetCurrentDrillId(6); }, "CURRENT_DRILL_ID_PINAVELI", 6, [&] { return db.GetCurrentDrillId(); }},
+        // An equipped tool reads back only while the player owns it.
+        {[&] { db.SetUnlockedForm(4), db.SetCurrentFormId(4); }, "CURRENT_FORM_ID_PINAVELI", 4,
+         [&] { return db.GetCurrentFormId(); }},
+        {[&] { db.SetUnlockedFile(5), db.SetCurrentFileId(5); }, "CURRENT_FILE_ID_PINAVELI", 5,
+         [&] { return db.GetCurrentFileId(); }},
+        {[&] { db.SetUnlockedDrill(6), db.SetCurrentDrillId(6); }, "CURRENT_DRILL_ID_PINAVELI", 6,
+         [&] { return db.GetCurrentDrillId(); }},
         {[&] { db.SetGameDay(9); }, "GAME_DAY_PINAVELI", 9, [&] { return db.GetGameDay(); }},
         {[&] { db.SetCurrentCustomerToday(2); }, "CURRENT_CUSTOMER_TODAY_PINAVELI", 2,
          [&] { return db.GetCurrentCustomerToday(); }},
@@ -162,16 +167,23 @@ TEST_F(DataBaseManagerTest, TheCustomerListIsJoinedByUnderscores) {
     EXPECT_EQ(db.GetCustomerIDToday(), 4);
 }
 
-TEST_F(DataBaseManagerTest, AListThatDoesNotStartWithAnIdReadsAsNoCustomer) {
+// A damaged or used-up list is drawn again for the stored day, with one warning: the day and the
+// customers served today stay as they were.
+TEST_F(DataBaseManagerTest, AListThatDoesNotStartWithAnIdIsDrawnAgainForTheDay) {
     DataBaseManager db(*store);
-    for (const char* broken : {"", "_3_4", "abc_1", "12x_3"}) {
+    db.SetGameDay(4);
+    for (const char* broken : {"", "_3_4", "abc_1", "12x_3", "garbage", "___"}) {
         store->SetString("LIST_CUSTOMER_ID_TODAY_PINAVELI", broken);
         LogCapture log;
-        EXPECT_EQ(db.GetCustomerIDToday(), -1) << broken;
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].text.find("LIST_CUSTOMER_ID_TODAY_PINAVELI"), std::string::npos);
-        // Not repaired: the stored text is left as it was.
-        EXPECT_EQ(store->GetString("LIST_CUSTOMER_ID_TODAY_PINAVELI", "?"), broken);
+        const int first = db.GetCustomerIDToday();
+        EXPECT_GE(first, 1) << broken;
+        EXPECT_LE(first, 9) << broken << ": a day starts with a regular customer";
+        EXPECT_EQ(db.GetCustomerIDToday(), first) << "drawn once, then read";
+        const std::string list = store->GetString("LIST_CUSTOMER_ID_TODAY_PINAVELI", "?");
+        EXPECT_EQ(std::count(list.begin(), list.end(), '_'), 8) << list << ": five customers and four spares";
+        EXPECT_TRUE(log.errors.empty());
+        ASSERT_EQ(log.warnings.size(), 1u);
+        EXPECT_NE(log.warnings[0].find("LIST_CUSTOMER_ID_TODAY_PINAVELI"), std::string::npos);
     }
 }
 
