@@ -5,6 +5,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "startup/ContentRoot.h"
 #include "startup/GameBoot.h"
 #include "tools/bot/AutoPlayer.h"
@@ -25,6 +27,14 @@ int main(int argc, char** argv) {
         const std::string argv0 = argc > 0 ? argv[0] : "";
         options.contentDir =
             Pinaveli::ContentRoot::Find(Pinaveli::ContentRoot::ExecutableFolder(argv0), PINAVELI_CONTENT_DIR).string();
+    }
+    // Before anything reads or writes the folder: a second game on it leaves it to the first.
+    if (!options.dataDir.empty()) Engine::DataFolder::SetOverride(options.dataDir);
+    Engine::DataFolderLock folderLock;
+    if (folderLock.Acquire(Engine::DataFolder::Path()) == Engine::DataFolderLock::Outcome::InUse) {
+        std::fprintf(stderr, "pinaveli: the data folder %s is in use by another game (%s); this one leaves it alone\n",
+                     Engine::DataFolder::Path().string().c_str(), folderLock.holder().c_str());
+        return 4;
     }
     // Declared first so it outlives the application: the scene's managers use its store to the end.
     Pinaveli::GameBoot boot;
