@@ -212,8 +212,8 @@ std::vector<int> DataBaseManager::DrawListCustomerID(int day) {
     return ids;
 }
 
-void DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
-    if (!HasStore(CONFIG::KEY_PENDING_PAY)) return;
+bool DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
+    if (!HasStore(CONFIG::KEY_PENDING_PAY)) return false;
     const std::string list =
         served.dayEnded ? JoinIds(DrawListCustomerID(served.gameDay)) : PoppedListCustomerIDToday();
     std::vector<Engine::PreferenceStore::Write> writes{
@@ -224,7 +224,7 @@ void DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
     };
     if (served.dayEnded) writes.push_back({CONFIG::KEY_GAME_DAY, served.gameDay});
     if (served.amountSavedImage >= 0) writes.push_back({CONFIG::KEY_AMOUNT_SAVED_IMAGE, served.amountSavedImage});
-    store->SetMany(writes);
+    return store->SetMany(writes);
 }
 
 int DataBaseManager::GetPendingPay() const { return ReadCount(CONFIG::KEY_PENDING_PAY); }

@@ -86,7 +86,9 @@ public:
 
     // The customer counts, the day, the customer list and her pay as pending, in one write: a kill
     // on the result or grading screen keeps either none of it or all of it, pay included.
-    void SetServedCustomer(const ServedCustomer& served);
+    // False when the store's disk refused the write (the values stay for the session): nothing
+    // that reports her as stored may be sent then.
+    bool SetServedCustomer(const ServedCustomer& served);
     int GetPendingPay() const;
     // Adds `amount` (the pay, doubled or not) to the money and clears the pending pay, in one write.
     void PayPending(int amount);

@@ -122,19 +122,18 @@ void GameController::SaveData(int pendingPay, int photograph) {
     record.amountSavedImage = photograph;
     const GameFlowHooks& hooks = GameFlowHooks::Current();
     // Stored in one write before the result screens, her pay with it: quitting during them loses nothing.
-    if (served < GetAmountCustomerByDay(day)) {
-        record.currentCustomerToday = served;
-        record.gameDay = day;
-        db->SetServedCustomer(record);
-        isLastCustomerToday = false;
-    } else {
-        record.currentCustomerToday = 0;
-        record.gameDay = DataCore::DataBaseManager::Incremented(day);
-        record.dayEnded = true;
-        db->SetServedCustomer(record);
-        isLastCustomerToday = true;
-        if (hooks.logEndDayEvent) hooks.logEndDayEvent(day);
+    isLastCustomerToday = served >= GetAmountCustomerByDay(day);
+    record.currentCustomerToday = isLastCustomerToday ? 0 : served;
+    record.gameDay = isLastCustomerToday ? DataCore::DataBaseManager::Incremented(day) : day;
+    record.dayEnded = isLastCustomerToday;
+    // The events report what is stored. A write the disk refused reports nothing: a game that ends
+    // before the disk takes it plays her again, and then her end is sent once, not twice.
+    if (!db->SetServedCustomer(record)) {
+        Engine::Log::Warning("GameController: customer " + std::to_string(served) + " of day " + std::to_string(day) +
+                             " is not stored yet; her end is not reported");
+        return;
     }
+    if (isLastCustomerToday && hooks.logEndDayEvent) hooks.logEndDayEvent(day);
     if (hooks.logCustomerEndEvent) hooks.logCustomerEndEvent(served, day);
 }
 

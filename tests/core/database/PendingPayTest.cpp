@@ -24,7 +24,7 @@ public:
         writes.push_back({key});
         MemoryPreferenceStore::SetString(key, value);
     }
-    void SetMany(std::span<const Write> many) override {
+    bool SetMany(std::span<const Write> many) override {
         std::set<std::string> keys;
         for (const Write& write : many) keys.insert(write.key);
         writes.push_back(keys);
@@ -34,6 +34,7 @@ public:
             else
                 MemoryPreferenceStore::SetString(write.key, std::get<std::string>(write.value));
         }
+        return true;
     }
     std::vector<std::set<std::string>> writes;
 };
