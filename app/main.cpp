@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     // first question whenever a run looks wrong.
     Engine::Log::Info("content from " + options.contentDir);
     Engine::Application app(options);
-    if (!app.Init()) return 1;
+    if (!app.Init()) return app.initBadInput() ? 2 : 1;
     if (!boot.Start(app.options())) return 1;
     if (app.options().autoplayDays < 0) return app.Run();
     Bot::AutoPlayerOptions play;

@@ -89,6 +89,7 @@ bool Application::Init() {
         std::string error;
         if (!replay->Load(opts.replayPath, error)) {
             Log::Error("replay: " + error);
+            badInput = true;
             return false;
         }
         // A replay is only the same run on the same draws: the recording's seed unless told otherwise.
@@ -269,8 +270,9 @@ void Application::Fail(const std::string& message) {
 int Application::Run() {
     if (!initialised) return 1;
     while (!quitRequested) {
-        // A replay ends on the frame its recording ended on, so both leave the same last frame.
-        if (replay && replay->endFrame() && replay->finished()) break;
+        // A replay ends on the frame its recording ended on, so both leave the same last frame; a
+        // killed run's log, on its last event's.
+        if (replay && replay->finished()) break;
         if (opts.quitAfterSeconds >= 0 && Time::unscaledTime() + 1e-9 >= opts.quitAfterSeconds &&
             Time::frameCount() > 0)
             break;
