@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "startup/SettingsFiles.h"
 
@@ -38,7 +39,12 @@ public:
     static std::filesystem::path StoreFile();
 
 private:
+    // The phone's life cycle: the background and the system's end store what is pending, low
+    // memory releases what GameController::ReleaseMemory releases.
+    void ListenToLifeCycle();
+
     std::unique_ptr<Engine::PreferenceStore> preferences;
+    std::vector<int> lifeCycleListeners;
     SettingsFiles settings;
 };
 

@@ -239,9 +239,19 @@ void Application::PumpEvents() {
                 break;
             case SDL_APP_WILLENTERBACKGROUND: AppEvents::RaisePause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: AppEvents::RaisePause(false); break;
+            case SDL_APP_LOWMEMORY: AppEvents::RaiseLowMemory(); break;
+            case SDL_APP_TERMINATING:
+                // The system takes the app away after this: store what is pending, then stop.
+                AppEvents::RaiseTerminating();
+                quitRequested = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+            case SDL_RENDER_TARGETS_RESET: Graphics::OnDeviceReset(e.type == SDL_RENDER_DEVICE_RESET); break;
             default: break;
         }
     }
+    // Whoever raised it (the window, the system, a test), the background stops the game's frames.
+    frameLoop->SetSuspended(AppEvents::IsPaused());
 }
 
 void Application::RunFrame() { frameLoop->RunFrame(); }

@@ -317,6 +317,15 @@ bool SqlitePreferenceStore::SetMany(std::span<const Write> writes) {
     return false;
 }
 
+bool SqlitePreferenceStore::Flush() {
+    if (!db) return false;
+    RetryUnsaved();
+    if (unsaved.empty() && !clearUnsaved) return true;
+    Log::Warning("PreferenceStore: " + std::to_string(unsaved.size()) + " values could still not be saved in " +
+                 file.string() + "; they are kept for this session");
+    return false;
+}
+
 void SqlitePreferenceStore::Adopt(const MemoryPreferenceStore& values) {
     if (values.Count() == 0) return;
     const std::vector<std::string> keys = values.Keys();

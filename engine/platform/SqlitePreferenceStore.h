@@ -32,6 +32,7 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     bool SetMany(std::span<const Write> writes) override;
+    bool Flush() override;
 
     const std::filesystem::path& File() const { return file; }
     // Its values read from a file it cannot write: what the session writes stays in memory.

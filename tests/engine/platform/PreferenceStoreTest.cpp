@@ -246,6 +246,14 @@ TEST_F(SqliteStore, ValuesWrittenTogetherAreSavedAndRetriedTogether) {
         EXPECT_FALSE(reader->HasKey("PLAYER_MONEY_PINAVELI"));
     }
 
+    // Flushed (as the app goes to the background) with no write of its own: the pair is stored.
+    EXPECT_TRUE(store->Flush());
+    {
+        auto reader = PreferenceStore::OpenSqlite(file);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->GetInt("PLAYER_MONEY_PINAVELI"), 320);
+        EXPECT_EQ(reader->GetInt("PENDING_PAY_PINAVELI", -1), 0);
+    }
     store->SetInt("after", 1);
     store.reset();
     store = PreferenceStore::OpenSqlite(file);
