@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     play.days = app.options().autoplayDays;
     play.screenshotDir = app.options().screenshotDir;
     play.seed = app.options().seed.value_or(0);
+    play.monkeyMinutes = app.options().monkeyMinutes;
     Bot::AutoPlayer bot(play);
     bot.Install(app);
     return bot.Finish(app.Run());

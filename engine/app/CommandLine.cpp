@@ -26,7 +26,7 @@ bool ParseInteger(const std::string& text, T& out) {
 const char* UsageText() {
     return "usage: pinaveli [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--quit-after SECONDS]\n"
            "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR] [--stats FILE]\n"
-           "                [--draw-trace DIR] [--record FILE] [--replay FILE]";
+           "                [--draw-trace DIR] [--record FILE] [--replay FILE] [--monkey MINUTES]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -76,13 +76,21 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             int days = 0;
             if (!value(v) || !ParseInteger(v, days) || days < 0) return fail("--autoplay needs a number of days >= 0");
             out.autoplayDays = days;
+        } else if (flag == "--monkey") {
+            double minutes = 0;
+            if (!value(v) || !ParseDouble(v, minutes) || minutes <= 0 || minutes > 24 * 60)
+                return fail("--monkey needs minutes > 0 (a day at most)");
+            out.monkeyMinutes = minutes;
         } else {
             return fail("unknown flag " + flag);
         }
     }
     // A replay is the pointer of a run already played: a second hand on it (the autoplayer, or a
     // recording of the replay over its own file) would make it another run.
+    if (!out.replayPath.empty() && out.monkeyMinutes > 0) return fail("--replay and --monkey cannot be combined");
     if (!out.replayPath.empty() && out.autoplayDays >= 0) return fail("--replay and --autoplay cannot be combined");
+    // The monkey is the autoplayer's: alone, it plays no day afterwards and the run ends with it.
+    if (out.monkeyMinutes > 0 && out.autoplayDays < 0) out.autoplayDays = 0;
     if (!out.replayPath.empty() && !out.recordPath.empty()) return fail("--replay and --record cannot be combined");
     if (!out.screenshotDir.empty() && out.autoplayDays < 0) return fail("--screenshot-dir needs --autoplay");
     return result;

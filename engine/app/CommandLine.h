@@ -15,6 +15,7 @@ struct AppOptions {
     double quitAfterSeconds = -1;  // < 0: run until closed
     std::string capturePath;       // the last frame as PNG
     int autoplayDays = -1;         // < 0: no autoplayer
+    double monkeyMinutes = 0;      // > 0: random gestures for that long before the autoplayer plays
     std::string screenshotDir;
     std::string recordPath;  // every pointer event, with its frame, as JSON lines
     std::string replayPath;  // a recording fed back instead of the window's pointer

@@ -47,8 +47,14 @@ void Dragger::OnEndDrag(Engine::PointerEventData&) {
         if (CoreSound::SoundManager* sound = Sound()) sound->StopSound(mySound);
 }
 
+// The finger held is what runs the game's time: lifted it stops, put down again it runs, moving
+// or not (a finger that comes back and holds still must not leave the station frozen).
 void Dragger::Update() {
-    if (isHandling && Engine::Input::GetMouseButtonUp()) Engine::Time::SetTimeScale(0);
+    if (!isHandling) return;
+    if (Engine::Input::GetMouseButtonUp())
+        Engine::Time::SetTimeScale(0);
+    else if (Engine::Input::GetMouseButtonDown())
+        Engine::Time::SetTimeScale(1);
 }
 
 void Dragger::OnDisable() { Release(); }

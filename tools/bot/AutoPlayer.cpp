@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -61,7 +62,10 @@ std::string Joined(const std::vector<std::string>& names) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(AutoPlayerOptions options)
-    : opts(std::move(options)), context(opts.seed), errorLog(std::make_shared<ErrorLog>()) {
+    : opts(std::move(options)),
+      context(opts.seed),
+      monkeyFramesLeft(std::llround(opts.monkeyMinutes * 60 * 60)),
+      errorLog(std::make_shared<ErrorLog>()) {
     // Popups and overlays first: they sit over the station they belong to.
     drivers.push_back(std::make_unique<AdDriver>());
     drivers.push_back(std::make_unique<PolishPopupDriver>());
@@ -119,6 +123,10 @@ void AutoPlayer::Tick() {
         CheckProgress();
         return;
     }
+    if (monkeyFramesLeft > 0) {
+        MonkeyStep();
+        return;
+    }
     if (opts.days == 0) {
         Quit();
         return;
@@ -141,6 +149,22 @@ bool AutoPlayer::Boot() {
     startDay = store->GetGameDay();
     startCustomers = store->GetTotalCustomer();
     return true;
+}
+
+void AutoPlayer::MonkeyStep() {
+    if (!monkey) monkey.emplace(opts.seed ^ 0x6d6f6e6b6579ull);
+    monkey->Step();
+    // Whatever the monkey does, it is not stuck; the count of progress starts when it is done.
+    lastProgressTime = Engine::Time::realtimeSinceStartup();
+    if (--monkeyFramesLeft > 0) return;
+    monkey->Stop();
+    Engine::Log::Info("autoplay: the monkey made " + std::to_string(monkey->gestures()) +
+                      " gestures; the autoplayer plays on from what it left");
+    restFrames = SETTLE_FRAMES;
+    if (const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance()) {
+        startDay = store->GetGameDay();
+        startCustomers = store->GetTotalCustomer();
+    }
 }
 
 void AutoPlayer::TrackShown() {
@@ -233,8 +257,10 @@ bool AutoPlayer::CheckProgress() {
         return true;
     }
     if (now - lastProgressTime < STUCK_SECONDS) return true;
+    // The time scale says at once whether the game is frozen by a held-finger gate.
     Quit("stuck: no progress for " + std::to_string(static_cast<int>(STUCK_SECONDS)) + " s on " +
-         Joined(booted ? shownLast : SceneView::ShownNames()));
+         Joined(booted ? shownLast : SceneView::ShownNames()) +
+         " (time scale " + std::to_string(Engine::Time::timeScale()) + ")");
     return false;
 }
 

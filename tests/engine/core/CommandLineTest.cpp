@@ -47,11 +47,26 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--replay", "run.jsonl", "--autoplay", "1"},
         {"--replay", "run.jsonl", "--record", "again.jsonl"},
         {"--stats"},
+        {"--monkey", "0"},
+        {"--monkey", "-1"},
+        {"--monkey", "2000"},
+        {"--monkey", "1", "--replay", "run.jsonl"},
     };
     for (const auto& args : bad) {
         AppOptions o;
         auto r = ParseCommandLine(args, o);
         EXPECT_FALSE(r.ok) << args[0];
         EXPECT_FALSE(r.error.empty());
+    }
+}
+
+// The monkey is the autoplayer's: on its own it plays no day afterwards, with --autoplay the days.
+TEST(CommandLine, TheMonkeyRunsBeforeTheAutoplayer) {
+    for (const auto& [args, days] : {std::pair{std::vector<std::string>{"--monkey", "0.5"}, 0},
+                                     std::pair{std::vector<std::string>{"--monkey", "2", "--autoplay", "3"}, 3}}) {
+        AppOptions o;
+        ASSERT_TRUE(ParseCommandLine(args, o).ok) << args[1];
+        EXPECT_GT(o.monkeyMinutes, 0);
+        EXPECT_EQ(o.autoplayDays, days);
     }
 }
