@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "startup/ContentRoot.h"
 #include "startup/GameBoot.h"
 #include "tools/bot/AutoPlayer.h"
+#include "tools/bot/StartPoint.h"
 
 int main(int argc, char** argv) {
     Engine::AppOptions options;
@@ -21,6 +23,11 @@ int main(int argc, char** argv) {
     }
     if (!parsed.ok) {
         std::fprintf(stderr, "pinaveli: %s\n%s\n", parsed.error.c_str(), Engine::UsageText());
+        return 2;
+    }
+    if (!options.startAt.empty() && !Bot::FindStartPoint(options.startAt)) {
+        std::fprintf(stderr, "pinaveli: --start-at: no screen, popup or station is named '%s'; one of: %s\n",
+                     options.startAt.c_str(), Bot::StartPointNames().c_str());
         return 2;
     }
     if (options.contentDir.empty()) {
@@ -46,9 +53,13 @@ int main(int argc, char** argv) {
     Engine::Application app(options);
     if (!app.Init()) return app.initBadInput() ? 2 : 1;
     if (!boot.Start(app.options())) return 1;
-    if (app.options().autoplayDays < 0) return app.Run();
+    const bool startsAt = !app.options().startAt.empty();
+    if (app.options().autoplayDays < 0 && !startsAt) return app.Run();
     Bot::AutoPlayerOptions play;
-    play.days = app.options().autoplayDays;
+    play.days = std::max(app.options().autoplayDays, 0);
+    // The way to the start point is played for the player; headless, the run ends there.
+    play.startAt = app.options().startAt;
+    play.handOver = !app.options().headless;
     play.screenshotDir = app.options().screenshotDir;
     play.seed = app.options().seed.value_or(0);
     play.monkeyMinutes = app.options().monkeyMinutes;

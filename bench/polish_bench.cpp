@@ -13,11 +13,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/HeadlessScreen.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
+#include "core/gameplay/NailPolishSequencer.h"
 #include "core/sound/SoundManager.h"
-#include "bench/HeadlessScreen.h"
 #include "engine/app/Application.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
@@ -33,10 +34,9 @@
 #include "engine/object/World.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/template/Template.h"
-#include "stations/fx/EffectComponents.h"
+#include "shared/fx/EffectComponents.h"
 #include "stations/polish/FollowingMouse.h"
 #include "stations/polish/NailPolishController.h"
-#include "stations/polish/NailPolishSequencer.h"
 #include "stations/polish/NailPolishUI.h"
 #include "stations/polish/PolishComponents.h"
 

@@ -14,6 +14,7 @@
 #include "sdk/services/AttributionService.h"
 #include "sdk/services/BannerView.h"
 #include "sdk/services/SdkSettings.h"
+#include "shared/util/Swallow.h"
 
 namespace HalcyraSDK {
 
@@ -40,9 +41,7 @@ void AdMobBanner::SetLoad() { canShow = true; }
 
 void AdMobBanner::ReloadBanner() {
     if (!canShow) return;
-    try {
-        LoadAd();
-    } catch (...) {}
+    Swallow::Run("AdMobBanner: reloading the banner", [this] { LoadAd(); });
 }
 
 void AdMobBanner::CreateBannerView() {
@@ -80,9 +79,7 @@ void AdMobBanner::LoadAd() {
     request.extras["collapsible"] = "bottom";
     request.extras["collapsible_request_id"] = NewRequestId();
     HX_Utils::Log("Loading banner ad.");
-    try {
-        _bannerView->LoadAd(request);
-    } catch (...) {}
+    Swallow::Run("AdMobBanner: loading the banner", [this, &request] { _bannerView->LoadAd(request); });
     StopTask(reloadTask);
     reloadTask = StartTask(ReloadThrottle());
 }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton/HX_Singleton.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
 #include "sdk/services/EventParams.h"
 #include "sdk/services/MobileAdsTypes.h"
+#include "shared/singleton/HX_Singleton.h"
 
 namespace HalcyraSDK {
 

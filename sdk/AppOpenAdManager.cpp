@@ -19,6 +19,7 @@
 #include "sdk/services/AttributionService.h"
 #include "sdk/services/MobileAdsService.h"
 #include "sdk/services/SdkSettings.h"
+#include "shared/util/Swallow.h"
 
 using HalcyraSDK::HX_Config;
 using HalcyraSDK::HX_Data;
@@ -111,9 +112,7 @@ void AppOpenAdManager::ShowAppOpenAd() {
         Engine::Log::Info(" AOA: Loading done, cancel AOA");
         return;
     }
-    try {
-        _appOpenAd->Show();
-    } catch (...) {}
+    Swallow::Run("AppOpenAdManager: showing the app-open ad", [this] { _appOpenAd->Show(); });
 }
 
 void AppOpenAdManager::RegisterEventHandlers(Services::AppOpenAd& ad) {

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "core/singleton/HSingleton.h"
 #include "engine/task/Task.h"
 #include "sdk/services/EventParams.h"
 #include "sdk/services/MobileAdsTypes.h"
+#include "shared/singleton/HSingleton.h"
 
 namespace HalcyraSDK::Services {
 class AppOpenAd;

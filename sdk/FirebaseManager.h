@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/singleton/HX_Singleton.h"
 #include "engine/task/Task.h"
 #include "sdk/HX_RemoteConfig.h"
 #include "sdk/services/ServiceEvent.h"
+#include "shared/singleton/HX_Singleton.h"
 
 namespace HalcyraSDK {
 

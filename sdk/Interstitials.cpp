@@ -11,6 +11,7 @@
 #include "sdk/MediationManager.h"
 #include "sdk/SDKManager.h"
 #include "sdk/services/MediationService.h"
+#include "shared/util/Swallow.h"
 
 namespace HalcyraSDK {
 
@@ -108,9 +109,7 @@ void Interstitials::ShowInterstitial(bool isResume, std::function<void(bool)> ca
         return;
     }
     MediationManager::ToggleIsShowingAds(true);
-    try {
-        MediationService::ShowInterstitial();
-    } catch (...) {}
+    Swallow::Run("Interstitials: showing the interstitial", [] { MediationService::ShowInterstitial(); });
 }
 
 void Interstitials::CallBack(bool result) {

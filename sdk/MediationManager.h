@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton/HX_Singleton.h"
 #include "engine/task/Task.h"
 #include "sdk/services/EventParams.h"
 #include "sdk/services/MediationTypes.h"
+#include "shared/singleton/HX_Singleton.h"
 
 namespace HalcyraSDK {
 

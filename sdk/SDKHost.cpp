@@ -1,6 +1,7 @@
 #include "sdk/SDKHost.h"
 
 #include "sdk/HX_Utils.h"
+#include "shared/util/Swallow.h"
 
 namespace HalcyraSDK {
 namespace {
@@ -20,9 +21,7 @@ Services::ServiceEvent<bool>& SDKHost::onReleaseLoading() { return Release(); }
 
 void SDKHost::HideLoadingImmediately(bool waitMinTime) {
     // The loading screen's own failures are its business; the SDK goes on either way.
-    try {
-        Release().Raise(waitMinTime);
-    } catch (...) {}
+    Swallow::Run("SDKHost: releasing the loading screen", [waitMinTime] { Release().Raise(waitMinTime); });
 }
 
 void SDKHost::SetNoAdsNotice(std::function<void()> show) { noAdsNotice = std::move(show); }

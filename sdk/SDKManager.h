@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/singleton/HX_Singleton.h"
+#include "shared/singleton/HX_Singleton.h"
 
 namespace HalcyraSDK {
 

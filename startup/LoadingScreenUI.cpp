@@ -5,16 +5,17 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/ui/BannerHook.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shared/util/Swallow.h"
 
 namespace CoreUI {
 
@@ -96,8 +97,7 @@ void LoadingScreenUI::RoutePlayer() {
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     UIManager* ui = UIManager::Instance();
     GameController* game = GameController::Instance();
-    const int tutIndex = db ? db->GetTutIndex() : 0;
-    if (tutIndex <= 1) {
+    if (!db || !DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) {
         if (game && Engine::Object::Find(game->gamePlayController.id())) {
             SpawnBindings::RunAction(SpawnSlot::GamePlay, "InitTutorial");
             return;

@@ -9,6 +9,7 @@
 #include "engine/app/CommandLine.h"
 #include "sdk/AdMobBanner.h"
 #include "sdk/FirebaseManager.h"
+#include "sdk/MediationManager.h"
 #include "sdk/SDKHost.h"
 #include "sdk/SDKSetup.h"
 #include "sdk/services/SdkSettings.h"
@@ -34,7 +35,8 @@ void ConnectSdk(const Engine::AppOptions& options, const std::vector<Engine::Jso
     CoreUI::BannerHook::Set([] {
         if (HalcyraSDK::AdMobBanner* banner = HalcyraSDK::AdMobBanner::Instance()) banner->ReloadBanner();
     });
-    // The day and customer flow reports its progress through the analytics manager.
+    // The day and customer flow reports its progress through the analytics manager and asks the
+    // mediation for the break after a customer.
     GameFlowHooks hooks = GameFlowHooks::Current();
     hooks.logEndDayEvent = [](int day) {
         if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance())
@@ -43,6 +45,18 @@ void ConnectSdk(const Engine::AppOptions& options, const std::vector<Engine::Jso
     hooks.logCustomerEndEvent = [](int customer, int day) {
         if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance())
             analytics->LogCustomerEndEvent(customer, day);
+    };
+    hooks.logStartDayEvent = [](int day) {
+        if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance())
+            analytics->LogStartDayEvent(day);
+    };
+    hooks.logCustomerStartEvent = [](int customer, int day) {
+        if (HalcyraSDK::FirebaseManager* analytics = HalcyraSDK::FirebaseManager::Instance())
+            analytics->LogCustomerStartEvent(customer, day);
+    };
+    hooks.showInterstitial = [] {
+        if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
+            mediation->ShowInterstitials(false, nullptr);
     };
     GameFlowHooks::Install(std::move(hooks));
 
@@ -56,6 +70,9 @@ void DisconnectSdk() {
     GameFlowHooks hooks = GameFlowHooks::Current();
     hooks.logEndDayEvent = {};
     hooks.logCustomerEndEvent = {};
+    hooks.logStartDayEvent = {};
+    hooks.logCustomerStartEvent = {};
+    hooks.showInterstitial = {};
     GameFlowHooks::Install(std::move(hooks));
     HalcyraSDK::SDKHost::onReleaseLoading().Remove(releaseListener);
     releaseListener = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton/HSingleton.h"
+#include "shared/singleton/HSingleton.h"
 
 namespace Engine {
 class PreferenceStore;

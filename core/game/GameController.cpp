@@ -11,14 +11,14 @@
 #include "core/data/CustomersPerDay.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameFlowHooks.h"
 #include "core/game/ImageLoading.h"
-#include "core/util/Swallow.h"
 #include "engine/assets/StreamingAssets.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Image.h"
-#include "engine/gfx/Texture.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -27,6 +27,7 @@
 #include "engine/platform/PhotoGallery.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/UIImage.h"
+#include "shared/util/Swallow.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void GameController::Play() {
     DataCore::DataBaseManager* db = Db();
     if (!db) return;
     const GameFlowHooks& hooks = GameFlowHooks::Current();
-    if (db->GetTutIndex() > 1) {
+    if (DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) {
         auto onCovered = [self = Engine::Ref<GameController>(this)] {
             GameController* game = self.Get();
             if (!game) return;

@@ -7,9 +7,9 @@
 
 #include "core/data/CustomerFullData.h"
 #include "core/data/ItemProgressData.h"
-#include "core/singleton/HSingleton.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
+#include "shared/singleton/HSingleton.h"
 
 namespace Engine {
 class Image;

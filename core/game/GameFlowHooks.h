@@ -21,6 +21,12 @@ struct GameFlowHooks {
     // `customer` of `day`.
     std::function<void(int day)> logEndDayEvent;
     std::function<void(int customer, int day)> logCustomerEndEvent;
+    // The same manager's start-of-day event for `day`, and start-of-customer event for the customer
+    // count `customer` of `day` (the tutorial customer reports both herself).
+    std::function<void(int day)> logStartDayEvent;
+    std::function<void(int customer, int day)> logCustomerStartEvent;
+    // ShowInterstitials of MediationManager without resuming anything: the break after a customer.
+    std::function<void()> showInterstitial;
 
     static void Install(GameFlowHooks hooks);
     static const GameFlowHooks& Current();

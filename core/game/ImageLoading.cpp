@@ -4,7 +4,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/util/Swallow.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/StreamingAssets.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/UIImage.h"
+#include "shared/util/Swallow.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/data/Config.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "engine/base/Random.h"
 
@@ -52,13 +53,12 @@ void RequestChoice::ChooseRequest(GameController& game, DataCore::DataBaseManage
         RandomRequestItem(game, false, FIRST_CUSTOMER_POWDER);
         return;
     }
-    const int tutIndex = db.GetTutIndex();
-    if (tutIndex == 7) {
+    if (DataCore::Tutorial::IsAt(db, DataCore::TutorialStep::Marble)) {
         db.SetOddOrEventRequest(1);
         game.SetMarbleRequest(Engine::Random::Range(1, TUTORIAL_REQUEST_POOL + 1));
         return;
     }
-    if (tutIndex == 6) {
+    if (DataCore::Tutorial::IsAt(db, DataCore::TutorialStep::Stencils)) {
         db.SetOddOrEventRequest(1);
         game.SetStencilRequest(Engine::Random::Range(1, TUTORIAL_REQUEST_POOL + 1));
         return;

@@ -5,7 +5,6 @@
 #include "core/ui/SpawnBindings.h"
 #include "engine/object/GameObject.h"
 #include "engine/template/ComponentRegistry.h"
-#include "stations/polish/NailPolishController.h"
 
 namespace GamePlay {
 

@@ -7,29 +7,24 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
+#include "core/game/GameFlowHooks.h"
 #include "core/gameplay/RequestGrading.h"
 #include "core/gameplay/ShapeLookup.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/polish/NailPolishController.h"
-#include "stations/popup/NailPolishPopup.h"
-#include "sdk/FirebaseManager.h"
-#include "sdk/MediationManager.h"
+#include "shared/util/Swallow.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 template <class T>
 void Deactivate(const Engine::Ref<T>& station) {
@@ -88,8 +83,7 @@ void GamePlayController::OnHandLoaded() {
         if (finger) station->SetHandSprite(finger->sprite());
     }
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    const int tutIndex = db ? db->GetTutIndex() : 0;
-    if (tutIndex > 1) {
+    if (db && DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) {
         ShowHandAndRoot();
         currentState = GamePlayState::Cleaning;
         if (NailCleanStation* station = nailClean.Get()) {
@@ -121,13 +115,13 @@ void GamePlayController::InitTutorial() {
     if (NailCleanStation* drill = nailClean.Get()) Engine::GameObject::Destroy(drill->gameObject());
     ShowHandAndRoot();
     currentState = GamePlayState::Polishing;
-    if (NailPolishController* station = nailPolish.Get()) station->Init();
+    if (NailPolishStation* station = nailPolish.Get()) station->Init();
     SetDataNailPolish(TUTORIAL_SHAPE_ID);
-    if (NailPolishController* station = nailPolish.Get()) station->MoveForm();
-    if (HalcyraSDK::FirebaseManager* firebase = HalcyraSDK::FirebaseManager::Instance()) {
-        firebase->LogStartDayEvent(0);
-        firebase->LogCustomerStartEvent(1, 0);
-    }
+    if (NailPolishStation* station = nailPolish.Get()) station->MoveForm();
+    // The tutorial customer is the first of day 0.
+    const GameFlowHooks& flow = GameFlowHooks::Current();
+    if (flow.logStartDayEvent) flow.logStartDayEvent(0);
+    if (flow.logCustomerStartEvent) flow.logCustomerStartEvent(1, 0);
     StartTask(ConfirmTutorialColour());
 }
 
@@ -135,12 +129,12 @@ Engine::Task GamePlayController::ConfirmTutorialColour() {
     // The tutorial's polish station shows itself once it has fetched her bare nails (nobody drilled
     // them); her colour is confirmed on the shown station, whose rubbing runs on that object.
     const std::function<bool()> stationShown = [this] {
-        const NailPolishController* station = nailPolish.Get();
+        const NailPolishStation* station = nailPolish.Get();
         return !station || station->gameObject()->activeSelf();
     };
     co_await Engine::Wait::Until(stationShown);
     nailData.colorSO = DataAssets::LoadColorDataSO(ColorFamily::PowderNormal, TUTORIAL_COLOR_ID);
-    if (NailPolishController* station = nailPolish.Get()) station->ChooseColor();
+    if (NailPolishStation* station = nailPolish.Get()) station->ChooseColor();
     ConfirmNailPolishColor();
     const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (!ui || !ui->IsLoading()) InitBrushOnTut();
@@ -154,7 +148,7 @@ void GamePlayController::InitBrushOnTut() {
     Swallow::Run("GamePlayController: arranging the tutorial's brush", [ui, self] {
         ui->StartDelayAction(TUTORIAL_BRUSH_DELAY_SECONDS, [self] {
             GamePlayController* controller = self.Get();
-            NailPolishController* station = controller ? controller->nailPolish.Get() : nullptr;
+            NailPolishStation* station = controller ? controller->nailPolish.Get() : nullptr;
             if (station) station->InitBrushOnTut();
         });
     });
@@ -176,12 +170,12 @@ void GamePlayController::NailCleanCount() {
 }
 
 void GamePlayController::SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2) {
-    if (NailPolishController* station = nailPolish.Get()) station->SetBaseNailSprite(std::move(sp2));
+    if (NailPolishStation* station = nailPolish.Get()) station->SetBaseNailSprite(std::move(sp2));
 }
 
 void GamePlayController::InitNailPolish() {
     currentState = GamePlayState::Polishing;
-    NailPolishController* station = nailPolish.Get();
+    NailPolishStation* station = nailPolish.Get();
     if (!station) return;
     station->Init();
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
@@ -189,7 +183,7 @@ void GamePlayController::InitNailPolish() {
     Engine::Ref<GamePlayController> self(this);
     ui->StartDelayAction(FORM_DELAY_SECONDS, [self] {
         GamePlayController* controller = self.Get();
-        NailPolishController* polish = controller ? controller->nailPolish.Get() : nullptr;
+        NailPolishStation* polish = controller ? controller->nailPolish.Get() : nullptr;
         if (polish) polish->MoveForm();
     });
 }
@@ -197,20 +191,25 @@ void GamePlayController::InitNailPolish() {
 void GamePlayController::SetDataNailPolish(int id) {
     nailData.nailSO = DataAssets::LoadNailDataSO(id);
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    NailPolishController* station = nailPolish.Get();
+    NailPolishStation* station = nailPolish.Get();
     if (station && nailData.nailSO) station->SetData(nailData.nailSO, db ? db->GetCurrentFormId() : 1);
 }
 
 void GamePlayController::ChooseColorNailPolish(std::shared_ptr<const ColorDataSO> so) {
     nailData.colorSO = std::move(so);
-    if (NailPolishController* station = nailPolish.Get()) station->ChooseColor();
+    if (NailPolishStation* station = nailPolish.Get()) station->ChooseColor();
+    // The popup's Done: it goes away and the rubbing starts. Its class lives above this module, so its
+    // object is put away here.
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    if (NailPolishPopup* popup = ui ? ui->nailPolishPop.Get() : nullptr) popup->OnClickDoneButton();
+    if (auto* popup = ui ? dynamic_cast<Engine::Behaviour*>(Engine::Object::Find(ui->nailPolishPop.id())) : nullptr) {
+        popup->gameObject()->SetActive(false);
+        if (NailPolishSequencer* sequencer = Current()) sequencer->ConfirmNailPolishColor();
+    }
 }
 
 void GamePlayController::ConfirmNailPolishColor() {
-    if (NailPolishController* station = nailPolish.Get()) station->ConfirmNailColor();
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    if (NailPolishStation* station = nailPolish.Get()) station->ConfirmNailColor();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (!screen) return;
     const GameController* game = GameController::Instance();
     if (game && game->customerData.request.type == CustomerRequestType::Color) screen->HideRequestBubble();
@@ -222,13 +221,13 @@ void GamePlayController::ConfirmNailPolishColor() {
 }
 
 void GamePlayController::OnCompleteNailPolish() {
-    if (NailPolishController* station = nailPolish.Get()) station->OnComplete();
+    if (NailPolishStation* station = nailPolish.Get()) station->OnComplete();
 }
 
 void GamePlayController::StartFilingNail() {
     currentState = GamePlayState::Filing;
     if (NailFileStation* station = nailFile.Get()) station->Init();
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->NextStep();
 }
 
 void GamePlayController::ReleaseUnchosenStations(NailOption chosen) {
@@ -252,7 +251,7 @@ void GamePlayController::OnChoosingStencils() {
     if (StencilStation* station = stencil.Get()) station->Init();
     ReleaseUnchosenStations(NailOption::Stencil);
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnStencilsPopup();
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->NextStep();
 }
 
 void GamePlayController::OnChoosingAccessories() {
@@ -261,7 +260,7 @@ void GamePlayController::OnChoosingAccessories() {
     if (AccessoryStation* station = accessory.Get()) station->Init();
     ReleaseUnchosenStations(NailOption::Accessory);
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChooseAccessoriesPopup();
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->NextStep();
 }
 
 void GamePlayController::OnChoosingMarble() {
@@ -271,7 +270,7 @@ void GamePlayController::OnChoosingMarble() {
     if (Engine::GameObject* handObject = hand.Get()) handObject->SetActive(false);
     if (MarbleStation* station = marble.Get()) station->Init();
     ReleaseUnchosenStations(NailOption::Marble);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->NextStep();
 }
 
 void GamePlayController::OnChoosingNailPainting() {
@@ -279,7 +278,7 @@ void GamePlayController::OnChoosingNailPainting() {
     nailData.option = NailOption::Painting;
     if (NailPaintingStation* station = nailPainting.Get()) station->SetData();
     ReleaseUnchosenStations(NailOption::Painting);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->NextStep();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->NextStep();
 }
 
 void GamePlayController::OnChoosingStencilItem(int id) {
@@ -314,7 +313,7 @@ void GamePlayController::OnChoosingMarbleItem(int id) {
     // The popup's class lives with the station, above this module; its object is enough to hide it.
     if (auto* popup = ui ? dynamic_cast<Engine::Component*>(Engine::Object::Find(ui->chooseMarblePop.id())) : nullptr)
         popup->gameObject()->SetActive(false);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideRequestBubble();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HideRequestBubble();
 }
 
 void GamePlayController::OnTryMarbleColor(Engine::Color color) {
@@ -348,8 +347,7 @@ void GamePlayController::GameplayCompleted() {
         if (!controller) return;
         controller->HideAllGameplay();
         if (Engine::GameObject* handObject = controller->hand.Get()) handObject->SetActive(false);
-        if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
-            mediation->ShowInterstitials(false, nullptr);
+        if (const auto& interstitial = GameFlowHooks::Current().showInterstitial) interstitial();
         if (HandResultStage* result = controller->handResult.Get()) result->Init();
         else if (!CoreUI::SpawnBindings::IsBound(CoreUI::SpawnSlot::GradingScreenUI))
             if (CoreUI::UIManager* manager = CoreUI::UIManager::Instance()) manager->SpawnHomeScreenUI();

@@ -11,11 +11,12 @@
 #include "core/gameplay/NailCleanStation.h"
 #include "core/gameplay/NailFileStation.h"
 #include "core/gameplay/NailPaintingStation.h"
+#include "core/gameplay/NailPolishSequencer.h"
+#include "core/gameplay/NailPolishStation.h"
 #include "core/gameplay/StencilStation.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
-#include "stations/polish/NailPolishSequencer.h"
 
 namespace Engine {
 class GameObject;
@@ -24,7 +25,6 @@ class Sprite;
 
 namespace GamePlay {
 
-class NailPolishController;
 struct ColorDataSO;
 struct FormPartData;
 struct NailDataSO;
@@ -47,7 +47,7 @@ public:
     static constexpr int TUTORIAL_COLOR_ID = 1;
 
     Engine::Ref<NailCleanStation> nailClean;
-    Engine::Ref<NailPolishController> nailPolish;
+    Engine::Ref<NailPolishStation> nailPolish;
     Engine::Ref<NailPaintingStation> nailPainting;
     Engine::Ref<NailFileStation> nailFile;
     Engine::Ref<StencilStation> stencil;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/gameplay/StationView.h"
 #include <memory>
 
 #include "engine/base/Math.h"
@@ -13,6 +14,8 @@ namespace GamePlay {
 // What the sequencer asks of the marble station.
 class MarbleStation : public Engine::Behaviour {
 public:
+    // What it is doing now, for the autoplayer and tests.
+    virtual StationView View() const = 0;
     virtual void Init() = 0;
     // The customer's finger image, for the station's own hand.
     virtual void SetHandSprite(std::shared_ptr<Engine::Sprite> sp2) = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/gameplay/StationView.h"
 #include "engine/object/Behaviour.h"
 
 namespace GamePlay {
@@ -7,6 +8,8 @@ namespace GamePlay {
 // once the player has picked a decoration.
 class NailFileStation : public Engine::Behaviour {
 public:
+    // What it is doing now, for the autoplayer and tests.
+    virtual StationView View() const = 0;
     virtual void Init() = 0;
     virtual void DestroyThis() = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/gameplay/StationView.h"
 #include <memory>
 
 #include "engine/object/Behaviour.h"
@@ -10,6 +11,8 @@ struct ColorDataSO;
 // What the sequencer asks of the stencil station.
 class StencilStation : public Engine::Behaviour {
 public:
+    // What it is doing now, for the autoplayer and tests.
+    virtual StationView View() const = 0;
     virtual void Init() = 0;
     // The player tries a stencil from the list; each try lays its sheet on afresh.
     virtual void OnChoosingStencil(int id) = 0;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/singleton/HSingleton.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
+#include "shared/singleton/HSingleton.h"
 
 namespace Engine {
 class AudioClip;

@@ -4,12 +4,12 @@
 
 #include "core/game/GameController.h"
 #include "core/ui/SpawnBindings.h"
-#include "core/util/Swallow.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Wait.h"
 #include "engine/template/Template.h"
+#include "shared/util/Swallow.h"
 
 namespace CoreUI {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton/HSingleton.h"
 #include "core/ui/SpawnSlot.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
 #include "engine/template/TemplateStore.h"
+#include "shared/singleton/HSingleton.h"
 
 namespace Engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "core/ui/BannerHook.h"
 
-#include "core/util/Swallow.h"
+#include "shared/util/Swallow.h"
 
 namespace CoreUI {
 namespace {

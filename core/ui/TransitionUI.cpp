@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/util/Swallow.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/UIImage.h"
+#include "shared/util/Swallow.h"
 
 namespace CoreUI {
 

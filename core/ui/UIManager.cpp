@@ -5,6 +5,7 @@
 
 #include "core/data/CustomerRequestType.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/game/GameFlowHooks.h"
 #include "core/sound/SoundManager.h"
@@ -82,7 +83,7 @@ void UIManager::OnDestroy() {
 
 void UIManager::RouteAtStart() {
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    if (db && db->GetTutIndex() > 1) {
+    if (db && DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) {
         SpawnHomeScreenUI();
     } else if (GameController* game = GameController::Instance()) {
         game->Play();

@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "core/singleton/HSingleton.h"
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/SpawnSlot.h"
 #include "engine/base/Math.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
+#include "shared/singleton/HSingleton.h"
 
 namespace Engine {
 class GameObject;

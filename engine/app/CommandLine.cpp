@@ -26,7 +26,8 @@ bool ParseInteger(const std::string& text, T& out) {
 const char* UsageText() {
     return "usage: pinaveli [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--quit-after SECONDS]\n"
            "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR] [--stats FILE]\n"
-           "                [--draw-trace DIR] [--record FILE] [--replay FILE] [--monkey MINUTES]";
+           "                [--draw-trace DIR] [--record FILE] [--replay FILE] [--start-at NAME]\n"
+           "                [--monkey MINUTES]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -72,6 +73,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             double seconds = 0;
             if (!value(v) || !ParseDouble(v, seconds) || seconds < 0) return fail("--quit-after needs seconds >= 0");
             out.quitAfterSeconds = seconds;
+        } else if (flag == "--start-at") {
+            if (!value(out.startAt)) return fail("--start-at needs the name of a screen, popup or station");
         } else if (flag == "--autoplay") {
             int days = 0;
             if (!value(v) || !ParseInteger(v, days) || days < 0) return fail("--autoplay needs a number of days >= 0");
@@ -89,9 +92,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
     // recording of the replay over its own file) would make it another run.
     if (!out.replayPath.empty() && out.monkeyMinutes > 0) return fail("--replay and --monkey cannot be combined");
     if (!out.replayPath.empty() && out.autoplayDays >= 0) return fail("--replay and --autoplay cannot be combined");
+    if (!out.replayPath.empty() && !out.recordPath.empty()) return fail("--replay and --record cannot be combined");
+    // Reaching the start point is the autoplayer's play, which a replay or a day's play would mix with.
+    if (!out.startAt.empty() && !out.replayPath.empty()) return fail("--start-at and --replay cannot be combined");
+    if (!out.startAt.empty() && out.autoplayDays >= 0) return fail("--start-at and --autoplay cannot be combined");
+    if (!out.startAt.empty() && out.monkeyMinutes > 0) return fail("--start-at and --monkey cannot be combined");
     // The monkey is the autoplayer's: alone, it plays no day afterwards and the run ends with it.
     if (out.monkeyMinutes > 0 && out.autoplayDays < 0) out.autoplayDays = 0;
-    if (!out.replayPath.empty() && !out.recordPath.empty()) return fail("--replay and --record cannot be combined");
     if (!out.screenshotDir.empty() && out.autoplayDays < 0) return fail("--screenshot-dir needs --autoplay");
     return result;
 }

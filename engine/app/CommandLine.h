@@ -16,6 +16,9 @@ struct AppOptions {
     std::string capturePath;       // the last frame as PNG
     int autoplayDays = -1;         // < 0: no autoplayer
     double monkeyMinutes = 0;      // > 0: random gestures for that long before the autoplayer plays
+    // A screen, popup or station the game is played to first (by the autoplayer), then handed over
+    // or, headless, captured; empty: the usual start.
+    std::string startAt;
     std::string screenshotDir;
     std::string recordPath;  // every pointer event, with its frame, as JSON lines
     std::string replayPath;  // a recording fed back instead of the window's pointer

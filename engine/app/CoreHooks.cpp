@@ -12,6 +12,7 @@ namespace Engine {
 void InstallCoreHooks(FrameLoop& loop) {
     loop.AddHook(FrameStep::PointerInput, [] { Input::BeginFrame(); });
     loop.AddHook(FrameStep::FixedUpdate, [] { World::Get().RunFixedUpdate(); });
+    loop.AddHook(FrameStep::HoldGates, [] { TaskScheduler::Get().PollHoldGates(); });
     loop.AddHook(FrameStep::Update, [] { World::Get().RunUpdate(); });
     loop.AddHook(FrameStep::Tasks, [] { TaskScheduler::Get().RunFramePhase(); });
     loop.AddHook(FrameStep::Tweens, [] { Tween::Update(); });

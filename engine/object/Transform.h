@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class RectTransform;
+
 // Position, rotation and scale relative to the parent, and the place in the parent's child list.
 // Rotation is kept as Euler angles in degrees; drawing uses z (x and y turn a sprite edge-on, which
 // the 2D world shows as a squash along that axis, as a card flip would look).
@@ -46,6 +48,9 @@ public:
 
     // Interface elements replace the plain transform with a rectangle transform.
     virtual bool IsRectTransform() const { return false; }
+    // The same transform seen as a rectangle transform, or null for a plain one: readers that only
+    // measure an element need no cast of their own.
+    virtual const RectTransform* AsRect() const { return nullptr; }
     // Copies the local values of another transform (when one kind replaces the other).
     void CopyLocalFrom(const Transform& other);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/task/HoldGate.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -65,6 +67,12 @@ Awaiter Until(std::function<bool()> predicate) {
 Awaiter While(std::function<bool()> predicate) {
     return Until([p = std::move(predicate)] { return !p(); });
 }
+PressAwaiter Press() { return {}; }
+void PressAwaiter::await_suspend(std::coroutine_handle<> h) const {
+    const TaskScheduler::WakeCall call = TaskScheduler::Get().ParkCurrent();
+    TaskScheduler::SetResumePointOfCurrent(h);
+    TaskScheduler::Get().AwaitPress(call);
+}
 }  // namespace Wait
 
 TaskScheduler& TaskScheduler::Get() { return SubsystemSlot<TaskScheduler>::Get(); }
@@ -85,6 +93,60 @@ void TaskScheduler::SetWaitOfCurrent(const WaitCondition& condition) {
 
 void TaskScheduler::SetResumePointOfCurrent(std::coroutine_handle<> h) {
     if (auto* entry = static_cast<Entry*>(running.entry)) entry->resumePoint = h;
+}
+
+TaskScheduler::WakeCall TaskScheduler::ParkCurrent() {
+    auto* entry = static_cast<Entry*>(running.entry);
+    if (!entry) {
+        Log::Error("a wake-up was awaited outside a started task; it will never resume");
+        return {};
+    }
+    WaitCondition c;
+    c.kind = WaitCondition::Kind::Woken;
+    c.ticket = Get().nextTicket++;
+    c.sinceFrame = Time::frameCount();
+    entry->wait = c;
+    return {entry->serial, c.ticket};
+}
+
+void TaskScheduler::Wake(WakeCall call) {
+    if (call.IsNone()) return;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry* entry = entries[i].get();
+        if (!entry || entry->serial != call.serial) continue;
+        if (entry->finished || entry->cancelled || entry->executing) return;
+        if (entry->wait.kind != WaitCondition::Kind::Woken || entry->wait.ticket != call.ticket) return;
+        Resume(*entry);
+        Compact();
+        return;
+    }
+}
+
+void TaskScheduler::AddHoldGate(HoldGate* gate) {
+    if (gate && std::find(holdGates.begin(), holdGates.end(), gate) == holdGates.end()) holdGates.push_back(gate);
+}
+
+void TaskScheduler::RemoveHoldGate(HoldGate* gate) { std::erase(holdGates, gate); }
+
+void TaskScheduler::AwaitPress(WakeCall call) {
+    if (!call.IsNone()) pressWaiters.push_back({call, Time::frameCount()});
+}
+
+void TaskScheduler::PollHoldGates() {
+    // A gate's task may end (and drop its gate) while it is polled, or raise another gate; a gate
+    // raised on this press is read from the next frame on.
+    const std::vector<HoldGate*> polled = holdGates;
+    for (HoldGate* gate : polled)
+        if (std::find(holdGates.begin(), holdGates.end(), gate) != holdGates.end()) gate->Poll();
+    if (!Input::GetMouseButtonDown() || pressWaiters.empty()) return;
+    // Only tasks that began to wait in an earlier frame hear this press.
+    std::vector<PressWaiter> due;
+    std::erase_if(pressWaiters, [&due](const PressWaiter& w) {
+        if (w.sinceFrame >= Time::frameCount()) return false;
+        due.push_back(w);
+        return true;
+    });
+    for (const PressWaiter& w : due) Wake(w.call);
 }
 
 TaskHandle TaskScheduler::Start(Task task, ObjectId owner) {
@@ -169,6 +231,7 @@ bool TaskScheduler::Ready(const Entry& entry, bool endOfFrame) const {
         case Kind::ScaledTime: return laterFrame && Time::time() + 1e-6 >= w.until;
         case Kind::RealTime: return laterFrame && Time::realtimeSinceStartup() + 1e-6 >= w.until;
         case Kind::Until: return laterFrame && (!w.predicate || w.predicate());
+        case Kind::Woken: return false;
         case Kind::NextFrame:
         case Kind::None: return laterFrame;
     }
@@ -197,6 +260,7 @@ void TaskScheduler::Compact() {
 }
 
 void TaskScheduler::Clear() {
+    pressWaiters.clear();
     for (auto& entry : entries)
         if (entry && !entry->finished && !entry->executing) Finish(*entry);
     Compact();

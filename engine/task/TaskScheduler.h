@@ -21,6 +21,8 @@ struct TaskHandle {
 // Runs every started task. A task belongs to an owner (the behaviour that started it) and never runs
 // again once that owner stops it or is gone. Stopping a task from inside itself is safe: the coroutine
 // is freed at its next suspension.
+class HoldGate;
+
 class TaskScheduler {
 public:
     static TaskScheduler& Get();
@@ -50,6 +52,25 @@ public:
     static void SetWaitOfCurrent(const WaitCondition& condition);
     static void SetResumePointOfCurrent(std::coroutine_handle<> h);
 
+    // A wake-up call for the task being run: it suspends until Wake(call) and resumes inside that
+    // call, so a task waiting on a tween goes on in the same step of the frame a completion call-back
+    // would have run in. `call` is empty outside a started task.
+    struct WakeCall {
+        std::uint64_t serial = 0;
+        std::uint64_t ticket = 0;
+        bool IsNone() const { return serial == 0; }
+    };
+    WakeCall ParkCurrent();
+    // Resumes the task parked with this call, unless it has been stopped or has moved on since.
+    void Wake(WakeCall call);
+
+    // Hold gates that follow the finger are polled once a frame, before the behaviours update.
+    void AddHoldGate(HoldGate* gate);
+    void RemoveHoldGate(HoldGate* gate);
+    void PollHoldGates();
+    // Wait::Press: woken when the hold gates are polled in a frame in which the finger went down.
+    void AwaitPress(WakeCall call);
+
 private:
     struct Entry {
         std::uint64_t serial = 0;
@@ -69,7 +90,14 @@ private:
     void RunPhase(bool endOfFrame);
 
     std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<HoldGate*> holdGates;
+    struct PressWaiter {
+        WakeCall call;
+        long long sinceFrame = 0;
+    };
+    std::vector<PressWaiter> pressWaiters;
     std::uint64_t nextSerial = 1;
+    std::uint64_t nextTicket = 1;
     int runDepth = 0;
 };
 

@@ -29,6 +29,7 @@ enum class FrameStep {
     FixedUpdate,        // behaviours push bodies...
     PhysicsStep,        // ...the bodies move...
     PhysicsCallbacks,   // ...and trigger and contact events are delivered, outside the physics engine
+    HoldGates,          // "hold to run" gates read the finger, so the clock is set before anything updates
     Update,
     Audio,
     Tasks,
@@ -56,6 +57,7 @@ inline constexpr std::array<FrameStepEntry, static_cast<std::size_t>(FrameStep::
     {FrameStep::FixedUpdate, FramePhase::FixedStep},
     {FrameStep::PhysicsStep, FramePhase::FixedStep},
     {FrameStep::PhysicsCallbacks, FramePhase::FixedStep},
+    {FrameStep::HoldGates, FramePhase::Update},
     {FrameStep::Update, FramePhase::Update},
     {FrameStep::Audio, FramePhase::Update},
     {FrameStep::Tasks, FramePhase::Tasks},

@@ -30,6 +30,7 @@ struct TweenCore {
     std::function<void(float)> apply;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
+    std::vector<std::function<void(bool)>> onEnd;
 };
 
 }  // namespace
@@ -75,12 +76,21 @@ void ApplyEnd(TweenCore& t) {
     ApplyProgress(t, 1.0f, backwards);
 }
 
+// Whoever waits for the end hears it once, whether the tween completed, was killed or lost its target.
+void Ended(TweenCore& t, bool completed) {
+    auto callbacks = std::move(t.onEnd);
+    t.onEnd.clear();
+    for (auto& callback : callbacks)
+        if (callback) callback(completed);
+}
+
 void Complete(TweenCore& t) {
     t.finished = true;
     if (t.onComplete) {
         auto callback = std::move(t.onComplete);
         callback();
     }
+    Ended(t, true);
 }
 
 // Steps one tween; the time a finished loop does not use runs on into the next one.
@@ -118,6 +128,7 @@ void Step(TweenCore& t, float dt) {
 void Remove(TweenCore& t) {
     t.finished = true;
     World().bySerial.erase(t.serial);
+    Ended(t, false);
 }
 
 void Compact() {
@@ -183,6 +194,11 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
     if (TweenCore* t = Lookup(serial)) t->onUpdate = std::move(callback);
+    return *this;
+}
+
+TweenHandle& TweenHandle::OnEnd(std::function<void(bool completed)> callback) {
+    if (TweenCore* t = Lookup(serial)) t->onEnd.push_back(std::move(callback));
     return *this;
 }
 

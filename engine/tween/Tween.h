@@ -35,6 +35,11 @@ public:
     // Ties the tween's life to an object: it dies silently with it and Tween::Kill(object) stops it.
     TweenHandle& SetTarget(Object* target);
 
+    // Called once when the tween ends for whatever reason: completed (true, after OnComplete), or
+    // killed or dropped because its target is gone (false). Several may be added; awaiting a tween
+    // (Wait::Finished) builds on this.
+    TweenHandle& OnEnd(std::function<void(bool completed)> callback);
+
     // Stops it where it is, or, with complete, jumps to the end and calls its completion.
     void Kill(bool complete = false);
     bool IsActive() const;

@@ -24,6 +24,7 @@ public:
     enum class Axis { Horizontal, Vertical };
 
     bool IsRectTransform() const override { return true; }
+    const RectTransform* AsRect() const override { return this; }
 
     Vec2 anchorMin() const { return minAnchor; }
     void SetAnchorMin(Vec2 value);

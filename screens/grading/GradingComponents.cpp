@@ -1,5 +1,6 @@
 #include "screens/grading/GradingComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@ void RegisterGradingComponents() {
 
 void BindGradingScreenSlot() {
     UIManager::BindScreen(SpawnSlot::GradingScreenUI, &UIManager::gradingScrUI, &GradingScreenUIController::Init);
+    ScreenViews::PublishLive(SpawnSlot::GradingScreenUI, &UIManager::gradingScrUI);
 }
 
 }  // namespace CoreUI

@@ -498,4 +498,17 @@ Engine::Task GradingScreenUIController::DelayTask(float seconds, std::function<v
     if (act) act();
 }
 
+ScreenView GradingScreenUIController::View() const {
+    ScreenView view;
+    view.name = "GradingScreen";
+    view.phase = isPaying ? "paying" : isRevealed ? "waiting for the player" : "revealing";
+    view.buttons = {ButtonView::Of("ThanksButton", tksBtn), ButtonView::Of("AdsButton", adsBtn)};
+    // A star is lit when its second picture (the filled one) shows.
+    int lit = 0;
+    for (const Engine::Transform* star : stars)
+        if (star && star->childCount() > 1 && star->GetChild(1)->gameObject()->activeSelf()) ++lit;
+    view.figures = {{"stars", lit}, {"pay", bonusMoney}, {"coins", moneyUI ? moneyUI->shownValue() : 0}};
+    return view;
+}
+
 }  // namespace CoreUI

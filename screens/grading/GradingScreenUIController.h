@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/ItemProgressData.h"
+#include "core/ui/ScreenView.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
 
@@ -87,6 +88,9 @@ public:
 
     // Whether the grade has been revealed, and whether a button has been pressed to pay.
     bool revealed() const { return isRevealed; }
+    // Phase ("revealing", "waiting for the player", "paying"), the Thanks and Ads buttons, and the
+    // figures "stars" (lit now), "pay" (before any doubling) and "coins" (on the counter now).
+    ScreenView View() const;
     bool paying() const { return isPaying; }
 
 protected:

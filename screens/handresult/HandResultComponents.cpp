@@ -10,7 +10,7 @@
 #include "screens/handresult/HandResultController.h"
 #include "screens/handresult/HandResultPart.h"
 #include "screens/handresult/HandResultUIController.h"
-#include "stations/fx/DoubleVFXController.h"
+#include "shared/fx/DoubleVFXController.h"
 
 namespace GamePlay {
 

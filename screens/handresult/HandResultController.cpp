@@ -12,7 +12,6 @@
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
@@ -25,7 +24,8 @@
 #include "screens/handresult/HandResultPart.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/HandResultBanner.h"
-#include "stations/fx/DoubleVFXController.h"
+#include "shared/fx/DoubleVFXController.h"
+#include "shared/util/Swallow.h"
 
 namespace GamePlay {
 

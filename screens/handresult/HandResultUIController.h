@@ -32,6 +32,7 @@ public:
     void Show() override;
     void Hide() override;
     void OnClickMyButton();
+    Engine::Button* nextButton() const override { return myBtn; }
 
 protected:
     void Awake() override;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
@@ -14,8 +16,7 @@
 #include "engine/ui/UIImage.h"
 #include "screens/home/HomeScreenUIController.h"
 #include "screens/hud/ProgressBarUIController.h"
-#include "screens/hud/UIGuideController.h"
-#include "stations/fx/SkeletonGraphicController.h"
+#include "shared/fx/SkeletonGraphicController.h"
 
 namespace CoreUI {
 
@@ -73,6 +74,7 @@ void RegisterHomeComponents() {
 
 void BindHomeScreenSlot() {
     UIManager::BindScreen(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI, &HomeScreenUIController::Init);
+    ScreenViews::PublishLive(SpawnSlot::HomeScreenUI, &UIManager::homeScrUI);
 }
 
 }  // namespace CoreUI

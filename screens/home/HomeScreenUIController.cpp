@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <string>
 
+#include "core/data/ColorDataSO.h"
 #include "core/data/Config.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
 #include "core/data/MarbleDataSO.h"
 #include "core/data/NailDataSO.h"
-#include "core/data/ColorDataSO.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/game/RequestChoice.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/AddressablesManager.h"
 #include "core/ui/SpawnBindings.h"
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Sprite.h"
@@ -29,10 +30,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/hud/ProgressBarUIController.h"
-#include "screens/hud/UIGuideController.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/MediationManager.h"
-#include "stations/fx/SkeletonGraphicController.h"
+#include "shared/fx/SkeletonGraphicController.h"
+#include "shared/util/Swallow.h"
 
 namespace CoreUI {
 
@@ -127,7 +128,7 @@ void HomeScreenUIController::Init() {
     CheckCustomerAnim();
     if (UIManager* ui = UIManager::Instance(); ui && ui->IsTransition())
         ui->FinishTransition(GameController::UNCOVER_SECONDS, {});
-    if (db && db->GetTutIndex() == FURNITURE_TUTORIAL_INDEX) StartGuidingFurnitureBtn();
+    if (db && DataCore::Tutorial::IsAt(*db, DataCore::TutorialStep::Furniture)) StartGuidingFurnitureBtn();
 }
 
 void HomeScreenUIController::LoadCurrentCustomer() {
@@ -217,7 +218,8 @@ void HomeScreenUIController::CheckVIPCustomer() {
         }
         Show(screen->taptostartGO, true);
         Show(screen->startBtn, true);
-        if (const DataCore::DataBaseManager* db = Db(); db && db->GetTutIndex() == TAP_START_TUTORIAL_INDEX)
+        if (const DataCore::DataBaseManager* db = Db();
+            db && DataCore::Tutorial::IsAt(*db, DataCore::TutorialStep::NextCustomer))
             screen->StartGuidingTapStart();
     });
 }
@@ -467,14 +469,15 @@ void HomeScreenUIController::OnClickStartButton() {
     StartCustomer();
     if (IsGuideShowing()) {
         guide->cancelEvent.Invoke();
-        if (DataCore::DataBaseManager* db = Db()) db->AdvanceTutIndexFrom(TAP_START_TUTORIAL_INDEX);
+        if (DataCore::DataBaseManager* db = Db())
+            DataCore::Tutorial::Advance(*db, DataCore::TutorialStep::NextCustomer);
     }
 }
 
 void HomeScreenUIController::OnClickFurnitureShopBtn() {
     PlaySound("UI");
     if (IsGuideShowing()) {
-        if (DataCore::DataBaseManager* db = Db()) db->AdvanceTutIndexFrom(FURNITURE_TUTORIAL_INDEX);
+        if (DataCore::DataBaseManager* db = Db()) DataCore::Tutorial::Advance(*db, DataCore::TutorialStep::Furniture);
         guide->cancelEvent.Invoke();
     }
     OpenOrNotice(static_cast<int>(SpawnSlot::FurnitureShopScreen), "The furniture shop opens soon!", [] {
@@ -607,6 +610,26 @@ Engine::Task HomeScreenUIController::DelayByTime(float time, CallBack act) {
 Engine::Task HomeScreenUIController::DelayByFrame(int frame, CallBack act) {
     for (int i = 0; i < frame; ++i) co_await Engine::Wait::EndOfFrame();
     if (act) act();
+}
+
+ScreenView HomeScreenUIController::View() const {
+    ScreenView view;
+    view.name = "HomeScreen";
+    view.buttons = {
+        ButtonView::Of("StartButton", startBtn),
+        ButtonView::Of("VipButton", vipBtn),
+        ButtonView::Of("ThanksButton", tksBtn),
+        ButtonView::Of("TopBar/SettingsButton", settingBtn),
+        ButtonView::Of("Buttons/FurnitureShopButton", furnitureShopBtn),
+        ButtonView::Of("Buttons/NailShopButton", nailShopBtn),
+        ButtonView::Of("Buttons/ToolShopButton", toolShopBtn),
+    };
+    const bool asking = view.FirstUsable({"StartButton", "VipButton", "ThanksButton"}) != nullptr;
+    view.phase = starting ? "starting" : asking ? "waiting for the player" : "customer arriving";
+    const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    const GameController* game = GameController::Instance();
+    view.figures = {{"day", db ? db->GetGameDay() : 0}, {"vip", game && IsVip(*game) ? 1 : 0}};
+    return view;
 }
 
 }  // namespace CoreUI

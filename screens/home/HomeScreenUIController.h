@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "engine/gfx/SpriteSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
@@ -46,8 +47,6 @@ public:
     static constexpr float NOTICE_SECONDS = 1.6f;
     static constexpr float PARKED_Y = 2500;
     static constexpr int HACK_COINS = 1000;
-    static constexpr int FURNITURE_TUTORIAL_INDEX = 3;
-    static constexpr int TAP_START_TUTORIAL_INDEX = 5;
 
     // Pictures by upgrade level (index = stored level id); loaded only for the level shown.
     std::vector<Engine::SpriteSource> walls, floors, interiors;
@@ -120,6 +119,9 @@ public:
     bool IsGuideShowing() const;
     // True while a press has started the customer and the screen waits to be replaced.
     bool isStarting() const { return starting; }
+    // Phase ("customer arriving", "waiting for the player", "starting"), every button of the
+    // parlour, and the figures "day" and "vip" (1 when the customer is a VIP).
+    ScreenView View() const;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "core/data/CustomerRequestType.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -36,7 +37,7 @@ void GameScreenUIController::Init(int amountStep) {
     // the round shape from here.
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     GameController* game = GameController::Instance();
-    if (!db || !game || db->GetTutIndex() > 1) return;
+    if (!db || !game || DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer)) return;
     game->lastProgressData.type = GamePlay::CustomerRequestType::Shape;
     game->lastProgressData.value = 0;
     if (!tempImg) return;
@@ -178,6 +179,14 @@ namespace CoreUI {
 
 void GameScreenUIController::ShowHandResultUI() {
     if (handResultUI) handResultUI->Show();
+}
+
+ScreenView GameScreenUIController::View() const {
+    ScreenView view;
+    view.name = "GameScreen";
+    view.buttons = {ButtonView::Of("HandResultUI/Banner/Next", handResultUI ? handResultUI->nextButton() : nullptr)};
+    view.phase = view.buttons.front().usable ? "hand result" : "working";
+    return view;
 }
 
 }  // namespace CoreUI

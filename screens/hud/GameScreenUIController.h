@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/GameScreenHud.h"
+#include "core/ui/ScreenView.h"
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 
@@ -29,9 +31,9 @@ class SwipeGuideUIController;
 // The gameplay screen over a customer's hand: the steps bar, the progress bar the stations fill,
 // the request bubbles, the praise banner, the pointing hand and the two hints. The stations and the
 // sequencer drive it; every element is optional, so a layout without one simply skips it.
-class GameScreenUIController : public Engine::Behaviour {
+class GameScreenUIController : public Engine::Behaviour, public GameScreenHud {
 public:
-    using CallBack = std::function<void()>;
+    using CallBack = GameScreenHud::CallBack;
     static constexpr const char* TUTORIAL_REQUEST_ICON = "ShapeRequestIcons/2.png";
     static constexpr Engine::Vec2 PROGRESS_HIDDEN_POS{65, 400};
     static constexpr Engine::Vec2 PROGRESS_SHOWN_POS{-100, 400};
@@ -54,43 +56,46 @@ public:
 
     void Init(int amountStep);
     void HideAllUI();
+    // Phase ("working", or "hand result" once the ribbon's Next can be pressed) and that button
+    // ("HandResultUI/Banner/Next").
+    ScreenView View() const;
 
     void InitStepsUI(int amount);
-    void NextStep();
-    void OnStepComplete();
+    void NextStep() override;
+    void OnStepComplete() override;
     void HideSteps();
 
-    void InitProgressBar();
-    void SetProgress(float value, bool isSliding, CallBack action = {});
-    void AutoSliding(float duration, CallBack action, bool isReset, float targetValue);
-    void HideProgressBar();
+    void InitProgressBar() override;
+    void SetProgress(float value, bool isSliding, CallBack action = {}) override;
+    void AutoSliding(float duration, CallBack action, bool isReset, float targetValue) override;
+    void HideProgressBar() override;
 
-    void ShowCongratsUI();
-    void HideCongratsUI();
+    void ShowCongratsUI() override;
+    void HideCongratsUI() override;
 
     void CheckAndShowRequestBubble();
-    void ShowStencilRequest(int id);
-    void ShowAccessoryRequest(int id);
-    void ShowMarbleRequest(int id);
-    void HideRequestBubble();
+    void ShowStencilRequest(int id) override;
+    void ShowAccessoryRequest(int id) override;
+    void ShowMarbleRequest(int id) override;
+    void HideRequestBubble() override;
 
-    void ShowPowderUI(const std::string& path);
+    void ShowPowderUI(const std::string& path) override;
     void HidePowderUI();
-    void ShowPowderPolishUI(const std::string& path);
-    void HidePowderPolishUI();
+    void ShowPowderPolishUI(const std::string& path) override;
+    void HidePowderPolishUI() override;
 
     void ShowSwipeGuideUI(float angleHand, float duration);
-    void ShowSwipeGuideStencil();
-    void ShowSwipeGuideRemoveStencil();
-    void ShowSwipeGuideAccessory();
-    void HideSwipeGuideUI();
+    void ShowSwipeGuideStencil() override;
+    void ShowSwipeGuideRemoveStencil() override;
+    void ShowSwipeGuideAccessory() override;
+    void HideSwipeGuideUI() override;
 
     void ShowHandResultUI();
 
-    void ShowInfinityDrag();
-    void HideInfinityDrag();
-    void ShowDoItAgain();
-    void HideDoItAgain();
+    void ShowInfinityDrag() override;
+    void HideInfinityDrag() override;
+    void ShowDoItAgain() override;
+    void HideDoItAgain() override;
 
 private:
     void PlaceSwipeGuide(Engine::Vec2 anchor, Engine::Vec2 position, float rotation, float angleHand, float duration);

@@ -1,6 +1,8 @@
 #include "screens/hud/HudComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/SpawnBindings.h"
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/template/ComponentRegistry.h"
@@ -15,7 +17,6 @@
 #include "screens/hud/RequestBubbleUIController.h"
 #include "screens/hud/StepsUIController.h"
 #include "screens/hud/SwipeGuideUIController.h"
-#include "screens/hud/UIGuideController.h"
 #include "stations/polish/PolishScreenHooks.h"
 #include "stations/polish/PowderPolishUIController.h"
 #include "stations/polish/PowderUIController.h"
@@ -65,6 +66,7 @@ void RegisterHudComponents() {
 
 void BindGameScreenSlot() {
     UIManager::BindScreen(SpawnSlot::GameScreenUI, &UIManager::gameScrUI, &GameScreenUIController::Init);
+    ScreenViews::PublishLive(SpawnSlot::GameScreenUI, &UIManager::gameScrUI);
     SpawnBindings::BindAction(SpawnSlot::GameScreenUI, "CheckAndShowRequestBubble",
                               &GameScreenUIController::CheckAndShowRequestBubble);
 

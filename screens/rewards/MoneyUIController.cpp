@@ -15,6 +15,7 @@ void MoneyUIController::Show() {
 }
 
 void MoneyUIController::ShowValue(int value) {
+    counterValue = value;
     if (moneyTxt) moneyTxt->SetText(std::to_string(value));
 }
 

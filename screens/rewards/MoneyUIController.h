@@ -22,9 +22,13 @@ public:
     // coins: the counter always lands on what the player really has.
     void StartChangingMoney(float time, int currentValue, int endValue);
     Engine::Task MoneyChanging(float time, int currentValue, int endValue);
+    // The figure on the counter now (while it counts, the step it has reached).
+    int shownValue() const { return counterValue; }
 
 private:
     void ShowValue(int value);
+
+    int counterValue = 0;
 };
 
 }  // namespace CoreUI

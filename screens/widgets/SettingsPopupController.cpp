@@ -64,4 +64,14 @@ void SettingsPopupController::Show() {
     if (musicSwitch) musicSwitch->SetData(db && db->GetMusicStatus() == 1, MusicOn, MusicOff);
 }
 
+ScreenView SettingsPopupController::View() const {
+    ScreenView view;
+    view.name = "SettingsPopup";
+    view.phase = "open";
+    view.buttons = {ButtonView::Of("BackButton", backBtn)};
+    view.figures = {{"sound", soundSwitch && soundSwitch->isOn ? 1 : 0},
+                    {"music", musicSwitch && musicSwitch->isOn ? 1 : 0}};
+    return view;
+}
+
 }  // namespace CoreUI

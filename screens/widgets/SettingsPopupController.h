@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/BasePopupController.h"
+#include "core/ui/ScreenView.h"
 
 namespace Engine {
 class Button;
@@ -18,6 +19,8 @@ public:
     Engine::Button* backBtn = nullptr;
 
     void Show() override;
+    // The Back button and the figures "sound" and "music" (1 when on).
+    ScreenView View() const;
 };
 
 }  // namespace CoreUI

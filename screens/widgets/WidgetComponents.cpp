@@ -1,5 +1,6 @@
 #include "screens/widgets/WidgetComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
@@ -60,6 +61,7 @@ void RegisterWidgetComponents() {
 
 void BindSettingsSlot() {
     UIManager::BindScreen(SpawnSlot::SettingsPopup, &UIManager::settingsPop, &SettingsPopupController::Show);
+    ScreenViews::PublishLive(SpawnSlot::SettingsPopup, &UIManager::settingsPop);
 }
 
 }  // namespace CoreUI

@@ -1,8 +1,10 @@
 #include "sdk/services/RemoteConfigService.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <limits>
@@ -162,11 +164,13 @@ std::optional<std::map<std::string, std::string>> ReadValues() {
 }  // namespace
 
 double RemoteConfigService::Value::DoubleValue() const {
-    try {
-        return std::stod(text);
-    } catch (...) {
-        return 0;
-    }
+    // A text that is no number, or one out of a double's range, reads as 0; like std::stod, leading
+    // blanks are skipped and the number ends where it does.
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(begin, &end);
+    return end == begin || errno == ERANGE ? 0 : value;
 }
 
 long long RemoteConfigService::Value::LongValue() const {

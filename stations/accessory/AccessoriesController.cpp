@@ -7,23 +7,20 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
+#include "engine/tween/TweenWait.h"
+#include "shared/fx/SingleVFXController.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -69,55 +66,57 @@ void AccessoriesController::OnChoosingAccessory(int id) {
 
 void AccessoriesController::OnConfirmAccessory() {
     if (isPlacing || isPlaced) return;
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowSwipeGuideAccessory();
+    // A second Done while the station waits for the press starts the wait afresh.
+    StopAllTasks();
+    StartTask(Placing());
+}
+
+Engine::Task AccessoriesController::Placing() {
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowSwipeGuideAccessory();
     isGuiding = true;
-}
+    co_await Engine::Wait::Press();
 
-void AccessoriesController::Update() {
-    if (!isGuiding || !Engine::Input::GetMouseButtonDown()) return;
-    StartPlacing();
-}
-
-void AccessoriesController::StartPlacing() {
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideSwipeGuideUI();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HideSwipeGuideUI();
     isGuiding = false;
     isPlacing = true;
-    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->ShowDragger("");
-    Engine::SpriteRenderer* accessory = icon.Get();
-    if (!accessory) {
-        OnPlaced();
-        return;
+    // The accessory travels only while the player drags or keeps the finger down.
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (ui) ui->ShowDragger("");
+    if (Engine::SpriteRenderer* accessory = icon.Get()) {
+        Engine::Tween::Kill(accessory->transform());
+        co_await Engine::Wait::Finished(
+            Engine::Tween::LocalMove(accessory->transform(), ICON_LANDING, ICON_PLACE_SECONDS)
+                .SetEase(Engine::Ease::OutQuad));
     }
-    Engine::Tween::Kill(accessory->transform());
-    Engine::Ref<AccessoriesController> self(this);
-    Engine::Tween::LocalMove(accessory->transform(), ICON_LANDING, ICON_PLACE_SECONDS)
-        .SetEase(Engine::Ease::OutQuad)
-        .OnComplete([self] {
-            if (AccessoriesController* station = self.Get()) station->OnPlaced();
-        });
-}
 
-void AccessoriesController::OnPlaced() {
     isPlacing = false;
     isPlaced = true;
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (ui) ui->HideDragger();
-    Engine::Time::SetTimeScale(1);
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(GEM_SOUND, false, 1, -1);
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->OnStepComplete();
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
     if (screen) screen->ShowCongratsUI();
-    if (!ui) return;
-    ui->StartDelayAction(COMPLETE_DELAY_SECONDS, [] {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
-    });
+    if (!ui) co_return;
+    co_await Engine::Wait::Seconds(COMPLETE_DELAY_SECONDS);
+    if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
+}
+
+StationView AccessoriesController::View() const {
+    StationView view;
+    view.wantsPress = isGuiding;
+    view.underWay = isGuiding || isPlacing;
+    view.wantsHold = isPlacing;
+    view.done = isPlaced;
+    view.phase = isPlaced ? "placed" : isPlacing ? "placing" : isGuiding ? "waiting for the press" : "choosing";
+    if (const GamePlayController* sequencer = Sequencer()) view.chosen = sequencer->accessoryData.id;
+    view.progress = (isGuiding ? 1 : 0) + (isPlacing ? 2 : 0) + (isPlaced ? 4 : 0);
+    return view;
 }
 
 void AccessoriesController::LetGoOfThePad() {
     if (isPlacing)
         if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideDragger();
-    if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
 }
 
 void AccessoriesController::OnDisable() {
@@ -129,15 +128,13 @@ void AccessoriesController::OnDestroy() { LetGoOfThePad(); }
 
 void AccessoriesController::DestroyThis() {
     // The object goes at the end of the frame; the game must not stay frozen until then.
+    StopAllTasks();
     isGuiding = false;
     LetGoOfThePad();
     isPlacing = false;
-    try {
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // Leaving the stage is tidying up; the chosen decoration goes on either way.
-    }
+    // Releasing memory swallows its own failures, and a destroy only queues the object.
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/task/Task.h"
 #include "core/gameplay/AccessoryStation.h"
 #include "engine/base/Math.h"
 #include "engine/object/Object.h"
@@ -32,6 +33,7 @@ public:
     bool isGuiding = false;
 
     void Init() override;
+    StationView View() const override;
     void OnChoosingAccessory(int id) override;
     void OnConfirmAccessory() override;
     void DestroyThis() override;
@@ -40,14 +42,14 @@ public:
     bool placed() const { return isPlaced; }
 
 protected:
-    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    void StartPlacing();
-    void OnPlaced();
-    // The drag pad freezes the clock between drags; a station leaving mid-placing must not keep it.
+    // From the popup's Done to the hand-over to the sequencer.
+    Engine::Task Placing();
+    // The drag pad freezes the clock between drags; a station leaving mid-placing takes it down,
+    // and the pad gives the clock back.
     void LetGoOfThePad();
 
     bool isPlacing = false;

@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/accessory/AccessoriesController.h"
 #include "stations/accessory/AccessoryItem.h"
 #include "stations/accessory/ChooseAccessoriesPopup.h"
-#include "stations/fx/SingleVFXController.h"
 
 namespace GamePlay {
 

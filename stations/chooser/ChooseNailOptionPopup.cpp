@@ -3,14 +3,15 @@
 #include "core/data/CustomerDataSO.h"
 #include "core/data/CustomerRequestType.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/UIGuideController.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "screens/hud/UIGuideController.h"
 #include "sdk/MediationManager.h"
 
 namespace GamePlay {
@@ -21,9 +22,9 @@ GamePlayController* Sequencer() {
     return game ? game->gamePlayController.Get() : nullptr;
 }
 
-int TutIndex() {
+bool AtStep(DataCore::TutorialStep step) {
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    return db ? db->GetTutIndex() : 0;
+    return db && DataCore::Tutorial::IsAt(*db, step);
 }
 
 void Bind(Engine::Button* button, Engine::Ref<ChooseNailOptionPopup> self, void (ChooseNailOptionPopup::*click)()) {
@@ -71,8 +72,8 @@ void ChooseNailOptionPopup::Show() {
 
     const GameController* game = GameController::Instance();
     const bool isVip = game && game->customerData.so && game->customerData.so->isVip;
-    const int tutIndex = TutIndex();
-    isWatchAds = !isVip && tutIndex > LAST_TUTORIAL_INDEX;
+    const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    isWatchAds = !isVip && db && DataCore::Tutorial::IsFinished(*db);
     SetBanner(accessoriesBanner, accessoriesNoAds, accessoriesAds, isWatchAds);
     SetBanner(marbleBanner, marbleNoAds, marbleAds, isWatchAds);
     SetBanner(paintingBanner, paintingNoAds, paintingAds, isWatchAds);
@@ -84,11 +85,11 @@ void ChooseNailOptionPopup::Show() {
     gameObject()->SetActive(true);
     SetLikeIcon();
 
-    if (tutIndex == ACCESSORIES_TUTORIAL_INDEX)
+    if (AtStep(DataCore::TutorialStep::TutorialCustomer))
         StartGuidingAccessoriesBtn();
-    else if (tutIndex == STENCILS_TUTORIAL_INDEX)
+    else if (AtStep(DataCore::TutorialStep::Stencils))
         StartGuidingStencilBtn();
-    else if (tutIndex == MARBLE_TUTORIAL_INDEX)
+    else if (AtStep(DataCore::TutorialStep::Marble))
         StartGuidingMarbleBtn();
 }
 
@@ -119,19 +120,23 @@ void ChooseNailOptionPopup::StartGuidingAccessoriesBtn() { StartGuiding(accessor
 void ChooseNailOptionPopup::StartGuidingStencilBtn() { StartGuiding(stencilsBtn, {33, -124}, {-50, 3}, 135); }
 void ChooseNailOptionPopup::StartGuidingMarbleBtn() { StartGuiding(marbleBtn, {13, -531}, {-51, -443}, 135); }
 
-void ChooseNailOptionPopup::OnClickStencilsButton() { Tap(NailOption::Stencil, false, STENCILS_TUTORIAL_INDEX); }
-void ChooseNailOptionPopup::OnClickAccessoriesButton() { Tap(NailOption::Accessory, true, ACCESSORIES_TUTORIAL_INDEX); }
-void ChooseNailOptionPopup::OnClickMarbleButton() { Tap(NailOption::Marble, true, MARBLE_TUTORIAL_INDEX); }
+void ChooseNailOptionPopup::OnClickStencilsButton() {
+    Tap(NailOption::Stencil, false, DataCore::TutorialStep::Stencils);
+}
+void ChooseNailOptionPopup::OnClickAccessoriesButton() {
+    Tap(NailOption::Accessory, true, DataCore::TutorialStep::TutorialCustomer);
+}
+void ChooseNailOptionPopup::OnClickMarbleButton() { Tap(NailOption::Marble, true, DataCore::TutorialStep::Marble); }
 // Painting advances no tutorial step.
-void ChooseNailOptionPopup::OnClickPaintingButton() { Tap(NailOption::Painting, true, -1); }
+void ChooseNailOptionPopup::OnClickPaintingButton() { Tap(NailOption::Painting, true, std::nullopt); }
 
-void ChooseNailOptionPopup::Tap(NailOption option, bool mayNeedAd, int guidedIndex) {
+void ChooseNailOptionPopup::Tap(NailOption option, bool mayNeedAd, std::optional<DataCore::TutorialStep> guided) {
     // One advertisement per tap: a second tap while it is on its way would ask for another.
     if (waitingAd) return;
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play("UI");
     if (!mayNeedAd || !isWatchAds) {
         Choose(option);
-        AfterTap(guidedIndex, true);
+        AfterTap(guided, true);
         return;
     }
     HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance();
@@ -146,7 +151,7 @@ void ChooseNailOptionPopup::Tap(NailOption option, bool mayNeedAd, int guidedInd
             if (rewarded) popup->Choose(option);
         });
     }
-    AfterTap(guidedIndex, false);
+    AfterTap(guided, false);
 }
 
 void ChooseNailOptionPopup::Choose(NailOption option) {
@@ -166,15 +171,15 @@ void ChooseNailOptionPopup::Choose(NailOption option) {
     }
 }
 
-void ChooseNailOptionPopup::AfterTap(int guidedIndex, bool chosen) {
+void ChooseNailOptionPopup::AfterTap(std::optional<DataCore::TutorialStep> guided, bool chosen) {
     if (IsGuideShowing()) guide->cancelEvent.Invoke();
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     if (!db) return;
-    const int tutIndex = db->GetTutIndex();
     // The tutorial customer's step is passed by any choice, not only the guided one: the dark cover
     // does not stop the other buttons, and an index left at 1 would bring the tutorial customer
     // back at every launch.
-    if (tutIndex == guidedIndex || (chosen && tutIndex == ACCESSORIES_TUTORIAL_INDEX)) db->SetTutIndex(tutIndex + 1);
+    if (guided && DataCore::Tutorial::Advance(*db, *guided)) return;
+    if (chosen) DataCore::Tutorial::Advance(*db, DataCore::TutorialStep::TutorialCustomer);
 }
 
 }  // namespace GamePlay

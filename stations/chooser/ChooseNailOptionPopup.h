@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/data/NailOption.h"
 #include "engine/base/Math.h"
@@ -19,6 +20,10 @@ namespace CoreUI {
 class UIGuideController;
 }
 
+namespace DataCore {
+enum class TutorialStep : int;
+}
+
 namespace GamePlay {
 
 // The decoration chooser after filing: four large buttons (stencil, accessory, marble, painting).
@@ -27,10 +32,6 @@ namespace GamePlay {
 // before the accessory, marble and painting options. A choice hands over to the sequencer.
 class ChooseNailOptionPopup : public Engine::Behaviour {
 public:
-    static constexpr int LAST_TUTORIAL_INDEX = 7;
-    static constexpr int ACCESSORIES_TUTORIAL_INDEX = 1;
-    static constexpr int STENCILS_TUTORIAL_INDEX = 6;
-    static constexpr int MARBLE_TUTORIAL_INDEX = 7;
     static constexpr Engine::Vec2 LIKE_POSITION{135, 100};
     static constexpr float GUIDE_SECONDS = 0.3f;
 
@@ -76,9 +77,10 @@ private:
     bool IsGuideShowing() const;
     // A tap on one option: the advertisement when it needs one, then the choice; then the guide and
     // the tutorial step.
-    void Tap(NailOption option, bool mayNeedAd, int guidedIndex);
+    // `guided`: the tutorial step a guided tap on this option leaves, if any.
+    void Tap(NailOption option, bool mayNeedAd, std::optional<DataCore::TutorialStep> guided);
     void Choose(NailOption option);
-    void AfterTap(int guidedIndex, bool chosen);
+    void AfterTap(std::optional<DataCore::TutorialStep> guided, bool chosen);
     void PutButtonsBack();
 
     std::array<Home, 4> homes{};

@@ -1,12 +1,12 @@
 #include "stations/chooser/ChooserComponents.h"
 
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "screens/hud/UIGuideController.h"
 #include "stations/chooser/ChooseNailOptionPopup.h"
 
 namespace GamePlay {

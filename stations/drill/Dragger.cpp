@@ -3,7 +3,6 @@
 #include "core/sound/SoundManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace GamePlay {
 
@@ -14,6 +13,7 @@ CoreSound::SoundManager* Sound() { return CoreSound::SoundManager::Instance(); }
 void Dragger::Init(const std::string& sound) {
     isHandling = true;
     mySound = sound;
+    hold.emplace(Engine::HoldGate::Start::Running, Engine::HoldGate::Source::Owner);
     gameObject()->SetActive(true);
 }
 
@@ -25,8 +25,8 @@ void Dragger::StopDragging() {
 void Dragger::Release() {
     const bool wasHandling = isHandling;
     isHandling = false;
+    hold.reset();
     if (!wasHandling) return;
-    if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
     if (HasSound())
         if (CoreSound::SoundManager* sound = Sound()) sound->StopSound(mySound);
 }
@@ -35,14 +35,14 @@ void Dragger::OnBeginDrag(Engine::PointerEventData&) {}
 
 void Dragger::OnDrag(Engine::PointerEventData&) {
     if (!isHandling) return;
-    Engine::Time::SetTimeScale(1);
+    if (hold) hold->Press();
     CoreSound::SoundManager* sound = Sound();
     if (HasSound() && sound && !sound->CheckPlayingSound(mySound)) sound->Play(mySound, true, 1, -1);
 }
 
 void Dragger::OnEndDrag(Engine::PointerEventData&) {
     if (!isHandling) return;
-    Engine::Time::SetTimeScale(0);
+    if (hold) hold->Release();
     if (HasSound())
         if (CoreSound::SoundManager* sound = Sound()) sound->StopSound(mySound);
 }
@@ -50,11 +50,11 @@ void Dragger::OnEndDrag(Engine::PointerEventData&) {
 // The finger held is what runs the game's time: lifted it stops, put down again it runs, moving
 // or not (a finger that comes back and holds still must not leave the station frozen).
 void Dragger::Update() {
-    if (!isHandling) return;
+    if (!isHandling || !hold) return;
     if (Engine::Input::GetMouseButtonUp())
-        Engine::Time::SetTimeScale(0);
+        hold->Release();
     else if (Engine::Input::GetMouseButtonDown())
-        Engine::Time::SetTimeScale(1);
+        hold->Press();
 }
 
 void Dragger::OnDisable() { Release(); }

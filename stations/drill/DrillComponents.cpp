@@ -4,11 +4,11 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/Transform.h"
 #include "engine/template/ComponentRegistry.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/drill/DragDrill.h"
 #include "stations/drill/Dragger.h"
 #include "stations/drill/DryNailModel.h"
 #include "stations/drill/NailCleanController.h"
-#include "stations/fx/SingleVFXController.h"
 
 namespace GamePlay {
 

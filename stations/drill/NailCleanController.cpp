@@ -7,8 +7,8 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/base/Random.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -19,20 +19,17 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
-#include "screens/hud/GameScreenUIController.h"
 #include "sdk/Interstitials.h"
 #include "sdk/MediationManager.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
+#include "shared/util/Swallow.h"
 
 namespace GamePlay {
 
 namespace {
 constexpr const char* DRILL_SOUND = "Drill";
 
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -108,7 +105,7 @@ void NailCleanController::Init() {
         Engine::Tween::LocalMoveY(drillTrans, DRILL_REST_Y, DRILL_ENTER_SECONDS)
             .SetEase(Engine::Ease::OutQuad)
             .OnComplete([] {
-                if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowInfinityDrag();
+                if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowInfinityDrag();
             });
 }
 
@@ -126,7 +123,7 @@ void NailCleanController::Update() {
         isCleaning = true;
         // The drill stops entering: from now on it is under the finger.
         if (drillTrans) Engine::Tween::Kill(drillTrans);
-        if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideInfinityDrag();
+        if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HideInfinityDrag();
     }
     if (Engine::Input::GetMouseButtonUp()) {
         isCleaning = false;
@@ -143,19 +140,19 @@ void NailCleanController::FollowPointer() {
     const Engine::Vec3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
     if (drillTrans) drillTrans->SetPosition({world.x, world.y, 0});
     if (vfx) vfx->transform()->SetPosition({world.x, world.y, 0});
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideInfinityDrag();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HideInfinityDrag();
 }
 
 void NailCleanController::Count() {
     ++count;
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->SetProgress(Progress(), true);
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->SetProgress(Progress(), true);
     if (vfx) vfx->Play(nullptr, false);
 }
 
 void NailCleanController::OnComplete() {
     isCleaning = false;
     isComplete = true;
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) {
+    if (CoreUI::GameScreenHud* screen = GameScreen()) {
         screen->OnStepComplete();
         screen->ShowCongratsUI();
     }
@@ -186,12 +183,30 @@ void NailCleanController::HandOver() {
         if (HalcyraSDK::Interstitials* interstitial = mediation->interstitials())
             interstitial->ShowInterstitial(false, nullptr);
     if (GamePlayController* sequencer = Sequencer()) sequencer->InitNailPolish();
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) {
+    if (CoreUI::GameScreenHud* screen = GameScreen()) {
         screen->HideCongratsUI();
         screen->NextStep();
         screen->HideProgressBar();
     }
     DestroyThis();
+}
+
+StationView NailCleanController::View() const {
+    StationView view;
+    view.done = isComplete;
+    view.underWay = !isComplete && drillTrans && partsParent;
+    view.phase = isComplete ? "done" : isCleaning ? "cleaning" : "idle";
+    view.progress = count;
+    if (!view.underWay) return view;
+    // The finger holds the drill's handle; the burr that touches the flakes sits off it.
+    if (const Engine::Transform* spin = drillTrans->Find("Spin"))
+        view.toolOffset = spin->position() - drillTrans->position();
+    if (partsParent->childCount() > 0) view.pressAt = partsParent->GetChild(0)->position();
+    for (int i = 0; i < partsParent->childCount(); ++i) {
+        const Engine::Transform* flake = partsParent->GetChild(i);
+        if (flake->gameObject()->activeInHierarchy()) view.targets.push_back(flake->position());
+    }
+    return view;
 }
 
 void NailCleanController::OnDestroy() {

@@ -40,6 +40,7 @@ public:
 
     void Init() override;
     void Count() override;
+    StationView View() const override;
     void OnComplete();
     void DestroyThis();
 

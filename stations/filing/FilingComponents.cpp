@@ -2,8 +2,8 @@
 
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/filing/NailFileController.h"
-#include "stations/fx/SingleVFXController.h"
 
 namespace GamePlay {
 

@@ -1,5 +1,7 @@
 #include "stations/filing/NailFileController.h"
 
+#include <optional>
+
 #include "core/data/ColorDataSO.h"
 #include "core/data/DataAssets.h"
 #include "core/data/NailDataSO.h"
@@ -8,18 +10,18 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/task/HoldGate.h"
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "screens/hud/GameScreenUIController.h"
 #include "sdk/Interstitials.h"
 #include "sdk/MediationManager.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 
 namespace GamePlay {
 
@@ -27,10 +29,7 @@ namespace {
 constexpr const char* FILING_SOUND = "Filing";
 constexpr const char* HOLD_GUIDE = "Tap and Hold";
 
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -69,6 +68,16 @@ float NailFileController::FillSeconds(int nails) {
 }
 
 int NailFileController::NailCount() const { return myData ? static_cast<int>(myData->info.size()) : 0; }
+
+StationView NailFileController::View() const {
+    StationView view;
+    view.wantsHold = isFilingNail;
+    view.underWay = isFilingNail;
+    view.done = filed >= NailCount();
+    view.phase = isFilingNail ? "filing" : view.done && filed > 0 ? "done" : "idle";
+    view.progress = filed;
+    return view;
+}
 
 void NailFileController::Init() {
     const GamePlayController* sequencer = Sequencer();
@@ -116,11 +125,13 @@ void NailFileController::Init() {
 
 void NailFileController::StartFilingNail() {
     StartTask(FilingNail());
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->InitProgressBar();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->InitProgressBar();
 }
 
 Engine::Task NailFileController::FilingNail() {
     const int nails = NailCount();
+    // Raised on the arrival at the first nail: from then on the file strokes only while held.
+    std::optional<Engine::HoldGate> hold;
     for (int i = 0; i < nails; ++i) {
         const NailFileInfo stroke = myData->info[static_cast<std::size_t>(i)];
         double due = Engine::Time::time() + MOVE_TO_NAIL_SECONDS;
@@ -136,10 +147,15 @@ Engine::Task NailFileController::FilingNail() {
             isFilingNail = true;
             // Nothing moves until the player presses. This frame's tweens still step on the clock
             // the frame began with, so the bar and the first stroke start a frame later, frozen.
-            Engine::Time::SetTimeScale(0);
+            hold.emplace(Engine::HoldGate::Start::Frozen);
+            hold->OnChange([](bool held) {
+                if (held)
+                    PlayFilingSound();
+                else
+                    StopFilingSound();
+            });
             co_await Engine::Wait::NextFrame();
-            if (CoreUI::GameScreenUIController* screen = GameScreen())
-                screen->AutoSliding(FillSeconds(nails), {}, true, 1);
+            if (CoreUI::GameScreenHud* screen = GameScreen()) screen->AutoSliding(FillSeconds(nails), {}, true, 1);
             due = Engine::Time::time();
         }
 
@@ -165,28 +181,16 @@ Engine::Task NailFileController::FilingNail() {
             nailResult->SetSprite(Engine::SpriteStore::Load(shapeData.fileImages[static_cast<std::size_t>(i)]));
         filed = i + 1;
     }
+    // After the last nail the game runs at normal speed whether or not the finger is down.
+    hold.reset();
     Finish();
 }
 
-void NailFileController::Update() {
-    if (!isFilingNail) return;
-    if (Engine::Input::GetMouseButtonDown()) {
-        Engine::Time::SetTimeScale(1);
-        PlayFilingSound();
-    }
-    if (Engine::Input::GetMouseButtonUp()) {
-        Engine::Time::SetTimeScale(0);
-        StopFilingSound();
-    }
-}
-
 void NailFileController::Finish() {
-    // After the last nail the game runs at normal speed whether or not the finger is down.
     isFilingNail = false;
-    Engine::Time::SetTimeScale(1);
     StopFilingSound();
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideGuide();
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->OnStepComplete();
 
     Engine::Ref<NailFileController> self(this);
@@ -194,13 +198,13 @@ void NailFileController::Finish() {
         NailFileController* station = self.Get();
         if (!station) return;
         if (station->vfx) station->vfx->gameObject()->SetActive(false);
-        if (CoreUI::GameScreenUIController* s = GameScreen()) s->HideProgressBar();
+        if (CoreUI::GameScreenHud* s = GameScreen()) s->HideProgressBar();
     };
     auto formOut = [self] {
         NailFileController* station = self.Get();
         if (!station) return;
         if (station->glistenVFX) station->glistenVFX->Play(nullptr, false);
-        if (CoreUI::GameScreenUIController* s = GameScreen()) s->ShowCongratsUI();
+        if (CoreUI::GameScreenHud* s = GameScreen()) s->ShowCongratsUI();
         if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
             if (HalcyraSDK::Interstitials* interstitial = mediation->interstitials())
                 interstitial->ShowInterstitial(false, nullptr);
@@ -234,30 +238,21 @@ void NailFileController::OnComplete() {
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChooseNailOptionPopup();
 }
 
-void NailFileController::ReleaseHold() {
+void NailFileController::OnDisable() {
     isFilingNail = false;
     StopFilingSound();
-    Engine::Time::SetTimeScale(1);
 }
 
-void NailFileController::OnDisable() {
-    if (isFilingNail) ReleaseHold();
-}
-
-void NailFileController::OnDestroy() {
-    if (isFilingNail) ReleaseHold();
-    StopFilingSound();
-}
+void NailFileController::OnDestroy() { StopFilingSound(); }
 
 void NailFileController::DestroyThis() {
-    try {
-        // A station that ends must never leave the game frozen behind it.
-        if (isFilingNail || Engine::Time::timeScale() == 0) ReleaseHold();
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // The customer goes on whether or not the station's memory was released.
-    }
+    // The object goes at the end of the frame; its hold on the clock goes now. Releasing memory
+    // swallows its own failures, and a destroy only queues the object.
+    StopAllTasks();
+    isFilingNail = false;
+    StopFilingSound();
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay

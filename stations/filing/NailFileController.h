@@ -44,6 +44,7 @@ public:
     bool isFilingNail = false;
 
     void Init() override;
+    StationView View() const override;
     void StartFilingNail();
     Engine::Task FilingNail();
     void OnComplete();
@@ -56,14 +57,13 @@ public:
     int filedNails() const { return filed; }
 
 protected:
-    void Update() override;
-    // Hidden or released while the finger is up, the station must not leave the game frozen.
+    // Hidden or released mid-filing: the filing task (and the hold it keeps) stops with the station,
+    // which gives the clock back; the sound stops here.
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void Finish();
-    void ReleaseHold();
 
     int filed = 0;
 };

@@ -3,12 +3,12 @@
 #include "core/data/Config.h"
 #include "core/data/CustomerRequestType.h"
 #include "core/game/GameController.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "screens/hud/GameScreenUIController.h"
 #include "stations/marble/MarbleItem.h"
 
 namespace GamePlay {
@@ -38,8 +38,7 @@ void ChooseMarblePopup::Show() {
     if (panel) Engine::Tween::AnchorPos(panel, {0, 0}, SLIDE_SECONDS);
 
     const GameController* game = GameController::Instance();
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    CoreUI::GameScreenUIController* screen = ui ? ui->gameScrUI.Get() : nullptr;
+    CoreUI::GameScreenHud* screen = CoreUI::GameScreenHud::Current();
     if (!game || !screen) return;
     const CustomerRequestData& request = game->customerData.request;
     if (request.type == CustomerRequestType::Marble && request.id >= 1 && request.id <= CONFIG::AMOUNT_MARBLE)

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/marble/ChooseMarbleColorsPopup.h"
 #include "stations/marble/ChooseMarblePopup.h"
 #include "stations/marble/MarbleBorder.h"

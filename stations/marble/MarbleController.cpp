@@ -9,28 +9,26 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/time/Time.h"
+#include "engine/task/HoldGate.h"
+#include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
+#include "engine/tween/TweenWait.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/marble/MarbleBorder.h"
 #include "stations/marble/MarbleRim.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -53,6 +51,16 @@ T* At(const std::vector<Engine::Ref<T>>& list, int index) {
 
 MarbleBorder* BorderOf(Engine::SpriteRenderer* outline) {
     return outline ? outline->gameObject()->GetComponent<MarbleBorder>() : nullptr;
+}
+
+// A move of a part the station may lack: without it there is nothing to wait for.
+Engine::TweenHandle Move(Engine::Transform* target, Engine::Vec3 to, float seconds) {
+    return target ? Engine::Tween::LocalMove(target, to, seconds) : Engine::TweenHandle{};
+}
+
+void PlayDropSound() {
+    if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
+        sound->Play(MarbleController::DROP_SOUND, false, 1, -1);
 }
 
 // Where the nail layers sit over the hand: the first shape is drawn a little larger than the rest.
@@ -100,8 +108,101 @@ void MarbleController::Init() {
         Engine::SetShown(At(lowLayerRims, i), false);
     }
     isGuiding = false;
+    patternChosen.Reset();
+    colourChosen.Reset();
     gameObject()->SetActive(true);
-    HideHand();
+    StopAllTasks();
+    StartTask(Marbling());
+}
+
+Engine::Task MarbleController::Marbling() {
+    co_await Engine::Wait::Finished(Move(hand.Get(), HAND_AWAY, HAND_AWAY_SECONDS));
+    HideAllBorder();
+    // The surface is drawn over the hand only during the dip; its rings show from now on.
+    if (Engine::SpriteRenderer* surface = highLayerGO.Get()) {
+        surface->SetEnabled(false);
+        surface->gameObject()->SetActive(true);
+    }
+    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChooseMarblePopup();
+    co_await patternChosen;  // OnChooseMarble has loaded a pattern with rings
+
+    // One colour per ring, inner ring first; each drop spreads before the next ring is guided.
+    for (int ring = 0; ring < ringCount(); ++ring) {
+        ShowBorder(ring);
+        co_await colourChosen;
+        co_await DropColour(ring, chosenColour);
+        amountColors = ring + 1;
+    }
+    co_await Dip();
+
+    if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowCongratsUI();
+    co_await Engine::Wait::Seconds(COMPLETE_DELAY_SECONDS);
+    if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
+}
+
+Engine::Task MarbleController::DropColour(int ring, Engine::Color color) {
+    Engine::Transform* dropper = brush.Get();
+    if (dropper) Engine::Tween::Kill(dropper);
+    if (Engine::SpriteRenderer* tip = topBrush.Get()) tip->SetColor(color);
+    StopPulse(ring);
+    if (Engine::SpriteRenderer* surface = At(highLayerRims, ring)) surface->SetColor({color.r, color.g, color.b, 1});
+    Engine::SpriteRenderer* drop = At(lowLayerRims, ring);
+    if (drop) {
+        drop->SetColor({color.r, color.g, color.b, 0});
+        drop->gameObject()->SetActive(true);
+    }
+    if (Engine::SpriteRenderer* onNails = At(nailLayers, ring)) onNails->SetColor(color);
+
+    co_await Engine::Wait::Finished(Move(dropper, myData->rims[static_cast<std::size_t>(ring)].rimsPos, DROP_SECONDS));
+    PlayDropSound();
+    if (drop) co_await Engine::Wait::Finished(Engine::Tween::Fade(drop, 1, SPREAD_SECONDS));
+    Engine::SetShown(At(highLayerRims, ring), true);
+    co_await Engine::Wait::Finished(Move(dropper, DROPPER_REST, DROPPER_BACK_SECONDS));
+}
+
+Engine::Task MarbleController::Dip() {
+    isDipping = true;
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->InitProgressBar();
+    co_await Engine::Wait::Finished(Move(hand.Get(), HAND_OVER_BOWL, HAND_OVER_BOWL_SECONDS));
+
+    if (Engine::SpriteRenderer* surface = highLayerGO.Get()) surface->SetEnabled(true);
+    isGuiding = true;
+    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
+    if (ui) ui->ShowGuide(HOLD_GUIDE);
+    {
+        // From here the dip, its bar and its splash move only while the finger is held.
+        Engine::HoldGate hold(Engine::HoldGate::Start::Frozen);
+        if (CoreUI::GameScreenHud* screen = GameScreen())
+            screen->AutoSliding(DIP_BAR_SECONDS, nullptr, true, 1);
+        if (ui) ui->StartDelayAction(SPLASH_DELAY_SECONDS, PlayDropSound);
+        co_await Engine::Wait::Finished(Move(hand.Get(), HAND_IN_WATER, DIP_SECONDS));
+        for (const auto& layer : nailLayers) Engine::SetShown(layer.Get(), true);
+        co_await Engine::Wait::Finished(Move(hand.Get(), HAND_OVER_BOWL, LIFT_SECONDS).SetDelay(SOAK_SECONDS));
+        Engine::SetShown(highLayerGO.Get(), false);
+        isGuiding = false;
+    }
+    if (ui) ui->HideGuide();
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->OnStepComplete();
+    co_await Engine::Wait::Finished(Move(hand.Get(), {0, 0, 0}, HAND_HOME_SECONDS));
+    isDipping = false;
+}
+
+StationView MarbleController::View() const {
+    StationView view;
+    view.underWay = isDipping;
+    view.wantsHold = isGuiding;
+    view.wantsPress = isGuiding;
+    view.done = amountColors > 0 && amountColors >= ringCount() && !isDipping;
+    view.phase = isDipping           ? "dipping"
+                 : isWaitingForColor ? "colouring"
+                 : view.done         ? "done"
+                 : myData            ? "dropping"
+                                     : "choosing";
+    const GamePlayController* sequencer = Sequencer();
+    view.progress = (sequencer ? static_cast<double>(sequencer->marbleData.colors.size()) * 4 : 0) + amountColors * 2 +
+                    (isDipping ? 1 : 0);
+    return view;
 }
 
 void MarbleController::SetHandSprite(std::shared_ptr<Engine::Sprite> sp2) {
@@ -111,32 +212,11 @@ void MarbleController::SetHandSprite(std::shared_ptr<Engine::Sprite> sp2) {
         finger->SetSprite(std::move(sp2));
 }
 
-void MarbleController::HideHand() {
-    Engine::Transform* handTrans = hand.Get();
-    Engine::Ref<MarbleController> self(this);
-    auto away = [self] {
-        MarbleController* station = self.Get();
-        if (!station) return;
-        station->HideAllBorder();
-        // The surface is drawn over the hand only during the dip; its rings show from now on.
-        if (Engine::SpriteRenderer* surface = station->highLayerGO.Get()) {
-            surface->SetEnabled(false);
-            surface->gameObject()->SetActive(true);
-        }
-        if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChooseMarblePopup();
-    };
-    if (!handTrans) {
-        away();
-        return;
-    }
-    Engine::Tween::LocalMove(handTrans, HAND_AWAY, HAND_AWAY_SECONDS).OnComplete(away);
-}
-
 bool MarbleController::OnChooseMarble(int id) {
     if (myData) return false;
     SetData(id);
     if (!myData) return false;
-    ShowBorder(amountColors);
+    patternChosen.Notify();
     return true;
 }
 
@@ -216,162 +296,24 @@ void MarbleController::OnChooseMarbleColor(Engine::Color color) {
     // another Done must not recolour the ring.
     if (!isWaitingForColor || !myData) return;
     isWaitingForColor = false;
-    const int k = amountColors;
-    Engine::Transform* dropper = brush.Get();
-    if (dropper) Engine::Tween::Kill(dropper);
-    if (Engine::SpriteRenderer* tip = topBrush.Get()) tip->SetColor(color);
-    StopPulse(k);
-
-    if (Engine::SpriteRenderer* surface = At(highLayerRims, k)) surface->SetColor({color.r, color.g, color.b, 1});
-    Engine::SpriteRenderer* drop = At(lowLayerRims, k);
-    if (drop) {
-        drop->SetColor({color.r, color.g, color.b, 0});
-        drop->gameObject()->SetActive(true);
-    }
-    if (Engine::SpriteRenderer* onNails = At(nailLayers, k)) onNails->SetColor(color);
-
-    Engine::Ref<MarbleController> self(this);
-    const Engine::Vec3 target = myData->rims[static_cast<std::size_t>(k)].rimsPos;
-    auto dropped = [self, k] {
-        MarbleController* station = self.Get();
-        if (!station) return;
-        if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(DROP_SOUND, false, 1, -1);
-        Engine::SpriteRenderer* spreading = At(station->lowLayerRims, k);
-        if (!spreading) {
-            station->OnDropSpread(k);
-            return;
-        }
-        Engine::Tween::Fade(spreading, 1, SPREAD_SECONDS).OnComplete([self, k] {
-            if (MarbleController* s = self.Get()) s->OnDropSpread(k);
-        });
-    };
-    if (dropper)
-        Engine::Tween::LocalMove(dropper, target, DROP_SECONDS).OnComplete(dropped);
-    else
-        dropped();
+    chosenColour = color;
+    colourChosen.Notify();
 }
 
-void MarbleController::OnDropSpread(int ring) {
-    Engine::SetShown(At(highLayerRims, ring), true);
-    Engine::Ref<MarbleController> self(this);
-    auto back = [self, ring] {
-        MarbleController* station = self.Get();
-        if (!station) return;
-        station->amountColors = ring + 1;
-        if (station->amountColors < station->ringCount())
-            station->ShowBorder(station->amountColors);
-        else
-            station->StartDip();
-    };
-    if (Engine::Transform* dropper = brush.Get())
-        Engine::Tween::LocalMove(dropper, DROPPER_REST, DROPPER_BACK_SECONDS).OnComplete(back);
-    else
-        back();
-}
-
-void MarbleController::StartDip() {
-    isDipping = true;
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->InitProgressBar();
-    Engine::Ref<MarbleController> self(this);
-    auto over = [self] {
-        if (MarbleController* station = self.Get()) station->DipIntoWater();
-    };
-    if (Engine::Transform* handTrans = hand.Get())
-        Engine::Tween::LocalMove(handTrans, HAND_OVER_BOWL, HAND_OVER_BOWL_SECONDS).OnComplete(over);
-    else
-        over();
-}
-
-void MarbleController::DipIntoWater() {
-    if (Engine::SpriteRenderer* surface = highLayerGO.Get()) surface->SetEnabled(true);
-    isGuiding = true;
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    if (ui) ui->ShowGuide(HOLD_GUIDE);
-    // From here the dip moves only while the finger is held (see Update).
-    Engine::Time::SetTimeScale(0);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->AutoSliding(DIP_BAR_SECONDS, nullptr, true, 1);
-    if (ui)
-        ui->StartDelayAction(SPLASH_DELAY_SECONDS, [] {
-            if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance())
-                sound->Play(DROP_SOUND, false, 1, -1);
-        });
-    Engine::Ref<MarbleController> self(this);
-    auto inWater = [self] {
-        if (MarbleController* station = self.Get()) station->LiftOutOfWater();
-    };
-    if (Engine::Transform* handTrans = hand.Get())
-        Engine::Tween::LocalMove(handTrans, HAND_IN_WATER, DIP_SECONDS).OnComplete(inWater);
-    else
-        inWater();
-}
-
-void MarbleController::LiftOutOfWater() {
-    for (const auto& layer : nailLayers) Engine::SetShown(layer.Get(), true);
-    Engine::Ref<MarbleController> self(this);
-    auto lifted = [self] {
-        if (MarbleController* station = self.Get()) station->OnDipDone();
-    };
-    if (Engine::Transform* handTrans = hand.Get())
-        Engine::Tween::LocalMove(handTrans, HAND_OVER_BOWL, LIFT_SECONDS).SetDelay(SOAK_SECONDS).OnComplete(lifted);
-    else
-        lifted();
-}
-
-void MarbleController::OnDipDone() {
-    Engine::SetShown(highLayerGO.Get(), false);
-    isGuiding = false;
-    Engine::Time::SetTimeScale(1);
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    if (ui) ui->HideGuide();
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->OnStepComplete();
-    Engine::Ref<MarbleController> self(this);
-    auto home = [self] {
-        if (MarbleController* station = self.Get()) station->OnHandHome();
-    };
-    if (Engine::Transform* handTrans = hand.Get())
-        Engine::Tween::LocalMove(handTrans, {0, 0, 0}, HAND_HOME_SECONDS).OnComplete(home);
-    else
-        home();
-}
-
-void MarbleController::OnHandHome() {
-    isDipping = false;
-    if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowCongratsUI();
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    if (!ui) return;
-    ui->StartDelayAction(COMPLETE_DELAY_SECONDS, [] {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
-    });
-}
-
-void MarbleController::Update() {
-    if (!isGuiding) return;
-    if (Engine::Input::GetMouseButtonDown()) Engine::Time::SetTimeScale(1);
-    if (Engine::Input::GetMouseButtonUp()) Engine::Time::SetTimeScale(0);
-}
-
-void MarbleController::LetGoOfTheClock() {
+void MarbleController::OnDisable() {
     if (isGuiding)
         if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideGuide();
     isGuiding = false;
-    if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
 }
 
-void MarbleController::OnDisable() { LetGoOfTheClock(); }
-
-void MarbleController::OnDestroy() { LetGoOfTheClock(); }
-
 void MarbleController::DestroyThis() {
-    // The object goes at the end of the frame; the game must not stay frozen until then.
-    LetGoOfTheClock();
+    // The object goes at the end of the frame; its hold on the clock goes now.
+    StopAllTasks();
+    OnDisable();
     isWaitingForColor = false;
-    try {
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // Leaving the stage is tidying up; the chosen decoration goes on either way.
-    }
+    // Releasing memory swallows its own failures, and a destroy only queues the object.
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay

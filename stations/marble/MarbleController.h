@@ -5,6 +5,8 @@
 #include "core/gameplay/MarbleStation.h"
 #include "engine/base/Math.h"
 #include "engine/object/Object.h"
+#include "engine/task/Signal.h"
+#include "engine/task/Task.h"
 
 namespace Engine {
 class SpriteMask;
@@ -68,6 +70,7 @@ public:
     bool isGuiding = false;
 
     void Init() override;
+    StationView View() const override;
     void SetHandSprite(std::shared_ptr<Engine::Sprite> sp2) override;
     bool OnChooseMarble(int id) override;
     bool IsWaitingForColor() const override { return isWaitingForColor; }
@@ -77,30 +80,28 @@ public:
 
     void SetData(int id);
     void ShowBorder(int borderId);
-    void HideHand();
     void HideAllBorder();
 
     int ringCount() const;
     bool dipping() const { return isDipping; }
 
 protected:
-    void Update() override;
+    // Hidden or released mid-dip: the marbling task stops with the station, and with it the hold on
+    // the clock; the guide goes here.
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
-    void OnDropSpread(int ring);
-    void StartDip();
-    void DipIntoWater();
-    void LiftOutOfWater();
-    void OnDipDone();
-    void OnHandHome();
+    // The whole station, from the hand moving away to the hand-over to the sequencer.
+    Engine::Task Marbling();
+    Engine::Task DropColour(int ring, Engine::Color color);
+    Engine::Task Dip();
     void StopPulse(int ring);
-    // The hold gesture freezes the clock between presses; a station leaving mid-dip must not keep it.
-    void LetGoOfTheClock();
 
     bool isWaitingForColor = false;
     bool isDipping = false;
+    Engine::Signal patternChosen;
+    Engine::Signal colourChosen;
+    Engine::Color chosenColour;
 };
 
 }  // namespace GamePlay

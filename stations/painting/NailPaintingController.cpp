@@ -5,6 +5,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/fx/FreeDrawCanvas.h"
@@ -15,18 +16,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/painting/ChoosePaintColorsPopup.h"
 #include "stations/polish/FollowingMouse.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -115,7 +112,7 @@ void NailPaintingController::OnComplete() {
     if (Engine::FreeDrawCanvas* canvas = drawable.Get()) canvas->SetDrawingEnabled(false);
     StopBrush();
     if (FollowingMouse* marker = brush.Get()) marker->gameObject()->SetActive(false);
-    CoreUI::GameScreenUIController* screen = GameScreen();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) screen->OnStepComplete();
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
     if (screen) screen->ShowCongratsUI();
@@ -124,6 +121,13 @@ void NailPaintingController::OnComplete() {
     ui->StartDelayAction(COMPLETE_DELAY_SECONDS, [] {
         if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
     });
+}
+
+StationView NailPaintingController::View() const {
+    StationView view;
+    view.done = isComplete;
+    view.phase = isComplete ? "done" : "painting";
+    return view;
 }
 
 void NailPaintingController::StopBrush() {
@@ -147,12 +151,9 @@ void NailPaintingController::DestroyThis() {
     // The object goes at the end of the frame; the marker and its sound stop now.
     StopBrush();
     if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
-    try {
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // Leaving the stage is tidying up; the chosen decoration goes on either way.
-    }
+    // Releasing memory swallows its own failures, and a destroy only queues the object.
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay

@@ -43,6 +43,7 @@ public:
     ShapePartData shapeData;
 
     void SetData() override;
+    StationView View() const override;
     void SetMarkerColor(Engine::Color c) override;
     void OnComplete() override;
     void DestroyThis() override;

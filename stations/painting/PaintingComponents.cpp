@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/painting/ChoosePaintColorsPopup.h"
 #include "stations/painting/NailPaintingController.h"
 #include "stations/painting/PaintColorItem.h"

@@ -2,9 +2,10 @@
 
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
+#include "core/database/Tutorial.h"
 #include "core/game/GameController.h"
+#include "core/gameplay/NailPolishSequencer.h"
 #include "core/ui/UIManager.h"
-#include "core/util/Swallow.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -14,11 +15,11 @@
 #include "engine/task/Wait.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "stations/fx/SingleVFXController.h"
-#include "stations/fx/SkeletonAnimatorController.h"
+#include "shared/fx/SingleVFXController.h"
+#include "shared/fx/SkeletonAnimatorController.h"
+#include "shared/util/Swallow.h"
 #include "stations/polish/FollowingMouse.h"
 #include "stations/polish/NailParts.h"
-#include "stations/polish/NailPolishSequencer.h"
 #include "stations/polish/PolishScreenHooks.h"
 
 namespace GamePlay {
@@ -43,13 +44,23 @@ std::shared_ptr<Engine::Sprite> Picture(const std::string& path) {
 
 bool NailPolishController::AfterTutorial() const {
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    return !db || db->GetTutIndex() > 1;
+    return !db || DataCore::Tutorial::IsDone(*db, DataCore::TutorialStep::TutorialCustomer);
 }
 
 bool NailPolishController::IsRubbing() const {
     const Engine::ScratchRevealMask* a = cardA.Get();
     const Engine::ScratchRevealMask* b = cardB.Get();
     return a && b && a->scratchEnabled() && b->scratchEnabled();
+}
+
+StationView NailPolishController::View() const {
+    StationView view;
+    view.underWay = IsRubbing();
+    view.phase = view.underWay ? "rubbing" : "idle";
+    const Engine::ScratchRevealMask* a = cardA.Get();
+    const Engine::ScratchRevealMask* b = cardB.Get();
+    view.progress = (a ? a->progress() : 0) + (b ? b->progress() : 0);
+    return view;
 }
 
 void NailPolishController::Init() {

@@ -7,7 +7,7 @@
 #include "core/data/NailDataSO.h"
 #include "core/data/NailPolishDataSO.h"
 #include "core/data/ShapeData.h"
-#include "engine/object/Behaviour.h"
+#include "core/gameplay/NailPolishStation.h"
 #include "engine/object/Object.h"
 #include "engine/task/Task.h"
 
@@ -29,8 +29,9 @@ class SingleVFXController;
 // are 90 % gone together the station fills them, slides the form away and hands over to filing.
 //
 // The sequencer drives it through the operations below and is called back through
-// NailPolishSequencer; the gameplay screen through PolishScreenHooks.
-class NailPolishController : public Engine::Behaviour {
+// NailPolishSequencer (NailPolishStation is its side of the contract); the gameplay screen through
+// PolishScreenHooks.
+class NailPolishController : public NailPolishStation {
 public:
     static constexpr float COMPLETE_DELAY = 1.25f;
     static constexpr int FORM_ORDER_ON_TOP = 99;
@@ -52,19 +53,22 @@ public:
     FormPartData formData;
     ShapePartData shapeData;
 
-    void Init();
-    void MoveForm();
-    void SetData(std::shared_ptr<const NailDataSO> data, int formId);
-    void SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2);
-    void ChooseColor();
-    void ConfirmNailColor();
-    void InitBrushOnTut();
-    void OnComplete();
+    void Init() override;
+    void MoveForm() override;
+    void SetData(std::shared_ptr<const NailDataSO> data, int formId) override;
+    void SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2) override;
+    void ChooseColor() override;
+    void ConfirmNailColor() override;
+    void InitBrushOnTut() override;
+    void OnComplete() override;
     void RemoveForm();
     void DestroyThis();
 
     // Scratching is on from the colour's confirmation until completion.
     bool IsRubbing() const;
+    // What it is doing now, for the autoplayer and tests: under way while the powder is rubbed, the
+    // two cards' revealed share as progress.
+    StationView View() const override;
 
 protected:
     void Update() override;

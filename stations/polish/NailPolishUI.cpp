@@ -1,10 +1,10 @@
 #include "stations/polish/NailPolishUI.h"
 
+#include "core/gameplay/NailPolishSequencer.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/time/Time.h"
 #include "stations/polish/NailParts.h"
 #include "stations/polish/NailPolishController.h"
-#include "stations/polish/NailPolishSequencer.h"
 #include "stations/polish/PolishScreenHooks.h"
 
 namespace GamePlay {

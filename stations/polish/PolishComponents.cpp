@@ -4,7 +4,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "stations/fx/SingleVFXController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/polish/FollowingMouse.h"
 #include "stations/polish/NailPolishController.h"
 #include "stations/polish/NailPolishUI.h"

@@ -2,13 +2,13 @@
 
 #include "core/data/DataAssets.h"
 #include "core/game/GameController.h"
+#include "core/gameplay/NailPolishSequencer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "sdk/MediationManager.h"
-#include "stations/polish/NailPolishSequencer.h"
 #include "stations/popup/NailPolishPopup.h"
 
 namespace GamePlay {

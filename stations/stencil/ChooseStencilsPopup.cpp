@@ -5,13 +5,13 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "screens/hud/GameScreenUIController.h"
 #include "stations/stencil/StencilItem.h"
 
 namespace GamePlay {
@@ -53,8 +53,7 @@ void ChooseStencilsPopup::Show() {
     if (panel) Engine::Tween::AnchorPos(panel, {0, 0}, SLIDE_SECONDS);
 
     const GameController* game = GameController::Instance();
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    CoreUI::GameScreenUIController* screen = ui ? ui->gameScrUI.Get() : nullptr;
+    CoreUI::GameScreenHud* screen = CoreUI::GameScreenHud::Current();
     if (!game || !screen) return;
     const CustomerRequestData& request = game->customerData.request;
     if (request.type == CustomerRequestType::Stencil && request.id >= 1 && request.id <= CONFIG::AMOUNT_STENCILS)
@@ -73,7 +72,7 @@ void ChooseStencilsPopup::OnClickDoneButton() {
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play("UI");
     gameObject()->SetActive(false);
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    CoreUI::GameScreenUIController* screen = ui ? ui->gameScrUI.Get() : nullptr;
+    CoreUI::GameScreenHud* screen = CoreUI::GameScreenHud::Current();
     if (screen) screen->HideRequestBubble();
     GameController* game = GameController::Instance();
     GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;

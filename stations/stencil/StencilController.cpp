@@ -8,26 +8,24 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/GameScreenHud.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/task/HoldGate.h"
+#include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenWait.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
-#include "screens/hud/GameScreenUIController.h"
-#include "stations/fx/SingleVFXController.h"
-#include "stations/fx/SkeletonAnimatorController.h"
+#include "shared/fx/SingleVFXController.h"
+#include "shared/fx/SkeletonAnimatorController.h"
 
 namespace GamePlay {
 
 namespace {
-CoreUI::GameScreenUIController* GameScreen() {
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    return ui ? ui->gameScrUI.Get() : nullptr;
-}
+CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 
 GamePlayController* Sequencer() {
     GameController* game = GameController::Instance();
@@ -168,183 +166,148 @@ void StencilController::OnChoosingColor(std::shared_ptr<const ColorDataSO> so) {
 
     if (SkeletonAnimatorController* figure = brush.Get()) figure->SetNormalColorSkin(so->id);
     if (Engine::RectTransform* icons = iconRect.Get()) icons->gameObject()->SetActive(true);
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) {
+    if (CoreUI::GameScreenHud* screen = GameScreen()) {
         screen->InitProgressBar();
         screen->ShowPowderPolishUI("ColorIcons/StencilsAndPaint/" + std::to_string(so->id) + "/Polish.png");
     }
+    // A colour tried again brings the brush in afresh.
+    StopAllTasks();
+    StartTask(Painting());
+}
+
+Engine::Task StencilController::Painting() {
     Engine::Transform* figure = BrushTransform();
-    if (!figure) return;
+    if (!figure) co_return;
     Engine::Tween::Kill(figure);
     Engine::Tween::LocalRotate(figure, BRUSH_TILT, BRUSH_IN_SECONDS).SetEase(Engine::Ease::OutQuad);
-    Engine::Ref<StencilController> self(this);
-    Engine::Tween::LocalMove(figure, beginBrushPos, BRUSH_IN_SECONDS).SetEase(Engine::Ease::OutQuad).OnComplete([self] {
-        StencilController* station = self.Get();
-        if (!station) return;
-        station->isGuiding = true;
-        if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->ShowSwipeGuideStencil();
-    });
+    co_await Engine::Wait::Finished(
+        Engine::Tween::LocalMove(figure, beginBrushPos, BRUSH_IN_SECONDS).SetEase(Engine::Ease::OutQuad));
+    isGuiding = true;
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->ShowSwipeGuideStencil();
+
+    co_await Stroke(figure);
+    if (isDoubleSwipe) {
+        // The special stencils take a second stroke: the brush goes back to the start for it.
+        isHandling = false;
+        isGuiding = false;
+        isRemoving = false;
+        startRemoving = false;
+        isDoubleSwipe = false;
+        if (SkeletonAnimatorController* animation = brush.Get()) animation->StopAnim();
+        co_await Engine::Wait::Finished(Engine::Tween::LocalMove(figure, beginBrushPos, BRUSH_IN_SECONDS)
+                                            .SetDelay(BRUSH_BACK_DELAY)
+                                            .SetEase(Engine::Ease::OutQuad));
+        isGuiding = true;
+        if (CoreUI::GameScreenHud* screen = GameScreen()) {
+            screen->ShowSwipeGuideStencil();
+            screen->ShowDoItAgain();
+        }
+        co_await Stroke(figure);
+    }
+
+    // The brush leaves and the sheet waits to be peeled.
+    co_await Engine::Wait::Seconds(COMPLETE_DELAY);
+    if (SkeletonAnimatorController* animation = brush.Get()) animation->StopAnim();
+    Engine::Tween::Kill(figure);
+    Engine::Tween::LocalRotate(figure, {0, 0, 0}, BRUSH_OUT_SECONDS);
+    Engine::Tween::LocalMove(figure, BRUSH_AWAY, BRUSH_OUT_SECONDS);
+    if (CoreUI::GameScreenHud* screen = GameScreen()) screen->HidePowderPolishUI();
+    co_await Engine::Wait::Seconds(BRUSH_OUT_SECONDS);
+    co_await Peel();
 }
 
-void StencilController::Update() {
-    if (isHandling) {
-        if (Engine::Input::GetMouseButtonDown()) {
-            Engine::Time::SetTimeScale(1);
-            StartPaintSound();
-        }
-        if (Engine::Input::GetMouseButtonUp()) {
-            Engine::Time::SetTimeScale(0);
-            StopPaintSound();
-        }
-    }
-    if (isGuiding && Engine::Input::GetMouseButtonDown()) StartStroke();
-    if (isRemoving) {
-        if (Engine::Input::GetMouseButtonDown()) {
-            Engine::Time::SetTimeScale(1);
-            if (!startRemoving) {
-                startRemoving = true;
-                if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HideSwipeGuideUI();
-                if (Engine::RectTransform* sheet = layerRect.Get()) {
-                    Engine::Tween::Kill(sheet);
-                    Engine::Ref<StencilController> self(this);
-                    Engine::Tween::AnchorPos(sheet, SHEET_PEELED, PEEL_SECONDS).OnComplete([self] {
-                        if (StencilController* station = self.Get()) station->OnPeeled();
-                    });
-                } else {
-                    OnPeeled();
-                }
-            }
-        }
-        if (isRemoving && Engine::Input::GetMouseButtonUp()) Engine::Time::SetTimeScale(0);
-    }
-}
-
-void StencilController::StartStroke() {
-    CoreUI::GameScreenUIController* screen = GameScreen();
+Engine::Task StencilController::Stroke(Engine::Transform* figure) {
+    co_await Engine::Wait::Press();
+    CoreUI::GameScreenHud* screen = GameScreen();
     if (screen) {
         screen->HideSwipeGuideUI();
         screen->HideDoItAgain();
     }
     isHandling = true;
     isGuiding = false;
-    Engine::Time::SetTimeScale(1);
-    if (isPaintCompleted) {
-        FillTo(doubleIcon.Get(), 1, STROKE_SECONDS);
-        if (screen) screen->AutoSliding(STROKE_SECONDS, {}, false, 1);
-    } else {
-        FillTo(iconStencil.Get(), 1, STROKE_SECONDS);
-        FillTo(paintStencil.Get(), 1, STROKE_SECONDS);
-        if (screen) screen->AutoSliding(STROKE_SECONDS, {}, true, isDoubleSwipe ? 0.5f : 1.0f);
+    {
+        // The stroke starts with the press; from then on it runs only while the finger stays down.
+        Engine::HoldGate hold(Engine::HoldGate::Start::Running);
+        hold.OnChange([](bool held) {
+            if (held)
+                StartPaintSound();
+            else
+                StopPaintSound();
+        });
+        if (isPaintCompleted) {
+            FillTo(doubleIcon.Get(), 1, STROKE_SECONDS);
+            if (screen) screen->AutoSliding(STROKE_SECONDS, {}, false, 1);
+        } else {
+            FillTo(iconStencil.Get(), 1, STROKE_SECONDS);
+            FillTo(paintStencil.Get(), 1, STROKE_SECONDS);
+            if (screen) screen->AutoSliding(STROKE_SECONDS, {}, true, isDoubleSwipe ? 0.5f : 1.0f);
+        }
+        if (SkeletonAnimatorController* animation = brush.Get()) animation->PaintAnim();
+        StartPaintSound();
+        co_await Engine::Wait::Finished(Engine::Tween::LocalMove(figure, endBrushPos, STROKE_SECONDS));
+        isHandling = false;
     }
-    if (SkeletonAnimatorController* figure = brush.Get()) figure->PaintAnim();
-    StartPaintSound();
-    Engine::Transform* figure = BrushTransform();
-    if (!figure) {
-        OnStrokeEnd();
-        return;
-    }
-    Engine::Ref<StencilController> self(this);
-    Engine::Tween::LocalMove(figure, endBrushPos, STROKE_SECONDS).OnComplete([self] {
-        if (StencilController* station = self.Get()) station->OnStrokeEnd();
-    });
-}
-
-void StencilController::OnStrokeEnd() {
-    isHandling = false;
-    Engine::Time::SetTimeScale(1);
     StopPaintSound();
     isPaintCompleted = true;
-    if (isDoubleSwipe)
-        SecondSwipe();
-    else
-        CompleteSwipe();
 }
 
-void StencilController::SecondSwipe() {
-    isHandling = false;
+Engine::Task StencilController::Peel() {
+    CoreUI::GameScreenHud* screen = GameScreen();
+    if (screen) screen->HideProgressBar();
     isGuiding = false;
-    isRemoving = false;
-    startRemoving = false;
-    isDoubleSwipe = false;
-    if (SkeletonAnimatorController* figure = brush.Get()) figure->StopAnim();
-    Engine::Transform* figure = BrushTransform();
-    if (!figure) return;
-    Engine::Ref<StencilController> self(this);
-    Engine::Tween::LocalMove(figure, beginBrushPos, BRUSH_IN_SECONDS)
-        .SetDelay(BRUSH_BACK_DELAY)
-        .SetEase(Engine::Ease::OutQuad)
-        .OnComplete([self] {
-            StencilController* station = self.Get();
-            if (!station) return;
-            station->isGuiding = true;
-            if (CoreUI::GameScreenUIController* screen = GameScreen()) {
-                screen->ShowSwipeGuideStencil();
-                screen->ShowDoItAgain();
-            }
-        });
-}
-
-void StencilController::CompleteSwipe() {
+    isRemoving = true;
+    if (screen) screen->ShowSwipeGuideRemoveStencil();
     CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    if (!ui) return;
-    Engine::Ref<StencilController> self(this);
-    ui->StartDelayAction(COMPLETE_DELAY, [self] {
-        if (StencilController* station = self.Get()) station->LeaveForThePeel();
-    });
-}
-
-void StencilController::LeaveForThePeel() {
-    if (SkeletonAnimatorController* figure = brush.Get()) figure->StopAnim();
-    if (Engine::Transform* figure = BrushTransform()) {
-        Engine::Tween::Kill(figure);
-        Engine::Tween::LocalRotate(figure, {0, 0, 0}, BRUSH_OUT_SECONDS);
-        Engine::Tween::LocalMove(figure, BRUSH_AWAY, BRUSH_OUT_SECONDS);
+    if (ui) ui->ShowDragger(PAINT_SOUND);
+    {
+        // The sheet comes off on the first press, and only while the finger is down.
+        Engine::HoldGate hold(Engine::HoldGate::Start::Running);
+        co_await hold.NextPress();
+        startRemoving = true;
+        if (screen) screen->HideSwipeGuideUI();
+        Engine::TweenHandle peeling;
+        if (Engine::RectTransform* sheet = layerRect.Get()) {
+            Engine::Tween::Kill(sheet);
+            peeling = Engine::Tween::AnchorPos(sheet, SHEET_PEELED, PEEL_SECONDS);
+        }
+        co_await Engine::Wait::Finished(peeling);
+        isRemoving = false;
+        isPeeled = true;
     }
-    if (CoreUI::GameScreenUIController* screen = GameScreen()) screen->HidePowderPolishUI();
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    if (!ui) return;
-    Engine::Ref<StencilController> self(this);
-    ui->StartDelayAction(BRUSH_OUT_SECONDS, [self] {
-        StencilController* station = self.Get();
-        if (!station) return;
-        CoreUI::GameScreenUIController* screen = GameScreen();
-        if (screen) screen->HideProgressBar();
-        station->isGuiding = false;
-        station->isRemoving = true;
-        if (screen) screen->ShowSwipeGuideRemoveStencil();
-        if (CoreUI::UIManager* manager = CoreUI::UIManager::Instance()) manager->ShowDragger(PAINT_SOUND);
-        Engine::Time::SetTimeScale(1);
-    });
-}
-
-void StencilController::OnPeeled() {
-    isRemoving = false;
-    isPeeled = true;
-    CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
     if (ui) {
         ui->HideDragger();
         ui->HideGuide();
     }
-    Engine::Time::SetTimeScale(1);
-    CoreUI::GameScreenUIController* screen = GameScreen();
     if (screen) screen->OnStepComplete();
     StopPaintSound();
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->Play(nullptr, false);
     if (screen) screen->ShowCongratsUI();
-    Engine::RectTransform* sheet = layerRect.Get();
-    if (!sheet) {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
-        return;
-    }
-    Engine::Tween::AnchorPos(sheet, SHEET_GONE, SHEET_OUT_SECONDS).SetEase(Engine::Ease::InQuad).OnComplete([] {
-        if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
-    });
+    if (Engine::RectTransform* sheet = layerRect.Get())
+        co_await Engine::Wait::Finished(
+            Engine::Tween::AnchorPos(sheet, SHEET_GONE, SHEET_OUT_SECONDS).SetEase(Engine::Ease::InQuad));
+    if (GamePlayController* sequencer = Sequencer()) sequencer->GameplayCompleted();
+}
+
+StationView StencilController::View() const {
+    StationView view;
+    view.wantsPress = isGuiding || isRemoving;
+    view.wantsHold = isHandling || isRemoving;
+    view.underWay = isGuiding || isHandling || isRemoving;
+    view.done = isPeeled;
+    view.phase = isPeeled     ? "peeled"
+                 : isRemoving ? "peeling"
+                 : isHandling ? "stroking"
+                 : isGuiding  ? "waiting for the stroke"
+                              : "choosing";
+    view.progress = (isGuiding ? 1 : 0) + (isHandling ? 2 : 0) + (isRemoving ? 4 : 0) + (isPaintCompleted ? 8 : 0);
+    if (const GamePlayController* sequencer = Sequencer()) view.chosen = sequencer->stencilData.id;
+    return view;
 }
 
 void StencilController::LetGo() {
     StopPaintSound();
     if (isRemoving)
         if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideDragger();
-    if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
 }
 
 void StencilController::OnDisable() {
@@ -358,16 +321,14 @@ void StencilController::OnDestroy() { LetGo(); }
 
 void StencilController::DestroyThis() {
     // The object goes at the end of the frame; the game must not stay frozen until then.
+    StopAllTasks();
     LetGo();
     isGuiding = false;
     isHandling = false;
     isRemoving = false;
-    try {
-        GameController::ReleaseMemory();
-        Engine::GameObject::Destroy(gameObject());
-    } catch (...) {
-        // Leaving the stage is tidying up; the chosen decoration goes on either way.
-    }
+    // Releasing memory swallows its own failures, and a destroy only queues the object.
+    GameController::ReleaseMemory();
+    Engine::GameObject::Destroy(gameObject());
 }
 
 }  // namespace GamePlay

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/task/Task.h"
 #include <memory>
 
 #include "core/gameplay/StencilStation.h"
@@ -69,27 +70,27 @@ public:
     Engine::Vec3 endBrushPos = STROKE_END;
 
     void Init() override;
+    StationView View() const override;
     void OnChoosingStencil(int id) override;
     void OnChoosingColor(std::shared_ptr<const ColorDataSO> so) override;
     void DestroyThis() override;
-    void SecondSwipe();
-    void CompleteSwipe();
 
     bool peeled() const { return isPeeled; }
     static bool IsSpecialStencil(int id);
 
 protected:
-    void Update() override;
+    // Hidden or released mid-stroke or mid-peel: the painting task stops with the station, and with
+    // it its hold on the clock; the sound and the drag pad go here.
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     Engine::Transform* BrushTransform() const;
-    void StartStroke();
-    void OnStrokeEnd();
-    void LeaveForThePeel();
-    void OnPeeled();
-    // The clock may be frozen by a lifted finger; a station that leaves must not keep it so.
+    // From the brush coming in with its colour to the hand-over to the sequencer.
+    Engine::Task Painting();
+    // One stroke from the press to the brush at its end; it runs only while the finger is held.
+    Engine::Task Stroke(Engine::Transform* figure);
+    Engine::Task Peel();
     void LetGo();
 
     bool isPeeled = false;

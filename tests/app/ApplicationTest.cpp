@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -28,7 +29,9 @@ using namespace Engine;
 TEST(Application, HeadlessRunCapturesTheSampleSceneAtFullSize) {
     AppOptions o;
     o.quitAfterSeconds = 0.5;
-    o.capturePath = (std::filesystem::temp_directory_path() / "pinaveli_capture_test.png").string();
+    o.capturePath =
+        (std::filesystem::temp_directory_path() / ("pinaveli_capture_test_" + std::to_string(getpid()) + ".png"))
+            .string();
     Testing::AppHarness harness(o);
     ASSERT_TRUE(harness.ok());
     Pinaveli::BuildSampleScene();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "sdk/RemoteConfigData.h"
 #include "sdk/services/RemoteConfigService.h"
 #include "tests/sdk/SdkFixture.h"
 
@@ -73,6 +74,40 @@ TEST_F(RemoteValues, NumbersOutOfRangeAreRefusedByKeyAndTheRestArrive) {
                         "does not fit in 64 bits (line 2); ignored"),
               std::string::npos)
         << log.Find("remote values");
+}
+
+}  // namespace
+}  // namespace SdkTest
+
+namespace SdkTest {
+namespace {
+
+// Texts read as numbers the way the standard conversions read them: leading blanks skipped, the
+// number ending where its digits do, and 0 for a text that holds none or one out of range.
+TEST(RemoteNumbers, TextsReadAsNumbersOrZero) {
+    const struct {
+        const char* text;
+        int asInt;
+        double asDouble;
+    } cases[] = {
+        {"12", 12, 12},
+        {"  -7", -7, -7},
+        {"30s", 30, 30},
+        {"2.5", 2, 2.5},
+        {"", 0, 0},
+        {"ten", 0, 0},
+        {"99999999999", 0, 99999999999.0},
+        {"1e400", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        HalcyraSDK::RemoteConfigData data;
+        data.DefaultValue = c.text;
+        EXPECT_EQ(data.DefaultInt(), c.asInt);
+        RemoteConfigService::Value value;
+        value.text = c.text;
+        EXPECT_DOUBLE_EQ(value.DoubleValue(), c.asDouble);
+    }
 }
 
 }  // namespace

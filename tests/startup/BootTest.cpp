@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,7 +102,8 @@ TEST(Boot, GoesThroughTheLoadingSceneIntoTheGameSceneBehindTheLoadingScreen) {
 }
 
 TEST(Boot, HoldsThePicturesOfWhatIsShownOnly) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_boot_pictures_test";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("pinaveli_boot_pictures_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     Testing::LogCapture log;
     Pinaveli::GameBoot boot;

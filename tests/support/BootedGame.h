@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
@@ -76,7 +77,9 @@ public:
 private:
     static std::string DataName() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("pinaveli_gameplay_") + (info ? info->name() : "test");
+        // The process id keeps apart the same test run at once from several build trees.
+        std::string name =
+            std::string("pinaveli_gameplay_") + (info ? info->name() : "test") + "_" + std::to_string(getpid());
         for (char& c : name)
             if (c == '/') c = '_';
         return name;

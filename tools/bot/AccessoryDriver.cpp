@@ -1,11 +1,12 @@
 #include "tools/bot/AccessoryDriver.h"
 
+#include <optional>
+
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "stations/accessory/AccessoriesController.h"
 #include "stations/accessory/AccessoryItem.h"
 #include "stations/accessory/ChooseAccessoriesPopup.h"
 #include "tools/bot/GameReading.h"
@@ -14,10 +15,12 @@
 
 namespace Bot {
 namespace {
-GamePlay::AccessoriesController* Station() {
+// The station's published view, while it is shown.
+std::optional<GamePlay::StationView> Station() {
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    auto* station = sequencer ? dynamic_cast<GamePlay::AccessoriesController*>(sequencer->accessory.Get()) : nullptr;
-    return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
+    const GamePlay::AccessoryStation* station = sequencer ? sequencer->accessory.Get() : nullptr;
+    if (!station || !station->gameObject()->activeInHierarchy()) return std::nullopt;
+    return station->View();
 }
 
 GamePlay::ChooseAccessoriesPopup* Popup() { return GameReading::ShownPopup(&CoreUI::UIManager::chooseAccessoriesPop); }
@@ -26,16 +29,16 @@ constexpr int MAX_HOLD_FRAMES = 10 * 60;
 }  // namespace
 
 bool AccessoryDriver::Wants() {
-    const GamePlay::AccessoriesController* station = Station();
-    return station && !station->placed() && (Popup() || station->isGuiding || station->placing());
+    const std::optional<GamePlay::StationView> station = Station();
+    return station && !station->done && (Popup() || station->underWay);
 }
 
 std::optional<Gesture> AccessoryDriver::Plan(BotContext& context) {
-    GamePlay::AccessoriesController* station = Station();
+    const std::optional<GamePlay::StationView> station = Station();
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
     if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
     if (GamePlay::ChooseAccessoriesPopup* popup = Popup()) {
-        if (wanted > 0 && sequencer->accessoryData.id == wanted) {
+        if (wanted > 0 && station->chosen == wanted) {
             const std::optional<Engine::Vec2> done = SceneView::TapPoint(popup->doneBtn.Get());
             if (!done) return std::nullopt;
             // A look at the accessory beside the hand first.
@@ -60,8 +63,8 @@ std::optional<Gesture> AccessoryDriver::Plan(BotContext& context) {
     g.Press(SceneView::ReferenceToPixels({540, 1100}))
         .WaitUntil(
             [] {
-                const GamePlay::AccessoriesController* s = Station();
-                return !s || s->placed();
+                const std::optional<GamePlay::StationView> s = Station();
+                return !s || s->done;
             },
             MAX_HOLD_FRAMES)
         .Release()

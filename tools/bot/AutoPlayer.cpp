@@ -32,6 +32,7 @@
 #include "tools/bot/PolishDriver.h"
 #include "tools/bot/PolishPopupDriver.h"
 #include "tools/bot/SceneView.h"
+#include "tools/bot/StartPoint.h"
 #include "tools/bot/ScreenButtonsDriver.h"
 #include "tools/bot/StencilDriver.h"
 
@@ -66,6 +67,8 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
       context(opts.seed),
       monkeyFramesLeft(std::llround(opts.monkeyMinutes * 60 * 60)),
       errorLog(std::make_shared<ErrorLog>()) {
+    const StartPoint* startPoint = opts.startAt.empty() ? nullptr : FindStartPoint(opts.startAt);
+    if (startPoint) context.wantedDecoration = startPoint->decoration;
     // Popups and overlays first: they sit over the station they belong to.
     drivers.push_back(std::make_unique<AdDriver>());
     drivers.push_back(std::make_unique<PolishPopupDriver>());
@@ -78,10 +81,10 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     drivers.push_back(std::make_unique<PolishDriver>());
     drivers.push_back(std::make_unique<FilingDriver>());
     // The screens between customers, played by their buttons.
-    drivers.push_back(std::make_unique<HomeDriver>());
+    drivers.push_back(std::make_unique<HomeDriver>(startPoint && startPoint->viaSettings));
     drivers.push_back(std::make_unique<GradingDriver>());
-    drivers.push_back(
-        std::make_unique<ScreenButtonsDriver>("GameScreen", std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
+    drivers.push_back(std::make_unique<ScreenButtonsDriver>("GameScreen", CoreUI::SpawnSlot::GameScreenUI,
+                                                            std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
     previousListener =
         Engine::Log::SetListener([log, chained = previousListener](Engine::LogLevel level, std::string_view message) {
@@ -109,7 +112,8 @@ void AutoPlayer::Install(Engine::Application& app) {
 void AutoPlayer::Tick() {
     ++frames;
     TakeShots();
-    if (quitting) return;
+    // Handed over, the game is the player's: nothing of hers is a stuck run.
+    if (quitting || handedOver) return;
     std::string error;
     {
         std::lock_guard guard(errorLog->lock);
@@ -127,12 +131,14 @@ void AutoPlayer::Tick() {
         MonkeyStep();
         return;
     }
-    if (opts.days == 0) {
+    if (opts.days == 0 && opts.startAt.empty()) {
         Quit();
         return;
     }
     TrackShown();
     TrackCustomer();
+    CheckStartPoint();
+    if (quitting || handedOver) return;
     if (DaysDone()) {
         Quit();
         return;
@@ -175,6 +181,7 @@ void AutoPlayer::TrackShown() {
         if (!opts.screenshotDir.empty()) shotsDue.push_back({name, frames + SHOT_DELAY_FRAMES});
         restFrames = std::max(restFrames, SETTLE_FRAMES);
         if (name == "HomeScreen") LogMemory();
+        if (name == opts.startAt && startPointDue == 0) startPointDue = frames + SHOT_DELAY_FRAMES;
     }
     // The frame statistics are split by what is shown (bench/sections.sh): the station when there is
     // one, else the popup or screen on top.
@@ -282,7 +289,29 @@ void AutoPlayer::PlayNext() {
     }
 }
 
+void AutoPlayer::CheckStartPoint() {
+    if (opts.startAt.empty() || startPointDue == 0 || frames < startPointDue) return;
+    // Like a screenshot: settled, uncovered, and between two gestures so no finger is left down.
+    const bool hidden = SceneView::Covered() ||
+                        (opts.startAt != "AdvertisementOverlay" && SceneView::FindShown("AdvertisementOverlay"));
+    if (gesture || hidden) return;
+    if (!SceneView::IsShown(opts.startAt)) {
+        // Gone before it settled (a popup closed by its own timer): wait for the next time it is up.
+        startPointDue = 0;
+        return;
+    }
+    Engine::Log::Info("start-at: " + opts.startAt + " is up after " + std::to_string(frames) + " frames");
+    Engine::Graphics::RequestFrame();
+    if (opts.handOver) {
+        handedOver = true;
+        if (application) application->SetFrameSection(opts.startAt);
+    } else {
+        Quit();
+    }
+}
+
 bool AutoPlayer::DaysDone() const {
+    if (!opts.startAt.empty()) return false;
     const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
     // Held at the largest day, like the stored day itself, so a parlour at the end of time still ends.
     const long long target = std::min<long long>(static_cast<long long>(startDay) + opts.days, INT_MAX);

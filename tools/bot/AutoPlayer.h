@@ -26,6 +26,11 @@ struct AutoPlayerOptions {
     std::string screenshotDir;  // a capture at every new screen or station, when set
     std::uint64_t seed = 0;     // the autoplayer's own choices
     double monkeyMinutes = 0;   // random gestures anywhere for this long (game clock) before playing
+    // Plays only until this screen, popup or station (a StartPoint's name) is up and settled, then
+    // quits (`handOver` false: headless, where --capture takes that frame) or stops playing and
+    // leaves the game to the player's pointer. `days` is not used then.
+    std::string startAt;
+    bool handOver = false;
 };
 
 // The tireless player: it plays whole game days through the real screens by pointer input only, one
@@ -67,6 +72,8 @@ private:
     void PlayNext();
     bool DaysDone() const;
     void ReadStore();
+    // Once the start point is up and settled: quits or hands the game over.
+    void CheckStartPoint();
     void Quit(std::string failure = {});
     // One frame of the monkey; at its last, the fingers are lifted and the day's count starts.
     void MonkeyStep();
@@ -81,6 +88,8 @@ private:
     int restFrames = 0;  // frames before the next plan: a person's pause, or a new screen settling
 
     bool booted = false;
+    bool handedOver = false;
+    std::uint64_t startPointDue = 0;  // the frame the start point is settled by; 0 while not shown
     bool quitting = false;
     std::string failureReason;
     int startDay = 0;

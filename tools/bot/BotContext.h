@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     }
 
     CustomerPlan plan;
+    // A decoration to give every customer when it is offered (to reach its station), over the plan.
+    std::optional<GamePlay::NailOption> wantedDecoration;
     // Decorations given so far, by option, so every decoration comes round over a few customers.
     std::array<int, 5> decorationsGiven{};
     // Grades as the game showed them, for the summary; `graded` once per customer.

@@ -51,7 +51,10 @@ std::optional<Gesture> ChooserDriver::Plan(BotContext& context) {
         if (offered.empty()) return std::nullopt;
         const NailOption asked = Requested(context.plan.request);
         NailOption choice = NailOption::None;
-        if (context.plan.fulfil && asked != NailOption::None)
+        if (context.wantedDecoration)
+            for (NailOption o : offered)
+                if (o == *context.wantedDecoration) choice = o;
+        if (choice == NailOption::None && context.plan.fulfil && asked != NailOption::None)
             for (NailOption o : offered)
                 if (o == asked) choice = o;
         if (choice == NailOption::None) {

@@ -1,17 +1,20 @@
 #include "tools/bot/FilingDriver.h"
 
+#include <optional>
+
 #include "core/gameplay/GamePlayController.h"
 #include "engine/object/GameObject.h"
-#include "stations/filing/NailFileController.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/SceneView.h"
 
 namespace Bot {
 namespace {
-GamePlay::NailFileController* Filing() {
+// The station's published view, while it is shown.
+std::optional<GamePlay::StationView> Filing() {
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    auto* filing = sequencer ? dynamic_cast<GamePlay::NailFileController*>(sequencer->nailFile.Get()) : nullptr;
-    return filing && filing->gameObject()->activeInHierarchy() ? filing : nullptr;
+    const GamePlay::NailFileStation* filing = sequencer ? sequencer->nailFile.Get() : nullptr;
+    if (!filing || !filing->gameObject()->activeInHierarchy()) return std::nullopt;
+    return filing->View();
 }
 
 // Held for at most this long at a time (the file takes about a second a nail).
@@ -19,8 +22,8 @@ constexpr int MAX_HOLD_FRAMES = 30 * 60;
 }  // namespace
 
 bool FilingDriver::Wants() {
-    const GamePlay::NailFileController* filing = Filing();
-    return filing && filing->isFilingNail && filing->filedNails() < filing->NailCount();
+    const std::optional<GamePlay::StationView> filing = Filing();
+    return filing && filing->wantsHold && !filing->done;
 }
 
 std::optional<Gesture> FilingDriver::Plan(BotContext& context) {
@@ -29,8 +32,8 @@ std::optional<Gesture> FilingDriver::Plan(BotContext& context) {
     g.Press(SceneView::ReferenceToPixels({540.0f + static_cast<float>(context.Pick(80)) - 40.0f, 700}))
         .WaitUntil(
             [] {
-                const GamePlay::NailFileController* f = Filing();
-                return !f || f->filedNails() >= f->NailCount();
+                const std::optional<GamePlay::StationView> f = Filing();
+                return !f || f->done;
             },
             MAX_HOLD_FRAMES)
         .Release()
@@ -39,8 +42,8 @@ std::optional<Gesture> FilingDriver::Plan(BotContext& context) {
 }
 
 double FilingDriver::Progress() {
-    const GamePlay::NailFileController* filing = Filing();
-    return filing ? filing->filedNails() : 0;
+    const std::optional<GamePlay::StationView> filing = Filing();
+    return filing ? filing->progress : 0;
 }
 
 }  // namespace Bot

@@ -1,49 +1,44 @@
 #include "tools/bot/GradingDriver.h"
 
-#include "core/ui/UIManager.h"
+#include "core/ui/ScreenView.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
-#include "screens/grading/GradingScreenUIController.h"
-#include "tools/bot/GameReading.h"
 #include "tools/bot/SceneView.h"
 
 namespace Bot {
 namespace {
-CoreUI::GradingScreenUIController* Screen() {
-    CoreUI::UIManager* ui = GameReading::UI();
-    CoreUI::GradingScreenUIController* screen = ui ? ui->gradingScrUI.Get() : nullptr;
-    return screen && screen->gameObject()->activeInHierarchy() ? screen : nullptr;
-}
+std::optional<CoreUI::ScreenView> Screen() { return CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI); }
 
-// A star is lit when its second picture (the filled one) shows.
-int LitStars(const CoreUI::GradingScreenUIController& screen) {
-    int lit = 0;
-    for (const Engine::Transform* star : screen.stars)
-        if (star && star->childCount() > 1 && star->GetChild(1)->gameObject()->activeSelf()) ++lit;
-    return lit;
+Engine::Button* ButtonOf(const CoreUI::ScreenView& view, const char* name) {
+    const CoreUI::ButtonView* button = view.FindButton(name);
+    return button ? button->button : nullptr;
 }
 }  // namespace
 
 bool GradingDriver::Wants() {
-    const CoreUI::GradingScreenUIController* screen = Screen();
-    return screen && !SceneView::Covered() && (SceneView::CanTap(screen->tksBtn) || SceneView::CanTap(screen->adsBtn));
+    const std::optional<CoreUI::ScreenView> screen = Screen();
+    return screen && !SceneView::Covered() &&
+           (SceneView::CanTap(ButtonOf(*screen, "ThanksButton")) || SceneView::CanTap(ButtonOf(*screen, "AdsButton")));
 }
 
 std::optional<Gesture> GradingDriver::Plan(BotContext& context) {
-    CoreUI::GradingScreenUIController* screen = Screen();
+    const std::optional<CoreUI::ScreenView> screen = Screen();
     if (!screen) return std::nullopt;
-    if (lookedAt.Get() != screen->gameObject()) {
+    Engine::Button* thanks = ButtonOf(*screen, "ThanksButton");
+    Engine::Button* ads = ButtonOf(*screen, "AdsButton");
+    // One look per grading screen: its buttons are its own.
+    Engine::Button* mark = thanks ? thanks : ads;
+    if (mark && lookedAt.Get() != mark->gameObject()) {
         // The stars light one by one, half a second apart: a look long enough to see them all.
-        lookedAt = screen->gameObject();
+        lookedAt = mark->gameObject();
         return Gesture().Wait(120 + context.Pick(30));
     }
     if (!context.graded) {
         context.graded = true;
-        ++(LitStars(*screen) >= 3 ? context.stars3 : context.stars2);
+        ++(screen->Figure("stars").value_or(0) >= 3 ? context.stars3 : context.stars2);
     }
-    Engine::Button* choice = context.Chance(WATCH_FOR_DOUBLE) ? screen->adsBtn : screen->tksBtn;
-    if (!SceneView::CanTap(choice)) choice = SceneView::CanTap(screen->tksBtn) ? screen->tksBtn : screen->adsBtn;
+    Engine::Button* choice = context.Chance(WATCH_FOR_DOUBLE) ? ads : thanks;
+    if (!SceneView::CanTap(choice)) choice = SceneView::CanTap(thanks) ? thanks : ads;
     const std::optional<Engine::Vec2> at = SceneView::TapPoint(choice);
     if (!at) return std::nullopt;
     return Gesture().Tap(*at).Wait(context.Pause());

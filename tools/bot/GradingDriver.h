@@ -8,8 +8,9 @@ class GameObject;
 
 namespace Bot {
 
-// The grading screen: a look at the stars (counted for the summary as the game shows them), then
-// the coins taken, now and then doubled through a rewarded advertisement.
+// The grading screen, read through its published view: a look at the stars (counted for the summary
+// as the screen shows them), then the coins taken, now and then doubled through a rewarded
+// advertisement.
 class GradingDriver : public BotDriver {
 public:
     // Chance that the player watches the advertisement for double coins.
@@ -20,7 +21,7 @@ public:
     std::optional<Gesture> Plan(BotContext& context) override;
 
 private:
-    Engine::Ref<Engine::GameObject> lookedAt;  // the screen already looked at and graded
+    Engine::Ref<Engine::GameObject> lookedAt;  // the screen (by its first button) already looked at
 };
 
 }  // namespace Bot

@@ -1,16 +1,18 @@
 #include "tools/bot/HomeDriver.h"
 
 #include "core/database/DataBaseManager.h"
+#include "core/ui/ScreenView.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "tools/bot/SceneView.h"
 
 namespace Bot {
 namespace {
-Engine::Button* ButtonAt(const char* path) {
-    Engine::GameObject* object = SceneView::FindShown(std::string("Canvas/Screens/HomeScreen/") + path);
-    Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
-    return SceneView::CanTap(button) ? button : nullptr;
+// The parlour's button of that name when a finger can press it now, from the screen's own view.
+Engine::Button* ButtonAt(const char* name) {
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::HomeScreenUI);
+    const CoreUI::ButtonView* button = view ? view->FindButton(name) : nullptr;
+    return button && SceneView::CanTap(button->button) ? button->button : nullptr;
 }
 
 // Who stands in the parlour: the day, how many were served, and the head of today's list.
@@ -24,6 +26,8 @@ std::string CustomerKey() {
 
 Engine::Button* HomeDriver::Choice(BotContext* context) {
     if (SceneView::Covered()) return nullptr;
+    if (settingsWanted)
+        if (Engine::Button* settings = ButtonAt("TopBar/SettingsButton")) return settings;
     Engine::Button* vip = ButtonAt("VipButton");
     Engine::Button* thanks = ButtonAt("ThanksButton");
     if (vip || thanks) {
@@ -50,6 +54,7 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     lookedAt = nullptr;
     const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
     if (!at) return std::nullopt;
+    if (button == ButtonAt("TopBar/SettingsButton")) settingsWanted = false;
     return Gesture().Tap(*at).Wait(context.Pause());
 }
 

@@ -18,6 +18,9 @@ public:
     // Chance that a VIP is turned away.
     static constexpr double DECLINE_VIP = 0.25;
 
+    // `openSettings`: the settings button is pressed first, once, before any customer.
+    explicit HomeDriver(bool openSettings = false) : settingsWanted(openSettings) {}
+
     const char* name() const override { return "HomeScreen"; }
     bool Wants() override;
     std::optional<Gesture> Plan(BotContext& context) override;
@@ -27,6 +30,7 @@ private:
 
     std::string decidedFor;  // the customer the VIP decision was drawn for
     bool decline = false;
+    bool settingsWanted = false;
     Engine::Ref<Engine::GameObject> lookedAt;
 };
 

@@ -1,15 +1,15 @@
 #include "tools/bot/MarbleDriver.h"
 
+#include <optional>
+
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "stations/marble/ChooseMarbleColorsPopup.h"
 #include "stations/marble/ChooseMarblePopup.h"
 #include "stations/marble/MarbleColorItem.h"
-#include "stations/marble/MarbleController.h"
 #include "stations/marble/MarbleItem.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
@@ -17,10 +17,12 @@
 
 namespace Bot {
 namespace {
-GamePlay::MarbleController* Station() {
+// The station's published view, while it is shown.
+std::optional<GamePlay::StationView> Station() {
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    auto* station = sequencer ? dynamic_cast<GamePlay::MarbleController*>(sequencer->marble.Get()) : nullptr;
-    return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
+    const GamePlay::MarbleStation* station = sequencer ? sequencer->marble.Get() : nullptr;
+    if (!station || !station->gameObject()->activeInHierarchy()) return std::nullopt;
+    return station->View();
 }
 
 GamePlay::ChooseMarblePopup* Patterns() { return GameReading::ShownPopup(&CoreUI::UIManager::chooseMarblePop); }
@@ -38,14 +40,13 @@ constexpr int MAX_HOLD_FRAMES = 10 * 60;
 }  // namespace
 
 bool MarbleDriver::Wants() {
-    const GamePlay::MarbleController* station = Station();
+    const std::optional<GamePlay::StationView> station = Station();
     if (!station || Finished()) return false;
-    // Between the lists the clock stops when the dip waits for the finger.
-    return Patterns() || Colours() || station->dipping() || Engine::Time::timeScale() == 0;
+    return Patterns() || Colours() || station->underWay;
 }
 
 std::optional<Gesture> MarbleDriver::Plan(BotContext& context) {
-    GamePlay::MarbleController* station = Station();
+    const std::optional<GamePlay::StationView> station = Station();
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
     if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
     if (GamePlay::ChooseMarblePopup* patterns = Patterns()) {
@@ -92,8 +93,8 @@ std::optional<Gesture> MarbleDriver::Plan(BotContext& context) {
         .Wait(5)
         .WaitUntil(
             [] {
-                const GamePlay::MarbleController* s = Station();
-                return !s || Finished() || (!s->dipping() && Engine::Time::timeScale() != 0);
+                const std::optional<GamePlay::StationView> s = Station();
+                return !s || Finished() || !s->underWay;
             },
             MAX_HOLD_FRAMES)
         .Release()
@@ -102,11 +103,8 @@ std::optional<Gesture> MarbleDriver::Plan(BotContext& context) {
 }
 
 double MarbleDriver::Progress() {
-    const GamePlay::MarbleController* station = Station();
-    const GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    if (!station || !sequencer) return 0;
-    return static_cast<double>(sequencer->marbleData.colors.size()) * 4 + station->amountColors * 2 +
-           (station->dipping() ? 1 : 0);
+    const std::optional<GamePlay::StationView> station = Station();
+    return station ? station->progress : 0;
 }
 
 }  // namespace Bot

@@ -1,5 +1,7 @@
 #include "tools/bot/PaintingDriver.h"
 
+#include <optional>
+
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
@@ -7,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "stations/painting/ChoosePaintColorsPopup.h"
-#include "stations/painting/NailPaintingController.h"
 #include "stations/painting/PaintColorItem.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
@@ -15,10 +16,10 @@
 
 namespace Bot {
 namespace {
-GamePlay::NailPaintingController* Station() {
+// The station itself, while it is shown: the driver reads its view and where it stands.
+const GamePlay::NailPaintingStation* Station() {
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    auto* station =
-        sequencer ? dynamic_cast<GamePlay::NailPaintingController*>(sequencer->nailPainting.Get()) : nullptr;
+    const GamePlay::NailPaintingStation* station = sequencer ? sequencer->nailPainting.Get() : nullptr;
     return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
 }
 
@@ -29,12 +30,12 @@ constexpr Engine::Vec2 NAILS[] = {{-0.487f, 1.744f}, {1.187f, 1.316f}};
 }  // namespace
 
 bool PaintingDriver::Wants() {
-    const GamePlay::NailPaintingController* station = Station();
-    return station && !station->completed() && Popup();
+    const GamePlay::NailPaintingStation* station = Station();
+    return station && !station->View().done && Popup();
 }
 
 std::optional<Gesture> PaintingDriver::Plan(BotContext& context) {
-    GamePlay::NailPaintingController* station = Station();
+    const GamePlay::NailPaintingStation* station = Station();
     GamePlay::ChoosePaintColorsPopup* popup = Popup();
     if (!station || !popup || SceneView::Covered()) return std::nullopt;
     if (strokesWanted < 0) {

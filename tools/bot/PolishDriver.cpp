@@ -1,18 +1,17 @@
 #include "tools/bot/PolishDriver.h"
 
 #include "core/gameplay/GamePlayController.h"
-#include "engine/fx/ScratchRevealMask.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "stations/polish/NailPolishController.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/SceneView.h"
 
 namespace Bot {
 namespace {
-GamePlay::NailPolishController* Polish() {
+// The station, while it is shown: the driver reads its view and where it stands.
+const GamePlay::NailPolishStation* Polish() {
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    GamePlay::NailPolishController* polish = sequencer ? sequencer->nailPolish.Get() : nullptr;
+    const GamePlay::NailPolishStation* polish = sequencer ? sequencer->nailPolish.Get() : nullptr;
     return polish && polish->gameObject()->activeInHierarchy() ? polish : nullptr;
 }
 
@@ -29,12 +28,12 @@ constexpr int ROWS = 24;
 }  // namespace
 
 bool PolishDriver::Wants() {
-    const GamePlay::NailPolishController* polish = Polish();
-    return polish && Polishing() && polish->IsRubbing();
+    const GamePlay::NailPolishStation* polish = Polish();
+    return polish && Polishing() && polish->View().underWay;
 }
 
 std::optional<Gesture> PolishDriver::Plan(BotContext& context) {
-    GamePlay::NailPolishController* polish = Polish();
+    const GamePlay::NailPolishStation* polish = Polish();
     if (!polish || SceneView::Covered()) return std::nullopt;
     const Engine::Vec3 centre = polish->transform()->position();
     auto at = [&](float x, float y) { return SceneView::WorldToPixels({centre.x + x, centre.y + y, 0}); };
@@ -52,11 +51,8 @@ std::optional<Gesture> PolishDriver::Plan(BotContext& context) {
 }
 
 double PolishDriver::Progress() {
-    const GamePlay::NailPolishController* polish = Polish();
-    if (!polish) return 0;
-    const Engine::ScratchRevealMask* a = polish->cardA.Get();
-    const Engine::ScratchRevealMask* b = polish->cardB.Get();
-    return (a ? a->progress() : 0) + (b ? b->progress() : 0);
+    const GamePlay::NailPolishStation* polish = Polish();
+    return polish ? polish->View().progress : 0;
 }
 
 }  // namespace Bot

@@ -81,7 +81,7 @@ std::optional<Rect> SceneView::ScreenRect(const RectTransform* rect) {
 
 std::optional<Vec2> SceneView::Centre(const Component* element) {
     if (!element) return std::nullopt;
-    const auto* rect = dynamic_cast<const RectTransform*>(element->gameObject()->transform());
+    const RectTransform* rect = element->gameObject()->transform()->AsRect();
     const std::optional<Rect> bounds = ScreenRect(rect);
     if (!bounds) return std::nullopt;
     return bounds->Center();

@@ -5,24 +5,17 @@
 #include "tools/bot/SceneView.h"
 
 namespace Bot {
-namespace {
-Engine::GameObject* ScreenObject(const std::string& name) {
-    for (const char* layer : {"Canvas/Screens/", "Canvas/Popups/"})
-        if (Engine::GameObject* screen = SceneView::FindShown(std::string(layer) + name)) return screen;
-    return nullptr;
-}
-}  // namespace
 
-ScreenButtonsDriver::ScreenButtonsDriver(std::string screen, std::vector<std::string> buttons, int lookFrames)
-    : screenName(std::move(screen)), buttonPaths(std::move(buttons)), look(lookFrames) {}
+ScreenButtonsDriver::ScreenButtonsDriver(std::string screen, CoreUI::SpawnSlot slot, std::vector<std::string> buttons,
+                                         int lookFrames)
+    : screenName(std::move(screen)), screenSlot(slot), buttonNames(std::move(buttons)), look(lookFrames) {}
 
 Engine::Button* ScreenButtonsDriver::Tappable() const {
-    Engine::GameObject* screen = ScreenObject(screenName);
-    if (!screen || SceneView::Covered()) return nullptr;
-    for (const std::string& path : buttonPaths) {
-        Engine::GameObject* object = screen->Find(path);
-        Engine::Button* button = object ? object->GetComponent<Engine::Button>() : nullptr;
-        if (SceneView::CanTap(button)) return button;
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(screenSlot);
+    if (!view || SceneView::Covered()) return nullptr;
+    for (const std::string& name : buttonNames) {
+        const CoreUI::ButtonView* button = view->FindButton(name);
+        if (button && SceneView::CanTap(button->button)) return button->button;
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "tools/bot/StencilDriver.h"
 
+#include <optional>
+
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
@@ -8,7 +10,6 @@
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
 #include "stations/stencil/StencilColorItem.h"
-#include "stations/stencil/StencilController.h"
 #include "stations/stencil/StencilItem.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
@@ -16,10 +17,12 @@
 
 namespace Bot {
 namespace {
-GamePlay::StencilController* Station() {
+// The station's published view, while it is shown.
+std::optional<GamePlay::StationView> Station() {
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
-    auto* station = sequencer ? dynamic_cast<GamePlay::StencilController*>(sequencer->stencil.Get()) : nullptr;
-    return station && station->gameObject()->activeInHierarchy() ? station : nullptr;
+    const GamePlay::StencilStation* station = sequencer ? sequencer->stencil.Get() : nullptr;
+    if (!station || !station->gameObject()->activeInHierarchy()) return std::nullopt;
+    return station->View();
 }
 
 GamePlay::ChooseStencilsPopup* StencilList() { return GameReading::ShownPopup(&CoreUI::UIManager::chooseStencilsPop); }
@@ -36,17 +39,16 @@ constexpr int COLOUR_RETRY_FRAMES = 3 * 60;
 }  // namespace
 
 bool StencilDriver::Wants() {
-    const GamePlay::StencilController* station = Station();
-    return station && !station->peeled() &&
-           (StencilList() || ColourList() || station->isGuiding || station->isHandling || station->isRemoving);
+    const std::optional<GamePlay::StationView> station = Station();
+    return station && !station->done && (StencilList() || ColourList() || station->underWay);
 }
 
 std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
-    GamePlay::StencilController* station = Station();
+    const std::optional<GamePlay::StationView> station = Station();
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
     if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
     if (GamePlay::ChooseStencilsPopup* list = StencilList()) {
-        if (wanted > 0 && sequencer->stencilData.id == wanted) {
+        if (wanted > 0 && station->chosen == wanted) {
             const std::optional<Engine::Vec2> done = SceneView::TapPoint(list->doneBtn.Get());
             if (!done) return std::nullopt;
             return Gesture().Wait(40 + context.Pick(30)).Tap(*done).Wait(context.Pause());
@@ -82,7 +84,7 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
         }
         return g;
     }
-    if (!station->isGuiding && !station->isRemoving) return std::nullopt;
+    if (!station->wantsPress) return std::nullopt;
     // Held while the brush strokes or the sheet peels; lifted when the station wants a new press.
     Gesture g;
     g.Press(
@@ -90,8 +92,8 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
         .Wait(3)
         .WaitUntil(
             [] {
-                const GamePlay::StencilController* s = Station();
-                return !s || s->peeled() || (!s->isHandling && !s->isRemoving);
+                const std::optional<GamePlay::StationView> s = Station();
+                return !s || s->done || !s->wantsHold;
             },
             MAX_HOLD_FRAMES)
         .Release()
@@ -100,10 +102,9 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
 }
 
 double StencilDriver::Progress() {
-    const GamePlay::StencilController* station = Station();
+    const std::optional<GamePlay::StationView> station = Station();
     if (!station) return 0;
-    return (station->isGuiding ? 1 : 0) + (station->isHandling ? 2 : 0) + (station->isRemoving ? 4 : 0) +
-           (station->isPaintCompleted ? 8 : 0) + colourTaps * 16;
+    return station->progress + colourTaps * 16;
 }
 
 }  // namespace Bot

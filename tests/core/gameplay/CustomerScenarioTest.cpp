@@ -50,7 +50,7 @@ protected:
     }
     GamePlay::NailPolishController* Polish() const {
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
-        return sequencer ? sequencer->nailPolish.Get() : nullptr;
+        return sequencer ? dynamic_cast<GamePlay::NailPolishController*>(sequencer->nailPolish.Get()) : nullptr;
     }
 
     void DrillEveryFlake() {

@@ -24,6 +24,9 @@ TEST(CommandLine, AcceptsEveryFlag) {
     AppOptions replay;
     ASSERT_TRUE(ParseCommandLine({"--headless", "--replay", "run.jsonl"}, replay).ok);
     EXPECT_EQ(replay.replayPath, "run.jsonl");
+    AppOptions start;
+    ASSERT_TRUE(ParseCommandLine({"--headless", "--start-at", "Marble", "--capture", "marble.png"}, start).ok);
+    EXPECT_EQ(start.startAt, "Marble");
 }
 
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
@@ -51,6 +54,9 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--monkey", "-1"},
         {"--monkey", "2000"},
         {"--monkey", "1", "--replay", "run.jsonl"},
+        {"--start-at"},
+        {"--start-at", "Marble", "--replay", "run.jsonl"},
+        {"--start-at", "Marble", "--autoplay", "1"},
     };
     for (const auto& args : bad) {
         AppOptions o;

@@ -132,6 +132,16 @@ TEST_F(RectLayoutTest, TheFirstSetterOfANewElementIsKept) {
     EXPECT_EQ(sized->sizeDelta(), (Vec2{120, 80}));
 }
 
+TEST_F(RectLayoutTest, AnElementsTransformIsFoundAsARectWithoutACast) {
+    // Readers that only measure an element (the autoplayer's taps) ask the transform itself.
+    Canvas* canvas = MakeCanvas();
+    GameObject* element = GameObject::Create("Element", canvas->transform());
+    RectTransform* rect = element->ReplaceTransform<RectTransform>();
+    const Transform* seen = element->transform();
+    EXPECT_EQ(seen->AsRect(), rect);
+    EXPECT_EQ(GameObject::Create("Plain")->transform()->AsRect(), nullptr);
+}
+
 TEST_F(RectLayoutTest, ReparentingKeepsTheWorldPlaceOrTheAnchoredPosition) {
     Canvas* canvas = MakeCanvas();
     Transform* root = canvas->transform();

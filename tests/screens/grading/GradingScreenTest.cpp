@@ -3,12 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/data/ColorDataSO.h"
 #include "core/game/GameController.h"
+#include "core/ui/ScreenView.h"
 #include "core/ui/SpawnBindings.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
@@ -58,6 +61,15 @@ TEST_P(GradingScreenGrades, ShowsTheStarsAndThePayStoredWithTheCustomer) {
     EXPECT_EQ(Screen()->bonusMoney, c.pay);
     EXPECT_EQ(Screen()->bonusMoneyTxt->text(), std::to_string(c.pay));
     EXPECT_TRUE(Screen()->bonusMoneyTxt->transform()->parent()->gameObject()->activeSelf());
+    // The published view says the same, and offers both ways to take the pay.
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Figure("stars"), c.stars);
+    EXPECT_EQ(view->Figure("pay"), c.pay);
+    EXPECT_EQ(view->phase, "waiting for the player");
+    ASSERT_NE(view->FindButton("ThanksButton"), nullptr);
+    EXPECT_EQ(view->FindButton("ThanksButton")->button, Screen()->tksBtn);
+    EXPECT_TRUE(view->FindButton("ThanksButton")->usable);
     if (c.stars == 3 && !c.isVip) GradingGame::Shoot("grading-3-stars");
     if (c.stars == 2 && !c.isVip) GradingGame::Shoot("grading-2-stars");
 }
@@ -91,6 +103,8 @@ TEST(GradingScreen, StarsLightAtHalfSecondIntervalsAfterTheReveal) {
     for (int frame = 0; frame < 150; ++frame) {
         for (std::size_t i = 0; i < 3; ++i)
             if (litAt[i] < 0 && Screen()->stars[i]->GetChild(1)->gameObject()->activeSelf()) litAt[i] = frame;
+        const int lit = static_cast<int>(std::count_if(litAt.begin(), litAt.end(), [](int at) { return at >= 0; }));
+        EXPECT_EQ(CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI)->Figure("stars"), lit) << frame;
         grading.game.h().Step();
     }
     for (std::size_t i = 0; i < 3; ++i) {
@@ -144,6 +158,10 @@ TEST_P(GradingScreenPays, PaysOnceAndClearsThePendingPay) {
     ASSERT_TRUE(grading.game.h().StepUntil([] { return GradingTest::BootedGame::UI()->IsTransition(); }, 6 * 60))
         << "the screen leaves once the coins have landed";
     EXPECT_EQ(Screen()->moneyUI->moneyTxt->text(), std::to_string(before + c.paid));
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->phase, "paying");
+    EXPECT_EQ(view->Figure("coins"), before + c.paid) << "the counter as the player sees it";
     EXPECT_EQ(GradingGame::Money(), before + c.paid);
 }
 
@@ -196,7 +214,8 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
 // Leaving on the grading screen (or being killed there) keeps the customer's pay: the next launch
 // on the same data folder pays it once, and a launch after the screen paid pays nothing more.
 TEST(GradingScreen, PayLeftOnTheScreenReachesTheMoneyOnceAtTheNextLaunch) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_grading_pending_pay";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("pinaveli_grading_pending_pay_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     {
         GradingGame grading("watched", data);
@@ -228,7 +247,8 @@ TEST(GradingScreen, PayLeftOnTheScreenReachesTheMoneyOnceAtTheNextLaunch) {
 // a customer to her grading screen and kills itself with SIGKILL before anything pays her; the game
 // launched next on its data folder has her pay, once.
 TEST(GradingScreen, PayOfAGameKilledOnTheScreenReachesTheMoneyAtTheNextLaunch) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "pinaveli_grading_killed";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("pinaveli_grading_killed_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     const pid_t child = fork();
     ASSERT_GE(child, 0);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
+#include "core/ui/UIGuideController.h"
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/assets/StreamingAssets.h"
@@ -34,7 +37,6 @@
 #include "screens/home/HomeScreenUIController.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/widgets/SettingsPopupController.h"
-#include "screens/hud/UIGuideController.h"
 #include "sdk/services/EventLog.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
@@ -383,6 +385,44 @@ TEST(HomeScreen, ADoubleTapOnStartPlaysOneCustomer) {
     EXPECT_EQ(Game().customerData.request.type, chosen.request.type);
     EXPECT_EQ(Game().customerData.request.id, chosen.request.id);
     EXPECT_EQ(Screen(), nullptr);  // the gameplay screen has replaced the home screen
+}
+
+// What the autoplayer and tests read instead of the controller: the phase follows the customer in,
+// the buttons are the screen's own with their state, and there is no view once the screen has gone.
+TEST(HomeScreen, ItsPublishedViewFollowsTheCustomerFromArrivalToStart) {
+    Parlour p;
+    ASSERT_TRUE(p.ok);
+    Db().SetTotalCustomer(3);
+    Db().SetCurrentCustomerToday(1);
+    BootedGame::UI()->SpawnHomeScreenUI();
+    ASSERT_TRUE(p.game.h().StepUntil([] { return Screen() != nullptr; }, 60));
+    auto view = [] { return CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::HomeScreenUI); };
+    const std::optional<CoreUI::ScreenView> arriving = view();
+    ASSERT_TRUE(arriving);
+    EXPECT_EQ(arriving->name, "HomeScreen");
+    EXPECT_EQ(arriving->phase, "customer arriving");
+    EXPECT_FALSE(arriving->FindButton("StartButton")->usable);
+
+    ASSERT_TRUE(p.WaitForButtons());
+    const std::optional<CoreUI::ScreenView> waiting = view();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->phase, "waiting for the player");
+    const CoreUI::ButtonView* start = waiting->FindButton("StartButton");
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->usable);
+    EXPECT_EQ(start->button, Screen()->startBtn);
+    EXPECT_FALSE(waiting->FindButton("VipButton")->usable);
+    EXPECT_EQ(waiting->Figure("day"), Db().GetGameDay());
+    EXPECT_EQ(waiting->Figure("vip"), 0);
+
+    p.Tap(Screen()->startBtn);
+    p.game.h().Step(2);
+    const std::optional<CoreUI::ScreenView> starting = view();
+    ASSERT_TRUE(starting);
+    EXPECT_EQ(starting->phase, "starting");
+    EXPECT_FALSE(starting->FindButton("StartButton")->usable);
+    ASSERT_TRUE(p.WaitForGameplay());
+    EXPECT_FALSE(view()) << "no home screen, no view";
 }
 
 TEST(HomeScreen, AServedCustomerWalksOutAndTheNextComesIn) {

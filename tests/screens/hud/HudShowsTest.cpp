@@ -5,6 +5,7 @@
 #include "core/data/CustomerRequestType.h"
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
+#include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/PreferenceStore.h"
@@ -13,7 +14,6 @@
 #include "screens/hud/CongratsUIController.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/RequestBubbleUIController.h"
-#include "screens/hud/UIGuideController.h"
 #include "tests/support/AppHarness.h"
 
 namespace {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/sound/SoundManager.h"
+#include "core/ui/ScreenView.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "screens/widgets/NoInternetPopupController.h"
@@ -48,6 +50,10 @@ TEST_P(SettingsSwitches, StoreTheirStateAndLeaveTheOtherKindOfSoundAlone) {
     tapped->gameObject()->GetComponent<Engine::Button>()->Press();
     EXPECT_EQ(tapped->isOn, !c.startsOn);
     EXPECT_EQ(c.music ? db->GetMusicStatus() : db->GetSoundStatus(), c.startsOn ? 0 : 1);
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::SettingsPopup);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Figure(c.music ? "music" : "sound"), c.startsOn ? 0 : 1) << "the view shows the switch as it is";
+    EXPECT_TRUE(view->FindButton("BackButton")->usable);
     EXPECT_EQ(sound->CheckPlayingSound("BGM"), c.bgmAfter);
     EXPECT_EQ(sound->CheckPlayingSound("Result"), c.effectAfter);
     // Switching on clicks, where the sound switch lets it.
@@ -62,6 +68,7 @@ TEST_P(SettingsSwitches, StoreTheirStateAndLeaveTheOtherKindOfSoundAlone) {
     EXPECT_TRUE(sound->CheckPlayingSound("Close_UI") || db->GetSoundStatus() == 0);
     game.h().StepSeconds(0.5f);
     EXPECT_FALSE(Popup()->gameObject()->activeSelf());
+    EXPECT_FALSE(CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::SettingsPopup)) << "a closed popup shows nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsSwitches,

@@ -6,6 +6,7 @@
 
 #include "core/data/CustomerDataSO.h"
 #include "core/data/DataAssets.h"
+#include "core/ui/UIGuideController.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/UIImage.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/StepsUIController.h"
-#include "screens/hud/UIGuideController.h"
 #include "sdk/services/MediationService.h"
 #include "stations/chooser/ChooseNailOptionPopup.h"
 #include "stations/drill/NailCleanController.h"

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -24,10 +25,10 @@
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/ProgressBarUIController.h"
 #include "screens/hud/StepsUIController.h"
+#include "shared/fx/SingleVFXController.h"
 #include "stations/chooser/ChooseNailOptionPopup.h"
 #include "stations/drill/NailCleanController.h"
 #include "stations/filing/NailFileController.h"
-#include "stations/fx/SingleVFXController.h"
 #include "tests/support/BootedGame.h"
 
 namespace {
@@ -240,7 +241,7 @@ TEST_F(FilingScenario, AfterTheLastNailTheGameRunsAtNormalSpeedWithTheFingerUp) 
 class StrokeDataOverride {
 public:
     StrokeDataOverride() : previous(Engine::ResourceStore::Root()) {
-        root = std::filesystem::temp_directory_path() / "pinaveli_filing_strokes";
+        root = std::filesystem::temp_directory_path() / ("pinaveli_filing_strokes_" + std::to_string(getpid()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "NailFileDataSO");
         for (const auto& entry : std::filesystem::directory_iterator(previous))

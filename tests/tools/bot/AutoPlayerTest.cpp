@@ -16,7 +16,10 @@ using GameplayTest::BootedGame;
 TEST(AutoPlayerEnds, AnErrorInTheLogEndsTheRunAndIsCounted) {
     BootedGame game;
     ASSERT_TRUE(game.ok);
-    Bot::AutoPlayer bot({1, "", 1});
+    Bot::AutoPlayerOptions options;
+    options.days = 1;
+    options.seed = 1;
+    Bot::AutoPlayer bot(options);
     bot.Install(game.h().app());
     game.h().Step(5);
     EXPECT_FALSE(game.h().app().quitting());
@@ -35,7 +38,10 @@ TEST(AutoPlayerEnds, AScreenItCannotReachIsAStuckRunAfterTwoMinutes) {
     Engine::GameObject* cover = Engine::GameObject::Create("Unknown", game.h().Find("Canvas")->transform());
     cover->ReplaceTransform<Engine::RectTransform>()->StretchToParent();
     cover->AddComponent<Engine::UIImage>()->SetRaycastTarget(true);
-    Bot::AutoPlayer bot({1, "", 1});
+    Bot::AutoPlayerOptions options;
+    options.days = 1;
+    options.seed = 1;
+    Bot::AutoPlayer bot(options);
     bot.Install(game.h().app());
     const double start = Engine::Time::realtimeSinceStartup();
     ASSERT_TRUE(game.h().StepUntil([&] { return game.h().app().quitting(); }, 125 * 60));

@@ -34,7 +34,10 @@ TEST_P(CustomerPlay, TheAutoplayerBringsACustomerToTheEndByPointerAlone) {
     const Case& c = GetParam();
     BootedGame game(2, R"({"sdk": {"ads": {"autoFinish": "watched"}}})");
     ASSERT_TRUE(game.ok);
-    Bot::AutoPlayer bot({1, "", c.seed});
+    Bot::AutoPlayerOptions options;
+    options.days = 1;
+    options.seed = c.seed;
+    Bot::AutoPlayer bot(options);
     bot.Install(game.h().app());
     GameController* controller = GameController::Instance();
     controller->customerData = {
