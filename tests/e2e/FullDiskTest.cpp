@@ -76,11 +76,16 @@ TEST(FullDisk, ADiskThatFillsDuringACustomerAndFreesAgainReportsOnlyWhatIsStored
     const auto dayTime = std::chrono::steady_clock::now() - start;
 
     // The next day, with the disk full from a third of the way in; the game is ended while it is
-    // still full, so what the disk refused never reached it.
+    // still full, once the store has been refused, so what the disk refused never reached it.
     PinaveliRun cramped(folder / "cramped", flags(1));
     std::this_thread::sleep_for(dayTime / 3);
     Fill(disk.path / "filler");
-    std::this_thread::sleep_for(dayTime / 3);
+    // Until the store has met the full disk (a customer's end, a pay, a mark), however slow the
+    // machine is today.
+    const auto giveUp = std::chrono::steady_clock::now() + dayTime * 3;
+    while (cramped.Running() && cramped.Errors().find("could not save") == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const bool stillRunning = cramped.Running();
     cramped.Kill();
     std::filesystem::remove(disk.path / "filler");
