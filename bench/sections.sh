@@ -41,15 +41,22 @@ trap 'rm -rf "$work"' EXIT
 
 num() { grep -o "\"$1\": {\"median\": [0-9.]*" | grep -o '[0-9.]*$'; }
 mean() { grep -o '"mean": [0-9.]*' | head -1 | grep -o '[0-9.]*$'; }
+cpuOf() { grep -o '"cpuMs": {[^}]*}' | grep -o "\"$1\": [0-9.]*" | grep -o '[0-9.]*$'; }
+# Pixels filled per drawn frame, in screens of the reference size.
+screens() { grep -o '"pixelsFilledPerFrame": [0-9.]*' | grep -o '[0-9.]*$' | awk '{ printf "%.2f", $1 / (1080 * 1920) }'; }
 # Medians and their ratio, then means and theirs: a screen with two kinds of moment (a plain and a
 # marble finished hand) has an unsteady median, and the mean weighs every frame.
-printf '%-24s %6s %9s %8s %9s %6s %9s %9s %6s\n' section frames game-med game-cpu bare-med ratio game-mean bare-mean ratio
+printf '%-24s %6s %9s %8s %9s %6s %9s %9s %6s %8s %8s %7s\n' section frames game-med game-cpu bare-med ratio game-mean \
+    bare-mean ratio cpu-p99 cpu-max screens
 grep -o '{"name": "[^"]*", "frames": [0-9]*.*}' "$work/stats.json" | while read -r line; do
     name=$(sed 's/{"name": "\([^"]*\)".*/\1/' <<<"$line")
     count=$(grep -o '"frames": [0-9]*' <<<"$line" | grep -o '[0-9]*$')
     wall=$(num wallMs <<<"$line")
     cpu=$(num cpuMs <<<"$line")
     gameMean=$(mean <<<"$line")
+    cpuP99=$(cpuOf p99 <<<"$line")
+    cpuMax=$(cpuOf max <<<"$line")
+    filled=$(screens <<<"$line")
     folder="$work/traces/$(tr -c 'A-Za-z0-9\n' '_' <<<"$name")"
     if [[ -f "$folder/frame.trace" ]]; then
         replay=$("$bare" --trace "$folder" --frames "$frames")
@@ -60,6 +67,6 @@ grep -o '{"name": "[^"]*", "frames": [0-9]*.*}' "$work/stats.json" | while read 
     else
         bareWall="-" bareMean="-" ratio="-" meanRatio="-"  # too short to have been recorded
     fi
-    printf '%-24s %6s %9s %8s %9s %6s %9s %9s %6s\n' "$name" "$count" "$wall" "$cpu" "$bareWall" "$ratio" \
-        "$gameMean" "$bareMean" "$meanRatio"
+    printf '%-24s %6s %9s %8s %9s %6s %9s %9s %6s %8s %8s %7s\n' "$name" "$count" "$wall" "$cpu" "$bareWall" "$ratio" \
+        "$gameMean" "$bareMean" "$meanRatio" "$cpuP99" "$cpuMax" "$filled"
 done

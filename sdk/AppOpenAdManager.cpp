@@ -112,6 +112,7 @@ void AppOpenAdManager::ShowAppOpenAd() {
         Engine::Log::Info(" AOA: Loading done, cancel AOA");
         return;
     }
+    _onScreen = true;
     Swallow::Run("AppOpenAdManager: showing the app-open ad", [this] { _appOpenAd->Show(); });
 }
 
@@ -130,14 +131,18 @@ void AppOpenAdManager::RegisterEventHandlers(Services::AppOpenAd& ad) {
         Engine::Log::Info(" AOA: App open ad full screen content opened.");
         if (AppOpenAdManager* me = self.Get()) me->_isDisplayed = true;
     });
-    ad.onAdFullScreenContentClosed.Add([] {
+    ad.onAdFullScreenContentClosed.Add([self] {
         Engine::Log::Info(" AOA: App open ad full screen content closed.");
+        if (AppOpenAdManager* me = self.Get()) me->_onScreen = false;
         HalcyraSDK::SDKHost::HideLoadingImmediately(false);
         HalcyraSDK::MediationManager::IsSkipResumeAds = true;
     });
     ad.onAdFullScreenContentFailed.Add([self](const std::string& error) {
         Engine::Log::Warning("!===> AOA: App open ad failed to open full screen content with error : " + error);
-        if (AppOpenAdManager* me = self.Get()) me->LoadAppOpenAd();
+        if (AppOpenAdManager* me = self.Get()) {
+            me->_onScreen = false;
+            me->LoadAppOpenAd();
+        }
     });
 }
 

@@ -14,6 +14,8 @@ class AppOpenAd;
 // The app-open advertisement: shown at most once per launch, only while the loading screen still
 // covers the game and the app is in the foreground. Its closing releases the loading screen at once
 // (SDKHost::onReleaseLoading with waitMinTime false) and suppresses the return-to-app interstitial.
+// The launch decision has already asked the loading screen to leave at its minimum time; while this
+// advertisement is on screen (onScreen) the loading screen waits for its closing instead.
 // Started by the launch decision (FirebaseManager::CheckAdMobRemoteConfig) when it is wanted.
 class AppOpenAdManager : public HSingleton<AppOpenAdManager> {
 public:
@@ -33,6 +35,9 @@ public:
     std::string IOSUnitID;
 
     bool isDisplayed() const { return _isDisplayed; }
+    // From the moment it is asked to show until it closes or fails: the loading screen under it
+    // waits for its closing rather than leaving at its minimum time.
+    bool onScreen() const { return _onScreen; }
     bool isForeground() const { return _isForeground; }
     HalcyraSDK::Services::AppOpenAd* loadedAd() const { return _appOpenAd.get(); }
 
@@ -50,6 +55,7 @@ private:
     std::shared_ptr<HalcyraSDK::Services::AppOpenAd> _appOpenAd;
     bool _isAndroid = false;
     bool _isDisplayed = false;
+    bool _onScreen = false;
     bool _isForeground = false;
     int appStateListener = -1;
 };

@@ -219,9 +219,12 @@ void FirebaseManager::CheckAdMobRemoteConfig() {
             if (collapsible)
                 if (FirebaseManager* me = self.Get()) me->StartTask(me->WaitLoadingThen(false));
         });
-    } else {
-        SDKHost::HideLoadingImmediately(true);
     }
+    // The loading screen leaves at its minimum time whatever was decided: the banner loads only
+    // once loading is over, so it gives no reason to wait, and an app-open advertisement that is on
+    // screen by then holds the loading screen until it closes (AppOpenAdManager::onScreen). One that
+    // has not loaded by then is not waited for.
+    SDKHost::HideLoadingImmediately(true);
 }
 
 Engine::Task FirebaseManager::WaitLoadingThen(bool mediationBanner) {

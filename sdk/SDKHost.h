@@ -12,8 +12,8 @@ namespace HalcyraSDK {
 //     Without one the SDK takes loading as finished.
 //   - onReleaseLoading: raised with `waitMinTime` when the SDK releases the loading screen; the
 //     loading screen answers with HideLoadingImmediately(waitMinTime). true comes from the launch
-//     decision when neither an app-open advertisement nor the collapsible banner is wanted; false
-//     when the app-open advertisement closes. When the SDK never starts (consent declined) it is
+//     decision, whatever it decided (an app-open advertisement on screen by the loading screen's
+//     minimum time holds it: AppOpenAdManager::onScreen); false when that advertisement closes. When the SDK never starts (consent declined) it is
 //     never raised, and the loading screen leaves by its own 10 s limit.
 //   - SetNoAdsNotice(f): f() shows the no-advertisement notice (ShowNoAdsAvailable of UIManager,
 //     1 s). Without one the SDK only logs it.

@@ -11,6 +11,9 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "progression/furniture/FurnitureComponents.h"
+#include "progression/tools/ToolComponents.h"
+#include "progression/wheel/WheelComponents.h"
 #include "screens/grading/GradingComponents.h"
 #include "screens/handresult/HandResultComponents.h"
 #include "screens/home/HomeComponents.h"
@@ -74,10 +77,13 @@ void BindGameSlots() {
     GamePlay::BindAccessorySlots();
     GamePlay::BindPaintingSlots();
     CoreUI::BindSettingsSlot();
+    CoreUI::BindFurnitureShopSlot();
     CoreUI::NoInternetPopupController::SetWifiOpener([] {
         if (SystemCheck* check = SystemCheck::instance.Get()) check->GoToWifiSetting();
     });
     GamePlay::BindMarbleSlots();
+    CoreUI::BindToolSlots();
+    CoreUI::BindWheelSlots();
 }
 
 void RegisterGameComponents() {
@@ -100,6 +106,9 @@ void RegisterGameComponents() {
     GamePlay::RegisterHandResultComponents();
     CoreUI::RegisterRewardComponents();
     CoreUI::RegisterGradingComponents();
+    CoreUI::RegisterFurnitureComponents();
+    CoreUI::RegisterToolComponents();
+    CoreUI::RegisterWheelComponents();
     RegisterStartupComponents();
 }
 

@@ -34,6 +34,8 @@ void LoadingScreenUI::Show() {
     Swallow::Run("LoadingScreenUI: arming the time limit", [this] { hideCorou = StartTask(HideAfterMaxTime()); });
 }
 
+bool LoadingScreenUI::Covered() { return coveredBy && coveredBy(); }
+
 void LoadingScreenUI::FixedUpdate() { showTime += Engine::Time::fixedDeltaTime(); }
 
 Engine::Task LoadingScreenUI::HideAfterMaxTime() {
@@ -53,7 +55,7 @@ void LoadingScreenUI::HideImmediately(bool waitMinTime) {
     StopAllTasks();
     hideCorou = {};
     if (group) Engine::Tween::Kill(group);
-    if (!waitMinTime || showTime >= MIN_SHOW_TIME) {
+    if (!waitMinTime || (showTime >= MIN_SHOW_TIME && !Covered())) {
         Hide();
     } else {
         StartTask(HideWhenMinTimeReached());
@@ -61,7 +63,7 @@ void LoadingScreenUI::HideImmediately(bool waitMinTime) {
 }
 
 Engine::Task LoadingScreenUI::HideWhenMinTimeReached() {
-    const std::function<bool()> reached = [this] { return showTime >= MIN_SHOW_TIME; };
+    const std::function<bool()> reached = [this] { return showTime >= MIN_SHOW_TIME && !Covered(); };
     co_await Engine::Wait::Until(reached);
     Hide();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/ui/LoadingScreenBase.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
@@ -25,6 +27,9 @@ public:
     // Game time the screen has been up, counted in fixed steps while its object is active.
     float showTime = 0;
     Engine::TaskHandle hideCorou;
+    // True while something the start-up put on screen (the app-open advertisement) covers this one:
+    // the minimum-time hide waits for it, since its closing releases the screen at once. Unset: never.
+    static inline std::function<bool()> coveredBy;
 
     // Raises the screen from any state: opaque, showTime 0, loading, the maximum-time hide armed.
     void Show() override;
@@ -42,6 +47,7 @@ protected:
 
 private:
     void RoutePlayer();
+    static bool Covered();
 
     // From the start of the fade until the next Show.
     bool hiding = false;

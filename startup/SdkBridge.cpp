@@ -6,8 +6,10 @@
 #include "core/game/GameFlowHooks.h"
 #include "core/ui/BannerHook.h"
 #include "core/ui/UIManager.h"
+#include "startup/LoadingScreenUI.h"
 #include "engine/app/CommandLine.h"
 #include "sdk/AdMobBanner.h"
+#include "sdk/AppOpenAdManager.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/MediationManager.h"
 #include "sdk/SDKHost.h"
@@ -29,6 +31,10 @@ void ConnectSdk(const Engine::AppOptions& options, const std::vector<Engine::Jso
     releaseListener = HalcyraSDK::SDKHost::onReleaseLoading().Add([](bool waitMinTime) {
         if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->HideLoadingImmediately(waitMinTime);
     });
+    CoreUI::LoadingScreenUI::coveredBy = [] {
+        const AppOpenAdManager* launchAd = AppOpenAdManager::Instance();
+        return launchAd && launchAd->onScreen();
+    };
     HalcyraSDK::SDKHost::SetNoAdsNotice([] {
         if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->ShowNoAdsAvailable();
     });
@@ -77,6 +83,7 @@ void DisconnectSdk() {
     HalcyraSDK::SDKHost::onReleaseLoading().Remove(releaseListener);
     releaseListener = 0;
     HalcyraSDK::SDKHost::SetLoadingQuery({});
+    CoreUI::LoadingScreenUI::coveredBy = {};
     HalcyraSDK::SDKHost::SetNoAdsNotice({});
     HalcyraSDK::SDKSetup::ResetAll();
 }

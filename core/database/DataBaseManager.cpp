@@ -76,9 +76,7 @@ int DataBaseManager::ReadChecked(const std::string& key, int defaultValue, int m
 }
 
 // Flags are handed back as stored (callers compare them with 1 or 0); only a text is no flag.
-int DataBaseManager::ReadFlag(const std::string& key, int defaultValue) const {
-    return ReadChecked(key, defaultValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-}
+int DataBaseManager::ReadFlag(const std::string& key, int defaultValue) const { return ReadInt(key, defaultValue); }
 
 int DataBaseManager::ReadCount(const std::string& key) const {
     return ReadChecked(key, 0, 0, std::numeric_limits<int>::max());
@@ -86,15 +84,8 @@ int DataBaseManager::ReadCount(const std::string& key) const {
 
 int DataBaseManager::Incremented(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 
-// The equipped tool of a family is one of its catalogue and one the player owns; tool 1 is every
-// player's from the start.
-int DataBaseManager::ReadEquippedTool(const std::string& key, const char* unlockedPrefix, int amount) const {
-    const int id = ReadChecked(key, 1, 1, amount);
-    if (id == 1 || ReadFlag(PerId(unlockedPrefix, id), 0) == 1) return id;
-    Engine::Log::Warning("DataBaseManager: key '" + key + "' holds tool " + std::to_string(id) +
-                         ", which the player does not own; it reads and is stored as 1");
-    store->SetInt(key, 1);
-    return 1;
+int DataBaseManager::ReadInt(const std::string& key, int defaultValue) const {
+    return ReadChecked(key, defaultValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void DataBaseManager::WriteInt(const std::string& key, int value) {
@@ -108,11 +99,44 @@ void DataBaseManager::SetSoundStatus(int status) { WriteInt(CONFIG::KEY_SOUND, s
 int DataBaseManager::GetMusicStatus() const { return ReadFlag(CONFIG::KEY_MUSIC, 1); }
 void DataBaseManager::SetMusicStatus(int status) { WriteInt(CONFIG::KEY_MUSIC, status); }
 
-int DataBaseManager::GetCurrentFormId() const { return ReadEquippedTool(CONFIG::KEY_CURRENT_FORM_ID, CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, CONFIG::AMOUNT_FORM); }
+bool DataBaseManager::IsToolOwned(const char* unlockedPrefix, int id, int total) const {
+    if (id < 1 || id > total || id > static_cast<int>(toolDayUnlocks.size())) return false;
+    return toolDayUnlocks[static_cast<std::size_t>(id - 1)] <= 0 || ReadInt(PerId(unlockedPrefix, id), 0) == 1;
+}
+
+// A stored id past the catalogue, or of a tool never unlocked, would leave its station without a
+// tool to show; every player owns tool 1.
+int DataBaseManager::ReadEquippedTool(const char* key, const char* unlockedPrefix, int total) const {
+    const int id = ReadInt(key, 1);
+    if (IsToolOwned(unlockedPrefix, id, total)) return id;
+    // Stored as tool 1, as every other bad value is stored as its default: one warning, not one a read.
+    Engine::Log::Warning(std::string("DataBaseManager: key '") + key + "' holds " + std::to_string(id) +
+                         ", which is not an owned tool; tool 1 is used and stored");
+    store->SetInt(key, 1);
+    return 1;
+}
+
+bool DataBaseManager::IsFormOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, id, CONFIG::AMOUNT_FORM);
+}
+bool DataBaseManager::IsFileOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, id, CONFIG::AMOUNT_FILE);
+}
+bool DataBaseManager::IsDrillOwned(int id) const {
+    return IsToolOwned(CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, id, CONFIG::AMOUNT_DRILL);
+}
+
+int DataBaseManager::GetCurrentFormId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_FORM_ID, CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, CONFIG::AMOUNT_FORM);
+}
 void DataBaseManager::SetCurrentFormId(int id) { WriteInt(CONFIG::KEY_CURRENT_FORM_ID, id); }
-int DataBaseManager::GetCurrentFileId() const { return ReadEquippedTool(CONFIG::KEY_CURRENT_FILE_ID, CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, CONFIG::AMOUNT_FILE); }
+int DataBaseManager::GetCurrentFileId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_FILE_ID, CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, CONFIG::AMOUNT_FILE);
+}
 void DataBaseManager::SetCurrentFileId(int id) { WriteInt(CONFIG::KEY_CURRENT_FILE_ID, id); }
-int DataBaseManager::GetCurrentDrillId() const { return ReadEquippedTool(CONFIG::KEY_CURRENT_DRILL_ID, CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, CONFIG::AMOUNT_DRILL); }
+int DataBaseManager::GetCurrentDrillId() const {
+    return ReadEquippedTool(CONFIG::KEY_CURRENT_DRILL_ID, CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, CONFIG::AMOUNT_DRILL);
+}
 void DataBaseManager::SetCurrentDrillId(int id) { WriteInt(CONFIG::KEY_CURRENT_DRILL_ID, id); }
 
 int DataBaseManager::GetGameDay() const { return ReadCount(CONFIG::KEY_GAME_DAY); }
@@ -249,9 +273,63 @@ void DataBaseManager::SettlePendingPay() {
 }
 
 // Money never wraps round to a debt, however much a broken store or a long game adds up.
+void DataBaseManager::AddMoney(int amount) { SetMoney(AddCoins(GetMoney(), amount)); }
+
 int DataBaseManager::AddCoins(int money, int amount) {
     const long long sum = static_cast<long long>(money) + amount;
     return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+namespace {
+const char* FurnitureKey(CoreUI::FurnitureUpgradeType type) {
+    switch (type) {
+        case CoreUI::FurnitureUpgradeType::Wall: return CONFIG::KEY_FURNITURE_WALL_ID;
+        case CoreUI::FurnitureUpgradeType::Floor: return CONFIG::KEY_FURNITURE_FLOOR_ID;
+        case CoreUI::FurnitureUpgradeType::Interior: break;
+    }
+    return CONFIG::KEY_FURNITURE_INTERIOR_ID;
+}
+}  // namespace
+
+const std::array<int, 6>& DataBaseManager::FurnitureCosts(CoreUI::FurnitureUpgradeType type) const {
+    switch (type) {
+        case CoreUI::FurnitureUpgradeType::Wall: return wallCosts;
+        case CoreUI::FurnitureUpgradeType::Floor: return floorCosts;
+        case CoreUI::FurnitureUpgradeType::Interior: break;
+    }
+    return interiorCosts;
+}
+
+int DataBaseManager::GetFurnitureLevel(CoreUI::FurnitureUpgradeType type) const {
+    return ReadChecked(FurnitureKey(type), 0, 0, MAX_FURNITURE_LEVEL);
+}
+
+int DataBaseManager::NextFurnitureCost(CoreUI::FurnitureUpgradeType type, int level) const {
+    if (level >= MaxFurnitureLevel()) return -1;
+    return FurnitureCosts(type)[static_cast<std::size_t>(std::max(level, 0) + 1)];
+}
+
+DataBaseManager::FurnitureUpgrade DataBaseManager::UpgradeFurniture(CoreUI::FurnitureUpgradeType type, int fromLevel,
+                                                                    FurniturePayment payment) {
+    FurnitureUpgrade result;
+    if (!HasStore(FurnitureKey(type))) return result;
+    result.level = GetFurnitureLevel(type);
+    result.money = GetMoney();
+    const int cost = NextFurnitureCost(type, result.level);
+    if (result.level != fromLevel || cost < 0) return result;
+    const bool byCoins = payment == FurniturePayment::Coins;
+    // An advertisement stands in for coins the player lacks; a level she can pay for is paid.
+    if (byCoins ? result.money < cost : result.money >= cost) return result;
+    result.paid = byCoins ? cost : 0;
+    const Engine::PreferenceStore::Write writes[] = {
+        {FurnitureKey(type), result.level + 1},
+        {CONFIG::KEY_MONEY, result.money - result.paid},
+    };
+    store->SetMany(writes);
+    result.done = true;
+    result.level += 1;
+    result.money -= result.paid;
+    return result;
 }
 
 int DataBaseManager::GetFurnitureWallId() const { return ReadChecked(CONFIG::KEY_FURNITURE_WALL_ID, 0, 0, MAX_FURNITURE_LEVEL); }

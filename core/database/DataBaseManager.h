@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/FurnitureUpgradeType.h"
 #include "shared/singleton/HSingleton.h"
 
 namespace Engine {
@@ -72,6 +73,8 @@ public:
     int GetMusicStatus() const;
     void SetMusicStatus(int status);
 
+    // The equipped tool of each kind. A stored id that is out of range or not owned reads as 1, the
+    // tool every player owns, with one warning naming the key.
     int GetCurrentFormId() const;
     void SetCurrentFormId(int id);
     int GetCurrentFileId() const;
@@ -92,6 +95,8 @@ public:
     int GetPendingPay() const;
     // Adds `amount` (the pay, doubled or not) to the money and clears the pending pay, in one write.
     void PayPending(int amount);
+    // Adds coins won (a wheel prize) to the money, clamped instead of wrapping.
+    void AddMoney(int amount);
 
     int GetUnlockedForm(int id) const;
     void SetUnlockedForm(int id);
@@ -99,6 +104,10 @@ public:
     void SetUnlockedFile(int id);
     int GetUnlockedDrill(int id) const;
     void SetUnlockedDrill(int id);
+    // Owned: available from the start (unlock day 0) or unlocked since; false out of range.
+    bool IsFormOwned(int id) const;
+    bool IsFileOwned(int id) const;
+    bool IsDrillOwned(int id) const;
 
     // Marks that a request for a new shape (isShape) or normal powder was accepted.
     int GetCheckUsedItem(bool isShape, int id) const;
@@ -111,6 +120,34 @@ public:
     void PopListCustomerIDToday();
     void SetListCustomerIDToday(std::span<const int> ids);
     void ResetListCustomerIDToday(int day);
+
+    // What a furniture upgrade came to. `paid` is the coins taken (0 for a free level or one given
+    // for an advertisement); money and level are the stored values after it.
+    struct FurnitureUpgrade {
+        bool done = false;
+        int level = 0;
+        int money = 0;
+        int paid = 0;
+    };
+    // How the next level of a track is taken: for its coin price, or given for a watched
+    // advertisement (only when the player cannot afford it).
+    enum class FurniturePayment { Coins, Advertisement };
+
+    // The highest level of every track.
+    int MaxFurnitureLevel() const { return static_cast<int>(wallCosts.size()) - 1; }
+    // The price table of a track.
+    const std::array<int, 6>& FurnitureCosts(CoreUI::FurnitureUpgradeType type) const;
+    // The stored level of a track.
+    int GetFurnitureLevel(CoreUI::FurnitureUpgradeType type) const;
+    // The price of the level after `level`; -1 when `level` is the highest (or past it), and the
+    // first price for a level below 0.
+    int NextFurnitureCost(CoreUI::FurnitureUpgradeType type, int level) const;
+    // Raises the track from `fromLevel` by one and takes its price from the money, both in one
+    // write, so a game killed at any moment keeps the coins or the level, never neither. The level
+    // and the money are read again here: nothing is written unless the track still stands at
+    // `fromLevel` (a second tap on a button drawn for that level charges nothing), the level is below
+    // the highest, and the money covers the price — or, paid by advertisement, does not.
+    FurnitureUpgrade UpgradeFurniture(CoreUI::FurnitureUpgradeType type, int fromLevel, FurniturePayment payment);
 
     int GetFurnitureWallId() const;
     void SetFurnitureWallId(int id);
@@ -160,7 +197,10 @@ private:
     int ReadChecked(const std::string& key, int defaultValue, int min, int max) const;
     int ReadFlag(const std::string& key, int defaultValue) const;
     int ReadCount(const std::string& key) const;
-    int ReadEquippedTool(const std::string& key, const char* unlockedPrefix, int amount) const;
+    // Read with no range of its own; a text where a number belongs still reads as the default.
+    int ReadInt(const std::string& key, int defaultValue) const;
+    bool IsToolOwned(const char* unlockedPrefix, int id, int total) const;
+    int ReadEquippedTool(const char* key, const char* unlockedPrefix, int total) const;
     void WriteInt(const std::string& key, int value);
 
     Engine::PreferenceStore* store = nullptr;

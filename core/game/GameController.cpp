@@ -22,6 +22,8 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/ProcessInfo.h"
+#include "engine/time/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileRead.h"
 #include "engine/platform/PhotoGallery.h"
@@ -240,4 +242,12 @@ std::shared_ptr<Engine::Sprite> GameController::LoadSpriteByPath(const std::stri
 void GameController::ReleaseMemory() {
     // Releasing memory is a courtesy; a failure here must never reach the screen that asked.
     Swallow::Run("GameController: releasing unused textures", [] { Engine::TextureCache::Get().UnloadUnused(); });
+    // The freed pictures' heap goes back to the system, not only to the allocator's free lists. Not at
+    // every release: handing pages back costs page faults when the next screen takes them again, and
+    // screens follow each other within seconds.
+    static double lastReturned = -TRIM_INTERVAL_SECONDS;
+    const double now = Engine::Time::realtimeSinceStartup();
+    if (now - lastReturned < TRIM_INTERVAL_SECONDS && now >= lastReturned) return;
+    lastReturned = now;
+    Engine::ProcessInfo::ReturnFreedMemory();
 }

@@ -102,6 +102,8 @@ public:
 
     // Frees every cached picture nothing refers to any more.
     static void ReleaseMemory();
+    // Freed heap is handed back to the system at most this often (real seconds).
+    static constexpr double TRIM_INTERVAL_SECONDS = 20.0;
 
 private:
     bool IsGameplayShown() const;

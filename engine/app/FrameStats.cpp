@@ -103,6 +103,7 @@ void FrameStats::Count(Totals& t, bool drawn, double realSeconds, double wallMs,
     t.wallSumMs += wallMs;
     t.wall.Add(wallMs);
     t.cpu.Add(cpuMs);
+    t.cpuMaxMs = std::max(t.cpuMaxMs, cpuMs);
     if (!drawn) return;
     ++t.framesDrawn;
     t.drawCalls += counters.drawCalls;
@@ -160,6 +161,8 @@ void FrameStats::Fill(const Totals& t, FrameFigures& out) const {
     out.wallP95Ms = t.wall.Percentile(0.95);
     out.cpuMedianMs = t.cpu.Percentile(0.5);
     out.cpuP95Ms = t.cpu.Percentile(0.95);
+    out.cpuP99Ms = t.cpu.Percentile(0.99);
+    out.cpuMaxMs = t.cpuMaxMs;
     const double drawn = static_cast<double>(std::max(1LL, t.framesDrawn));
     out.drawCallsPerFrame = static_cast<double>(t.drawCalls) / drawn;
     out.textureSwitchesPerFrame = static_cast<double>(t.textureSwitches) / drawn;
@@ -186,7 +189,8 @@ std::string FrameStats::ToJson() const {
     json += "  \"framesDrawn\": " + std::to_string(f.framesDrawn) + ",\n";
     json += "  \"fps\": " + Number(f.fps) + ",\n";
     json += "  \"wallMs\": {\"median\": " + Number(f.wallMedianMs) + ", \"p95\": " + Number(f.wallP95Ms) + "},\n";
-    json += "  \"cpuMs\": {\"median\": " + Number(f.cpuMedianMs) + ", \"p95\": " + Number(f.cpuP95Ms) + "},\n";
+    json += "  \"cpuMs\": {\"median\": " + Number(f.cpuMedianMs) + ", \"p95\": " + Number(f.cpuP95Ms) +
+            ", \"p99\": " + Number(f.cpuP99Ms) + ", \"max\": " + Number(f.cpuMaxMs) + "},\n";
     json += "  \"drawCalls\": {\"perFrame\": " + Number(f.drawCallsPerFrame) +
             ", \"max\": " + std::to_string(f.maxDrawCalls) + "},\n";
     json += "  \"textureSwitchesPerFrame\": " + Number(f.textureSwitchesPerFrame) + ",\n";
@@ -216,7 +220,9 @@ std::string FrameStats::ToJson() const {
                 "\", \"frames\": " + std::to_string(s.frames) + ", \"framesDrawn\": " + std::to_string(s.framesDrawn) +
                 ", \"wallMs\": {\"median\": " + Number(s.wallMedianMs) + ", \"p95\": " + Number(s.wallP95Ms) +
                 ", \"mean\": " + Number(s.wallMeanMs) + "}, \"cpuMs\": {\"median\": " + Number(s.cpuMedianMs) +
-                ", \"p95\": " + Number(s.cpuP95Ms) + "}, \"drawCallsPerFrame\": " + Number(s.drawCallsPerFrame) + "}";
+                ", \"p95\": " + Number(s.cpuP95Ms) + ", \"p99\": " + Number(s.cpuP99Ms) + ", \"max\": " + Number(s.cpuMaxMs) +
+                "}, \"drawCallsPerFrame\": " + Number(s.drawCallsPerFrame) +
+                ", \"pixelsFilledPerFrame\": " + Number(s.pixelsFilledPerFrame) + "}";
     }
     json += sections.empty() ? "]\n" : "\n  ]\n";
     json += "}\n";

@@ -15,6 +15,7 @@ struct FrameFigures {
     double wallMeanMs = 0;                 // a screen whose moments differ (two costs, half the frames each) has an
                                            // unsteady median; the mean weighs every frame
     double cpuMedianMs = 0, cpuP95Ms = 0;  // the main thread's CPU time
+    double cpuP99Ms = 0, cpuMaxMs = 0;     // a hitch (a spawn, a load) shows here, not in the median
     double drawCallsPerFrame = 0;
     double textureSwitchesPerFrame = 0;
     double pixelsFilledPerFrame = 0;
@@ -85,6 +86,7 @@ private:
         int maxDrawCalls = 0;
         double firstSeconds = -1, lastSeconds = 0;
         double wallSumMs = 0;
+        double cpuMaxMs = 0;
         Histogram wall, cpu;
     };
     void Fill(const Totals& totals, FrameFigures& out) const;

@@ -50,12 +50,12 @@ void Collect(const GameObject& object, const Affine2D& view, Rect screen, std::v
     if (!object.activeSelf()) return;
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+        if (auto* renderer = CastComponent<Renderer>(component.get())) {
             if (!renderer->HasContent()) continue;
             const Rect bounds = renderer->TargetBounds(view).value_or(screen);
             if (!Overlaps(bounds, screen)) continue;
             items.push_back({renderer, bounds});
-        } else if (auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
+        } else if (auto* mask = CastComponent<SpriteMask>(component.get())) {
             if (mask->sprite() && mask->sprite()->texture())
                 masks.push_back({mask, view * object.transform()->WorldMatrix()});
         }

@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <cstddef>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -11,6 +13,29 @@
 namespace Engine {
 
 class Scene;
+
+// Casts a component to T. Components are looked up by type many times a frame (every interface
+// walk asks each object for its widgets), and a dynamic_cast down a deep hierarchy compares type
+// names; so the answer for each concrete class is worked out once, with one dynamic_cast, and
+// afterwards found by the identity of the class's type_info. Answers are kept per thread.
+template <class T, class From>
+T* CastComponent(From* component) {
+    if (!component) return nullptr;
+    struct Known {
+        const std::type_info* type;
+        std::ptrdiff_t offset;
+        bool is;
+    };
+    static thread_local std::vector<Known> known;
+    const std::type_info* type = &typeid(*component);
+    char* base = reinterpret_cast<char*>(const_cast<std::remove_const_t<From>*>(component));
+    for (const Known& k : known)
+        if (k.type == type) return k.is ? reinterpret_cast<T*>(base + k.offset) : nullptr;
+    T* typed = dynamic_cast<T*>(component);
+    known.push_back(
+        {type, typed ? reinterpret_cast<const char*>(typed) - static_cast<const char*>(base) : 0, typed != nullptr});
+    return typed;
+}
 
 // A node of the scene tree. It owns its components (the first is always its transform) and its
 // children; everything else refers to it through Ref<GameObject>.
@@ -29,7 +54,7 @@ public:
     Transform* transform() const { return transformComponent; }
     template <class T>
     T* transformAs() const {
-        return dynamic_cast<T*>(transformComponent);
+        return CastComponent<T>(transformComponent);
     }
 
     template <class T, class... Args>
@@ -102,7 +127,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : componentList)
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed) return typed;
+        if (auto* typed = CastComponent<T>(c.get()); typed && !c->destroyed) return typed;
     return nullptr;
 }
 
@@ -110,7 +135,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : componentList) {
-        if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed) {
+        if (auto* typed = CastComponent<T>(c.get()); typed && !c->destroyed) {
             out.push_back(typed);
             if (firstOnly) return;
         }
@@ -145,7 +170,7 @@ T* GameObject::GetComponentInParent() const {
 template <class T>
 T* GameObject::ReplaceTransform() {
     static_assert(std::is_base_of_v<Transform, T>);
-    if (auto* existing = dynamic_cast<T*>(transformComponent)) return existing;
+    if (auto* existing = CastComponent<T>(transformComponent)) return existing;
     auto replacement = std::make_unique<T>();
     T* raw = replacement.get();
     SwapTransform(std::move(replacement));

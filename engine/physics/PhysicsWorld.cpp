@@ -128,7 +128,7 @@ void PhysicsWorld::Send(ObjectId receiver, ObjectId other, bool enter) {
     if (!object) return;
     std::vector<Ref<Behaviour>> targets;
     for (const auto& component : object->components())
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) targets.emplace_back(behaviour);
+        if (auto* behaviour = CastComponent<Behaviour>(component.get())) targets.emplace_back(behaviour);
     for (const Ref<Behaviour>& target : targets) {
         Behaviour* behaviour = target.Get();
         Collider2D* collider = LiveCollider(other);

@@ -27,7 +27,7 @@ std::vector<Collider2D*> CollidersOf(GameObject* object) {
     std::vector<Collider2D*> found;
     if (!object) return found;
     for (const auto& component : object->components())
-        if (auto* collider = dynamic_cast<Collider2D*>(component.get())) found.push_back(collider);
+        if (auto* collider = CastComponent<Collider2D>(component.get())) found.push_back(collider);
     return found;
 }
 }  // namespace

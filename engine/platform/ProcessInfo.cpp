@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace Engine {
 
@@ -41,6 +44,12 @@ double ProcessInfo::ThreadCpuSeconds() {
 #endif
     // Without a per-thread clock the process clock is the nearest figure.
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+void ProcessInfo::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace Engine

@@ -12,6 +12,9 @@ public:
     static std::int64_t ResidentBytes();
     // CPU time the calling thread has used, in seconds (user and system).
     static double ThreadCpuSeconds();
+    // Hands heap memory that has been freed back to the system where the allocator keeps it for
+    // reuse (glibc keeps tens of megabytes after a screen's pictures go); elsewhere nothing.
+    static void ReturnFreedMemory();
 };
 
 }  // namespace Engine

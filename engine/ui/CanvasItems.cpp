@@ -34,7 +34,7 @@ void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
     if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange();
     Transform* t = node.transform();
     Rect here{};
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+    if (auto* rt = CastComponent<RectTransform>(t)) {
         rt->ApplyLayout(in.parentRect);
         here = rt->ComputeRect(in.parentRect);
     }
@@ -47,7 +47,7 @@ void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
     bool masks = false;
     for (const auto& c : node.components()) {
         if (!c->enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+        if (auto* group = CastComponent<CanvasGroup>(c.get())) {
             if (group->ignoreParentGroups()) {
                 mine.alpha = group->alpha();
                 mine.blocks = group->blocksRaycasts();
@@ -55,16 +55,16 @@ void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
                 mine.alpha *= group->alpha();
                 mine.blocks = mine.blocks && group->blocksRaycasts();
             }
-        } else if (auto* selectable = dynamic_cast<Selectable*>(c.get())) {
+        } else if (auto* selectable = CastComponent<Selectable>(c.get())) {
             selectable->RefreshTransition();
             const float s = selectable->visualScale();
             if (s != 1.0f) mine.matrix = mine.matrix * Affine2D::TRS({0, 0}, 0, {s, s});
-        } else if (dynamic_cast<RectMask2D*>(c.get())) {
+        } else if (CastComponent<RectMask2D>(c.get())) {
             masks = true;
         }
     }
     for (const auto& c : node.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        auto* graphic = CastComponent<Graphic>(c.get());
         if (!graphic || !graphic->enabled()) continue;
         out.push_back(
             {graphic, mine.matrix, Color{1, 1, 1, mine.alpha}, mine.clip, mine.blocks && graphic->raycastTarget()});
@@ -85,7 +85,7 @@ void Collect(Canvas& canvas, std::vector<CanvasItem>& out) {
     Inherited start;
     const Transform* parent = root->transform()->parent();
     start.matrix = canvas.CanvasToScreen() * (parent ? parent->WorldMatrix() : Affine2D{});
-    if (auto* pr = dynamic_cast<const RectTransform*>(parent)) start.parentRect = pr->rect();
+    if (auto* pr = CastComponent<const RectTransform>(parent)) start.parentRect = pr->rect();
     Walk(*root, start, out);
 }
 

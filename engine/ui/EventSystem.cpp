@@ -30,9 +30,9 @@ EventSystemState& S() { return SubsystemSlot<EventSystemState>::Get(); }
 template <class H>
 H* HandlerOf(Component* c, bool skipInert) {
     if (!c->isActiveAndEnabled()) return nullptr;
-    H* h = dynamic_cast<H*>(c);
+    H* h = CastComponent<H>(c);
     if (h && skipInert)
-        if (auto* s = dynamic_cast<Selectable*>(c); s && !s->IsInteractable()) return nullptr;
+        if (auto* s = CastComponent<Selectable>(c); s && !s->IsInteractable()) return nullptr;
     return h;
 }
 

@@ -8,7 +8,7 @@
 namespace Engine {
 
 Rect RectTransform::ParentRect() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+    if (auto* p = CastComponent<RectTransform>(parent())) return p->rect();
     // Under a plain transform (a world-space canvas, a stray element) the parent is a point.
     return {};
 }
@@ -124,7 +124,7 @@ namespace {
 void ApplyChain(const RectTransform* leaf) {
     std::vector<const RectTransform*> chain;
     for (const Transform* t = leaf; t; t = t->parent())
-        if (auto* r = dynamic_cast<const RectTransform*>(t)) chain.push_back(r);
+        if (auto* r = CastComponent<const RectTransform>(t)) chain.push_back(r);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ApplyLayout();
 }
 }  // namespace

@@ -1,9 +1,5 @@
 #include "screens/home/HomeComponents.h"
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "core/ui/ScreenView.h"
 #include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
@@ -16,33 +12,16 @@
 #include "engine/ui/UIImage.h"
 #include "screens/home/HomeScreenUIController.h"
 #include "screens/hud/ProgressBarUIController.h"
+#include "screens/widgets/ParlourView.h"
 #include "shared/fx/SkeletonGraphicController.h"
 
 namespace CoreUI {
-
-namespace {
-// Level pictures are named now (so a wrong path is reported with the template) and decoded only
-// for the level on show.
-std::vector<Engine::SpriteSource> Sources(const std::vector<std::string>& paths) {
-    std::vector<Engine::SpriteSource> sources;
-    for (const std::string& path : paths)
-        if (std::optional<Engine::SpriteSource> source = Engine::SpriteStore::SourceForField(path))
-            sources.push_back(std::move(*source));
-    return sources;
-}
-}  // namespace
 
 void RegisterHomeComponents() {
     using Engine::SpriteStore;
     using Home = HomeScreenUIController;
     Engine::ComponentRegistry::Register<Home>("HomeScreenUIController")
-        .FieldFn<std::vector<std::string>>("walls", [](Home& h, std::vector<std::string> p) { h.walls = Sources(p); })
-        .FieldFn<std::vector<std::string>>("floors", [](Home& h, std::vector<std::string> p) { h.floors = Sources(p); })
-        .FieldFn<std::vector<std::string>>("interiors",
-                                           [](Home& h, std::vector<std::string> p) { h.interiors = Sources(p); })
-        .Field("wallContent", &Home::wallContent)
-        .Field("floorContent", &Home::floorContent)
-        .Field("interiorContent", &Home::interiorContent)
+        .Field("parlour", &Home::parlour)
         .Field("settingBtn", &Home::settingBtn)
         .Field("startBtn", &Home::startBtn)
         .Field("furnitureShopBtn", &Home::furnitureShopBtn)

@@ -30,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/hud/ProgressBarUIController.h"
+#include "screens/widgets/ParlourView.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/MediationManager.h"
 #include "shared/fx/SkeletonGraphicController.h"
@@ -59,15 +60,6 @@ void Show(Engine::Component* component, bool shown) {
 }
 void Show(Engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-// The level's picture, or the last one for a level past the list; the index used is returned.
-int ShowLevel(Engine::UIImage* target, const std::vector<Engine::SpriteSource>& pictures, int level) {
-    if (pictures.empty()) return -1;
-    const int used =
-        (level < 0 || level >= static_cast<int>(pictures.size())) ? static_cast<int>(pictures.size()) - 1 : level;
-    if (target) target->SetSpriteSource(pictures[static_cast<std::size_t>(used)]);
-    return used;
 }
 
 bool IsVip(const GameController& game) { return game.customerData.so && game.customerData.so->isVip; }
@@ -407,10 +399,11 @@ void HomeScreenUIController::CheckFurnitureUpgrade() {
     const DataCore::DataBaseManager* db = Db();
     if (!db) return;
     Swallow::Run("the furniture badge", [&] {
-        const int wall = ShowLevel(wallContent, walls, db->GetFurnitureWallId());
-        const int floor = ShowLevel(floorContent, floors, db->GetFurnitureFloorId());
+        if (!parlour) return;
+        // A level past the pictures reads as the last picture's level from here on.
+        const ParlourLook look = parlour->ShowStored();
+        const int wall = look.wall, floor = look.floor;
         const int interior = db->GetFurnitureInteriorId();
-        ShowLevel(interiorContent, interiors, interior);
         if (wall < 0 || floor < 0) return;
         const int money = db->GetMoney();
         auto affordable = [money](const auto& costs, int level) {
@@ -480,9 +473,7 @@ void HomeScreenUIController::OnClickFurnitureShopBtn() {
         if (DataCore::DataBaseManager* db = Db()) DataCore::Tutorial::Advance(*db, DataCore::TutorialStep::Furniture);
         guide->cancelEvent.Invoke();
     }
-    OpenOrNotice(static_cast<int>(SpawnSlot::FurnitureShopScreen), "The furniture shop opens soon!", [] {
-        if (UIManager* ui = UIManager::Instance()) ui->SpawnFurnitureShopScreen(false);
-    });
+    if (UIManager* ui = UIManager::Instance()) ui->SpawnFurnitureShopScreen(false);
 }
 
 void HomeScreenUIController::OnClickNailShopBtn() {
@@ -628,7 +619,12 @@ ScreenView HomeScreenUIController::View() const {
     view.phase = starting ? "starting" : asking ? "waiting for the player" : "customer arriving";
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     const GameController* game = GameController::Instance();
-    view.figures = {{"day", db ? db->GetGameDay() : 0}, {"vip", game && IsVip(*game) ? 1 : 0}};
+    const bool guidingToFurniture = IsGuideShowing() && furnitureShopBtn && guide &&
+                                    furnitureShopBtn->transform()->parent() == guide->transform();
+    view.figures = {{"day", db ? db->GetGameDay() : 0},
+                    {"vip", game && IsVip(*game) ? 1 : 0},
+                    {"furniture badge", furnitureUpgrade && furnitureUpgrade->activeInHierarchy() ? 1 : 0},
+                    {"guiding to furniture", guidingToFurniture ? 1 : 0}};
     return view;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/ui/ScreenView.h"
-#include "engine/gfx/SpriteSource.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
 
@@ -25,6 +24,7 @@ class SkeletonGraphicController;
 
 namespace CoreUI {
 
+class ParlourView;
 class ProgressBarUIController;
 class UIGuideController;
 
@@ -48,11 +48,9 @@ public:
     static constexpr float PARKED_Y = 2500;
     static constexpr int HACK_COINS = 1000;
 
-    // Pictures by upgrade level (index = stored level id); loaded only for the level shown.
-    std::vector<Engine::SpriteSource> walls, floors, interiors;
-    Engine::UIImage* wallContent = nullptr;
-    Engine::UIImage* floorContent = nullptr;
-    Engine::UIImage* interiorContent = nullptr;
+    // The wall, floor and interior objects at the stored levels, drawn as the furniture shop's
+    // preview draws them.
+    ParlourView* parlour = nullptr;
 
     Engine::Button* settingBtn = nullptr;
     Engine::Button* startBtn = nullptr;

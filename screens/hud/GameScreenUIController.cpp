@@ -1,5 +1,7 @@
 #include "screens/hud/GameScreenUIController.h"
 
+#include <cmath>
+
 #include "core/data/CustomerRequestType.h"
 #include "core/database/DataBaseManager.h"
 #include "core/database/Tutorial.h"
@@ -7,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/hud/CongratsUIController.h"
@@ -186,6 +189,13 @@ ScreenView GameScreenUIController::View() const {
     view.name = "GameScreen";
     view.buttons = {ButtonView::Of("HandResultUI/Banner/Next", handResultUI ? handResultUI->nextButton() : nullptr)};
     view.phase = view.buttons.front().usable ? "hand result" : "working";
+    const Engine::Slider* bar =
+        progressBar && progressBar->gameObject()->activeInHierarchy() ? progressBar->progress : nullptr;
+    view.figures = {
+        {"steps", stepsUI ? stepsUI->amountStep : 0},
+        {"step", stepsUI ? stepsUI->stepId : 0},
+        {"progress", bar ? static_cast<int>(std::lround(bar->value() * 100)) : -1},
+    };
     return view;
 }
 

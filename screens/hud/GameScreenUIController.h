@@ -56,8 +56,9 @@ public:
 
     void Init(int amountStep);
     void HideAllUI();
-    // Phase ("working", or "hand result" once the ribbon's Next can be pressed) and that button
-    // ("HandResultUI/Banner/Next").
+    // Phase ("working", or "hand result" once the ribbon's Next can be pressed), that button
+    // ("HandResultUI/Banner/Next"), and the figures "steps", "step" (the one in progress) and
+    // "progress" (the bar in percent, -1 while it is hidden).
     ScreenView View() const;
 
     void InitStepsUI(int amount);

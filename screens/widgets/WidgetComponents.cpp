@@ -1,7 +1,12 @@
 #include "screens/widgets/WidgetComponents.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
+#include "engine/app/SpriteStore.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
@@ -10,6 +15,7 @@
 #include "engine/ui/UIImage.h"
 #include "screens/widgets/AutoZoomUI.h"
 #include "screens/widgets/NoInternetPopupController.h"
+#include "screens/widgets/ParlourView.h"
 #include "screens/widgets/RotatingHighlight.h"
 #include "screens/widgets/SettingsPopupController.h"
 #include "screens/widgets/SwitchUIButtonController.h"
@@ -57,6 +63,23 @@ void RegisterWidgetComponents() {
         .Field("content", &NoInternetPopupController::content)
         .Field("shadowImg", &NoInternetPopupController::shadowImg)
         .Field("connectBtn", &NoInternetPopupController::connectBtn);
+    // Level pictures are named now (so a wrong path is reported with the template) and decoded only
+    // for the level on show.
+    auto sources = [](const std::vector<std::string>& paths) {
+        std::vector<Engine::SpriteSource> found;
+        for (const std::string& path : paths)
+            if (std::optional<Engine::SpriteSource> source = Engine::SpriteStore::SourceForField(path))
+                found.push_back(std::move(*source));
+        return found;
+    };
+    ComponentRegistry::Register<ParlourView>("ParlourView")
+        .FieldFn<std::vector<std::string>>("walls",
+                                           [sources](ParlourView& v, std::vector<std::string> p) { v.walls = sources(p); })
+        .FieldFn<std::vector<std::string>>(
+            "floors", [sources](ParlourView& v, std::vector<std::string> p) { v.floors = sources(p); })
+        .Field("wallContent", &ParlourView::wallContent)
+        .Field("floorContent", &ParlourView::floorContent)
+        .Field("interiors", &ParlourView::interiors);
 }
 
 void BindSettingsSlot() {

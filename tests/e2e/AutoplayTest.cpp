@@ -2,12 +2,14 @@
 // stored game read back from its data folder afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <set>
 #include <sstream>
 #include <thread>
 
+#include "progression/wheel/LuckyWheelScreenController.h"
 #include "tests/e2e/PinaveliRun.h"
 #include "tests/e2e/StoredGame.h"
 
@@ -63,7 +65,13 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
     EXPECT_EQ(stored.Int("TOTAL_CUSTOMER_PINAVELI"), served);
     EXPECT_EQ(summary["stars3"].get<int>() + summary["stars2"].get<int>(), served);
     EXPECT_EQ(summary["money"], stored.Int("PLAYER_MONEY_PINAVELI"));
-    EXPECT_GT(summary["money"].get<int>(), 0);
+    EXPECT_GE(summary["money"].get<int>(), 0);
+    // Every coin accounted for: paid for customers, won on the wheel, spent in the shops at the
+    // prices shown. A purchase charged twice, or charged without its level, breaks the sum.
+    EXPECT_GT(summary["earned"].get<int>(), 0);
+    EXPECT_GT(summary["spent"].get<int>(), 0) << "the shop was never used";
+    EXPECT_EQ(summary["money"].get<int>(),
+              summary["earned"].get<int>() + summary.value("won", 0) - summary["spent"].get<int>());
     EXPECT_EQ(summary["errors"], 0);
     // One photograph and one thumbnail a customer, counted once each.
     EXPECT_EQ(stored.Int("AMOUNT_SAVED_IMAGE_PINAVELI"), served);
@@ -77,8 +85,18 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
 
     std::set<std::string> screens;
     for (const auto& name : summary["screens"]) screens.insert(name.get<std::string>());
+    // The wheel after the first and the last customer of every day; the coins the summary says were
+    // won are those the game credited.
+    int credited = 0;
+    const std::string log = run.Errors();
+    const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
+    for (std::size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1))
+        credited += std::atoi(log.c_str() + at + prefix.size());
+    // What was won is in the money through the sum above; the money itself can be below it once
+    // the shops have taken their share.
+    EXPECT_EQ(summary["won"], credited);
     for (const char* seen : {"HomeScreen", "GameScreen", "NailClean", "NailPolish", "NailPolishPopup", "NailFile",
-                             "ChooseNailOptionPopup"})
+                             "ChooseNailOptionPopup", "LuckyWheelScreen"})
         EXPECT_TRUE(screens.count(seen)) << seen << " in " << summary["screens"].dump();
     EXPECT_FALSE(std::filesystem::is_empty(folder / "shots"));
 
@@ -91,6 +109,43 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
     EXPECT_EQ(again["day"], 3);
     EXPECT_EQ(again["money"], summary["money"]);
     EXPECT_EQ(StoredGame::Read(data).rows, stored.rows) << "reporting changes nothing";
+}
+
+// The tutorial's eight steps run through the wheel, the furniture shop and two guided customers. A
+// game killed between the tutorial customer's last station and the wheel misses the wheel after her
+// and takes the free wall before the furniture step comes round; the tutorial must finish all the
+// same.
+TEST_F(Autoplay, AFreshInstallFinishesTheTutorialAlsoWhenKilledBeforeTheFirstWheel) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed before the first wheel" : "played through");
+        const std::filesystem::path data = folder / (killed ? "killed" : "whole");
+        int startCoins = 0;
+        if (killed) {
+            // She is stored as served, pay owed, once her photograph is written; the wheel follows
+            // her grading and pay several seconds of game time later.
+            PinaveliRun first(folder / "first", Flags(data, 1));
+            bool cut = false;
+            while (!cut && first.Running()) {
+                cut = StoredGame::Read(data).Int("TOTAL_CUSTOMER_PINAVELI") >= 1;
+                if (!cut) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            first.Kill();
+            ASSERT_TRUE(cut) << first.Report();
+            const StoredGame atKill = StoredGame::Read(data);
+            ASSERT_EQ(atKill.Int("TUT_INDEX_PINAVELI", 1), 2) << "the kill came after the wheel";
+            startCoins = atKill.Int("PLAYER_MONEY_PINAVELI") + atKill.Int("PENDING_PAY_PINAVELI");
+        }
+        PinaveliRun run(folder / (killed ? "resumed" : "run"), Flags(data, 2));
+        ASSERT_EQ(run.Wait(), 0) << run.Report();
+        const nlohmann::json summary = run.Summary();
+        ASSERT_TRUE(summary.is_object()) << run.Report();
+        const StoredGame stored = StoredGame::Read(data);
+        EXPECT_EQ(stored.Int("TUT_INDEX_PINAVELI", 1), 8);
+        EXPECT_GE(stored.Int("FURNITURE_WALL_ID_PINAVELI"), 1);
+        EXPECT_GE(stored.Int("PLAYER_MONEY_PINAVELI"), 0);
+        EXPECT_EQ(summary["money"].get<int>(),
+                  startCoins + summary["earned"].get<int>() + summary.value("won", 0) - summary["spent"].get<int>());
+    }
 }
 
 TEST_F(Autoplay, TwoRunsOfOneDayEndWhereOneRunOfTwoDaysEnds) {
@@ -121,8 +176,31 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     const int dayMs = static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - dayStart).count());
     const StoredGame before = StoredGame::Read(data);
-    auto coins = [](const StoredGame& g) { return g.Int("PLAYER_MONEY_PINAVELI") + g.Int("PENDING_PAY_PINAVELI"); };
+    // What the player owns in coins: her money, the pay still owed, and the price of every parlour
+    // level she holds (a purchase moves coins into a level at its price; one given for an
+    // advertisement adds to it).
+    auto levels = [](const StoredGame& g) {
+        static constexpr int COSTS[3][6] = {
+            {0, 0, 370, 530, 1060, 1700}, {0, 70, 350, 500, 850, 1100}, {0, 110, 350, 590, 1400, 2000}};
+        const char* keys[3] = {"FURNITURE_WALL_ID_PINAVELI", "FURNITURE_FLOOR_ID_PINAVELI",
+                               "FURNITURE_INTERIOR_ID_PINAVELI"};
+        int value = 0;
+        for (int track = 0; track < 3; ++track)
+            for (int level = 1; level <= std::min(g.Int(keys[track]), 5); ++level) value += COSTS[track][level];
+        return value;
+    };
+    auto coins = [&](const StoredGame& g) {
+        return g.Int("PLAYER_MONEY_PINAVELI") + g.Int("PENDING_PAY_PINAVELI") + levels(g);
+    };
 
+    // Coins won on the lucky wheel are logged as they are credited; they are no customer's pay.
+    int won = 0;
+    auto addWon = [&won](const PinaveliRun& run) {
+        const std::string log = run.Errors();
+        const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
+        for (std::size_t at = log.find(prefix); at != std::string::npos; at = log.find(prefix, at + 1))
+            won += std::atoi(log.c_str() + at + prefix.size());
+    };
     std::mt19937 moments(20261224);
     int kills = 0;
     int lastCoins = coins(before);
@@ -136,15 +214,18 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!piece.Running()) {
             ASSERT_EQ(piece.Wait(), 0) << piece.Report();
+            addWon(piece);
             break;
         }
         piece.Kill();
+        addWon(piece);
         ++kills;
         // Whatever the moment, nothing is lost or counted twice: a customer is stored as served in
-        // the write that counts her photograph, and coins paid or owed never go down (paying moves
-        // the pay owed into the money, at most doubled). A kill between a photograph's file and
-        // its count leaves that file kept and uncounted; the next photograph is numbered after it,
-        // so the count may run ahead of the customers by at most one a kill.
+        // the write that counts her photograph, and coins paid, owed or turned into parlour levels
+        // never go down (paying moves the pay owed into the money, at most doubled; buying moves
+        // money into a level in the same write). A kill between a photograph's file and its count
+        // leaves that file kept and uncounted; the next photograph is numbered after it, so the
+        // count may run ahead of the customers by at most one a kill.
         const StoredGame now = StoredGame::Read(data);
         SCOPED_TRACE("after kill " + std::to_string(kills) + " at " + std::to_string(waitMs) + " ms");
         const int served = now.Int("TOTAL_CUSTOMER_PINAVELI") - before.Int("TOTAL_CUSTOMER_PINAVELI");
@@ -172,11 +253,14 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     EXPECT_EQ(after.photographs - before.photographs, photographed);
     // Every pay handed over, each once: a customer pays 260 or 320, twice that as a VIP, and twice
     // again for an advertisement watched, so the day's coins lie between the least and the most.
+    // Coins spent on the parlour are in the levels gained (which may also have come for an
+    // advertisement), so the money alone is bounded above and money and levels below.
     EXPECT_EQ(after.Int("PENDING_PAY_PINAVELI"), 0);
-    const int earned = after.Int("PLAYER_MONEY_PINAVELI") - before.Int("PLAYER_MONEY_PINAVELI");
+    const int kept = after.Int("PLAYER_MONEY_PINAVELI") - before.Int("PLAYER_MONEY_PINAVELI") - won;
+    const int earned = kept + levels(after) - levels(before);
     EXPECT_GE(earned, served * 260);
-    EXPECT_LE(earned, served * 1280);
-    EXPECT_EQ(earned % 20, 0) << earned;
+    EXPECT_LE(kept, served * 1280);
+    EXPECT_EQ(earned % 10, 0) << earned;
 }
 
 TEST_F(Autoplay, ARecordedDayReplayedOnAFreshFolderEndsWithTheSameDataAndTheSameLastFrame) {

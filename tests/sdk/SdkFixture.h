@@ -15,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "sdk/AppOpenAdManager.h"
 #include "sdk/HX_Data.h"
 #include "sdk/SDKHost.h"
 #include "sdk/SDKSetup.h"
@@ -91,11 +92,23 @@ protected:
         settings.ids.bannerAdUnitId = "test-banner-unit";
         settings.ids.appOpenAdUnitId = "test-app-open-unit";
         HalcyraSDK::Services::SdkSettings::Set(settings);
-        // A loading screen stand-in: up until the SDK releases it.
-        HalcyraSDK::SDKHost::SetLoadingQuery([this] { return loading; });
+        // A loading screen stand-in: up until the SDK releases it. A release that respects the
+        // minimum time ends it once that much game time has passed and no app-open advertisement
+        // covers it, as the real screen does.
+        HalcyraSDK::SDKHost::SetLoadingQuery([this] {
+            if (minTimeRelease && Engine::Time::time() >= LOADING_MIN_SECONDS && !LaunchAdOnScreen()) {
+                minTimeRelease = false;
+                loading = false;
+            }
+            return loading;
+        });
         HalcyraSDK::SDKHost::onReleaseLoading().Add([this](bool waitMinTime) {
             releases.push_back(waitMinTime);
-            loading = false;
+            if (waitMinTime) {
+                minTimeRelease = true;
+            } else {
+                loading = false;
+            }
         });
         HalcyraSDK::SDKHost::SetNoAdsNotice([this] { ++notices; });
     }
@@ -146,7 +159,14 @@ protected:
     std::unique_ptr<Engine::PreferenceStore> prefs;
     HalcyraSDK::Services::SdkSettings settings;
     LogLines log;
+    static constexpr double LOADING_MIN_SECONDS = 2.5;
+    static bool LaunchAdOnScreen() {
+        const AppOpenAdManager* launchAd = AppOpenAdManager::Instance();
+        return launchAd && launchAd->onScreen();
+    }
+
     bool loading = true;
+    bool minTimeRelease = false;
     std::vector<bool> releases;
     int notices = 0;
 };

@@ -206,12 +206,13 @@ TEST_P(LaunchDecision, PicksTheFormatsAndReleasesTheLoadingScreen) {
     EXPECT_EQ(prefs->GetInt("IS_NEW_USER", 1), 0);
     EXPECT_EQ(appOpenShown, appOpen);
     if (appOpen) {
-        EXPECT_EQ(releases, std::vector<bool>{false});  // the closing: no minimum time
+        // Released at the minimum time at once (the advertisement on screen holds the loading
+        // screen), then by the closing with no minimum time.
+        EXPECT_EQ(releases, (std::vector<bool>{true, false}));
         EXPECT_TRUE(MediationManager::IsSkipResumeAds);
-    } else if (!c.collapsible) {
-        EXPECT_EQ(releases, std::vector<bool>{true});
     } else {
-        EXPECT_TRUE(releases.empty());  // the banner path leaves the release to the 10 s limit
+        // Nothing to wait for, the collapsible banner included (it loads once loading is over).
+        EXPECT_EQ(releases, std::vector<bool>{true});
     }
     EXPECT_EQ(HalcyraSDK::AdMobBanner::Instance()->canShow, c.collapsible && !loading);
     EXPECT_EQ(MediationService::bannerLoadRequests(), (!c.collapsible && !loading) ? 1 : 0);
@@ -232,6 +233,20 @@ INSTANTIATE_TEST_SUITE_P(EveryFlagCombination, LaunchDecision, testing::ValuesIn
                                     (c.openAdsFirstOpen ? "FirstOpenOk" : "FirstOpenOff") +
                                     (c.firstLaunch ? "FirstLaunch" : "LaterLaunch");
                          });
+
+// No app-open advertisement to be had (no fill): the player is not kept waiting for one past the
+// loading screen's minimum time.
+TEST_F(StartupChain, AnAppOpenAdvertisementThatNeverLoadsDoesNotHoldTheLoadingScreen) {
+    settings.ads.fillAppOpen = false;
+    UseSettings();
+    prefs->SetInt("IS_NEW_USER", 0);
+    WriteRemoteValues({{"show_collapsible_banner", true}, {"show_open_ads", true}});
+    Install();
+    ASSERT_TRUE(StepUntil([&] { return !HalcyraSDK::SDKHost::IsLoading(); }));
+    EXPECT_LT(Engine::Time::time(), LOADING_MIN_SECONDS + 0.1);
+    EXPECT_EQ(releases, std::vector<bool>{true});
+    EXPECT_EQ(AdOverlay::Current(), nullptr);
+}
 
 TEST_F(StartupChain, TheAppOpenAdvertisementIsNotShownOnceLoadingHasFinished) {
     prefs->SetInt("IS_NEW_USER", 0);

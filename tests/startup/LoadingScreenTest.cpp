@@ -68,6 +68,35 @@ TEST(LoadingScreen, HideWithMinimumAtOneSecondWaitsForTwoAndAHalfThenFades) {
     EXPECT_FALSE(f.active());
 }
 
+// A launch advertisement on screen at the minimum time holds the screen until it closes (its closing
+// releases without the minimum); one that comes and goes before the minimum changes nothing.
+TEST(LoadingScreen, AnAdvertisementOnScreenAtTheMinimumHoldsItUntilItsClosing) {
+    LoadingFixture f;
+    bool covered = false;
+    CoreUI::LoadingScreenUI::coveredBy = [&] { return covered; };
+    f.ui->HideLoadingImmediately(true);
+    ASSERT_TRUE(f.harness.StepUntil([&] { return f.loading->showTime >= 2.0f; }));
+    covered = true;
+    f.harness.StepSeconds(4.0f);
+    EXPECT_TRUE(f.ui->IsLoading()) << "held while covered, past the minimum";
+    covered = false;
+    f.ui->HideLoadingImmediately(false);
+    EXPECT_FALSE(f.ui->IsLoading());
+    CoreUI::LoadingScreenUI::coveredBy = {};
+}
+
+TEST(LoadingScreen, AnAdvertisementGoneBeforeTheMinimumDoesNotDelayIt) {
+    LoadingFixture f;
+    bool covered = true;
+    CoreUI::LoadingScreenUI::coveredBy = [&] { return covered; };
+    f.ui->HideLoadingImmediately(true);
+    ASSERT_TRUE(f.harness.StepUntil([&] { return f.loading->showTime >= 1.0f; }));
+    covered = false;
+    ASSERT_TRUE(f.harness.StepUntil([&] { return !f.ui->IsLoading(); }, 200));
+    EXPECT_LT(f.loading->showTime, 2.5f + 0.04f);
+    CoreUI::LoadingScreenUI::coveredBy = {};
+}
+
 TEST(LoadingScreen, HideWithoutMinimumFadesAtOnce) {
     LoadingFixture f;
     ASSERT_TRUE(f.harness.StepUntil([&] { return f.loading->showTime >= 0.1f; }));

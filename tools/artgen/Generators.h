@@ -13,8 +13,10 @@ void AddAccessories(Output& out);
 void AddMarbles(Output& out);
 void AddStationArt(Output& out);
 void AddParlour(Output& out);
+void AddFurnitureShop(Output& out);
 void AddFigures(Output& out);
 void AddUi(Output& out);
 void AddUiScreens(Output& out);
+void AddProgressionArt(Output& out);
 
 }  // namespace Artgen

@@ -1,4 +1,5 @@
-// The parlour: six wall levels, six floor levels and one interior object per level, plus the work table.
+// The parlour: six wall levels, six floor levels and one interior object per level (they accumulate: the
+// room at interior level 3 holds the objects of levels 0 to 3), plus the work table.
 #include <cairo.h>
 
 #include <array>
@@ -177,21 +178,30 @@ void Interior(Canvas& c, int level) {
             cairo_line_to(cr, 10, 190);
             c.Stroke(Color(1, 1, 1, 0.7f), 16);
             break;
-        default:  // chandelier
-            c.Object([&] { c.RoundRectCentred({0, 200}, 12, 90, 6); }, Catalogue::GOLD, 3, 0);
-            c.Object([&] { c.Ellipse({0, 120}, 190, 50); }, Catalogue::GOLD, 5);
-            for (int k = -2; k <= 2; ++k) {
-                c.Object(
-                    [&] {
-                        c.RoundRectCentred({static_cast<float>(k * 70), 165}, 18, 50, 8);
-                    },
-                    Catalogue::CREAM, 3, 0);
-                for (int d = 0; d < 3; ++d) {
-                    c.Circle({static_cast<float>(k * 70), static_cast<float>(80 - d * 45 - std::abs(k) * 10)},
-                             13 - d * 2);
-                    c.Fill(WithAlpha(Catalogue::SKY, 0.9f), true);
-                    c.Stroke(Color(1, 1, 1, 0.9f), 2);
+        default:  // a tall vase of flowers on a little round stand
+            c.Object([&] { c.RoundRectCentred({0, -225}, 220, 40, 20); }, Hex(0xF1E4D8), 4, 0.15);
+            c.Object([&] { c.RoundRectCentred({0, -250}, 40, 60, 12); }, Hex(0xD9C3B0), 3, 0);
+            c.Object([&] { c.Ellipse({0, -120}, 90, 110); }, Catalogue::SKY, 5);
+            c.Object([&] { c.RoundRectCentred({0, -10}, 70, 40, 14); }, Catalogue::SKY, 4, 0);
+            c.Ellipse({-30, -90}, 18, 40);
+            c.Fill(Color(1, 1, 1, 0.45f));
+            for (int k = 0; k < 7; ++k) {
+                const double a = M_PI / 2 + (k - 3) * 0.3;
+                const Vec2 bloom{static_cast<float>(std::cos(a) * 150), static_cast<float>(40 + std::sin(a) * 190)};
+                cairo_new_path(cr);
+                cairo_move_to(cr, 0, 0);
+                cairo_line_to(cr, bloom.x * 0.8, bloom.y * 0.8);
+                c.Stroke(Darker(Catalogue::MINT, 0.25f), 6);
+                const Color petal = k % 3 == 0 ? Catalogue::ROSE : (k % 3 == 1 ? Catalogue::PINK : Catalogue::BUTTER);
+                for (int p = 0; p < 5; ++p) {
+                    const double b = p * 2 * M_PI / 5;
+                    c.Circle({static_cast<float>(bloom.x + std::cos(b) * 20), static_cast<float>(bloom.y + std::sin(b) * 20)},
+                             17);
                 }
+                c.Fill(petal, true);
+                c.Stroke(WithAlpha(Catalogue::INK, 0.35f), 2);
+                c.Circle(bloom, 10);
+                c.Fill(Catalogue::CREAM);
             }
     }
 }

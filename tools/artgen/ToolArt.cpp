@@ -208,6 +208,26 @@ void DrillSpin(Canvas& c, int id) {
     c.Fill(Hex(0xFFFFFF));
 }
 
+// The drill as one small picture, leaning as a hand would hold it: the station's three layers
+// (nozzle, pen, burr) drawn again at a quarter of their size.
+void DrillIcon(Canvas& icon, int id) {
+    Canvas handle(240, 760), base(240, 760), spin(110, 110);
+    DrillHandle(handle, id);
+    DrillBase(base, id);
+    DrillSpin(spin, id);
+    cairo_t* cr = icon.Cr();
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, icon.Width() / 2.0, icon.Height() / 2.0);
+    cairo_rotate(cr, 35 * M_PI / 180);
+    cairo_scale(cr, 0.29, 0.29);
+    for (const Canvas* layer : {&base, &handle}) {
+        cairo_set_source_surface(cr, cairo_get_target(layer->Cr()), -120, -380);
+        cairo_paint(cr);
+    }
+    cairo_set_source_surface(cr, cairo_get_target(spin.Cr()), -55, -300 - 55);
+    cairo_paint(cr);
+}
+
 }  // namespace
 
 void AddTools(Output& out) {
@@ -239,6 +259,12 @@ void AddTools(Output& out) {
             out.StreamingPng(dir + "/Handle.png", handle);
             out.StreamingPng(dir + "/Base.png", base);
             out.StreamingPng(dir + "/Spin_C.png", spin);
+        });
+    for (int id = 1; id <= Catalogue::DRILLS; ++id)
+        out.Queue([&out, id] {
+            Canvas icon(240, 240);
+            DrillIcon(icon, id);
+            out.ResourcePng("UI/Tools/Drill_" + std::to_string(id), icon);
         });
 }
 

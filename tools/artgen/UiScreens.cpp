@@ -81,22 +81,31 @@ void AppIcon(Canvas& c) {
     c.Fill(Color(1, 1, 1, 0.9f));
 }
 
-constexpr int WHEEL_SLOTS = 8;
+constexpr int WHEEL_SLOTS = 6;
+constexpr int WHEEL_LIGHTS = 12;
 
+// Six sectors with a border straight under the pointer at rest. Slot k spans 90 + 60k to 150 + 60k
+// degrees (counter-clockwise from the right), which is the sector the pointer shows when the wheel
+// has turned so its angle in [0, 360) lies in (300 - 60k, 360 - 60k].
 void Wheel(Canvas& c) {
     cairo_t* cr = c.Cr();
     c.UseCentredPixels();
-    const Color slot[] = {PINK, CREAM, LILAC, CREAM, MINT, CREAM, SKY, CREAM};
+    const Color slot[] = {PINK, SKY, LILAC, CREAM, MINT, Hex(0xFFE3A3)};
     c.Shadow([&] { c.Circle({0, 0}, 430); }, Color(0.3f, 0.2f, 0.3f, 0.3f), 0, 12, 24);
     for (int k = 0; k < WHEEL_SLOTS; ++k) {
-        // Slot k is centred at the top when the wheel's rotation is k * 45 degrees.
-        const double a0 = M_PI / 2 - M_PI / WHEEL_SLOTS + k * 2 * M_PI / WHEEL_SLOTS;
+        const double a0 = M_PI / 2 + k * 2 * M_PI / WHEEL_SLOTS;
         cairo_new_path(cr);
         cairo_move_to(cr, 0, 0);
         cairo_arc(cr, 0, 0, 430, a0, a0 + 2 * M_PI / WHEEL_SLOTS);
         cairo_close_path(cr);
         c.Fill(slot[k], true);
-        c.Stroke(WithAlpha(Hex(0xFFFFFF), 0.9f), 6);
+        c.Stroke(WithAlpha(Hex(0xFFFFFF), 0.9f), 8);
+        // A soft sheen towards the rim of each sector.
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 410, a0 + 0.05, a0 + 2 * M_PI / WHEEL_SLOTS - 0.05);
+        cairo_arc_negative(cr, 0, 0, 380, a0 + 2 * M_PI / WHEEL_SLOTS - 0.05, a0 + 0.05);
+        cairo_close_path(cr);
+        c.Fill(Color(1, 1, 1, 0.35f));
     }
     c.Circle({0, 0}, 430);
     c.Stroke(ROSE, 18);
@@ -105,6 +114,8 @@ void Wheel(Canvas& c) {
     c.Fill(Hex(0xFFFFFF));
 }
 
+// The ring round the wheel, with a socket for each of the twelve lights, 30 degrees apart from
+// the top; the lights themselves are images the screen blinks.
 void WheelFrame(Canvas& c) {
     c.UseCentredPixels();
     cairo_t* cr = c.Cr();
@@ -114,10 +125,10 @@ void WheelFrame(Canvas& c) {
     c.Fill(Hex(0xF7C6D8), true);
     c.Stroke(WithAlpha(INK, 0.3f), 4);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    for (int k = 0; k < 16; ++k) {
-        const double a = k * M_PI / 8;
-        c.Circle({static_cast<float>(std::cos(a) * 462), static_cast<float>(std::sin(a) * 462)}, 14);
-        c.Fill(Hex(0xFFFFFF), true);
+    for (int k = 0; k < WHEEL_LIGHTS; ++k) {
+        const double a = M_PI / 2 + k * 2 * M_PI / WHEEL_LIGHTS;
+        c.Circle({static_cast<float>(std::cos(a) * 462), static_cast<float>(std::sin(a) * 462)}, 20);
+        c.Fill(Hex(0xE9A9C2), true);
         c.Stroke(WithAlpha(INK, 0.3f), 2);
     }
 }
@@ -128,15 +139,16 @@ void Pointer(Canvas& c) {
     c.Object([&] { c.Circle({0, 50}, 34); }, Hex(0xFFFFFF), 4, 0);
 }
 
-void Light(Canvas& c, bool on) {
+// A lit bulb in one of the ring's two colours, with its glow.
+void Light(Canvas& c, Color bulb, Color glow) {
     c.UseCentredPixels();
-    if (on) {
-        c.Circle({0, 0}, 30);
-        c.FillRadial(Color(1, 0.95f, 0.6f, 1), Color(1, 0.9f, 0.5f, 0), {0, 0}, 30);
-    }
-    c.Circle({0, 0}, 14);
-    c.Fill(on ? Hex(0xFFF7C2) : Hex(0xE9DDE6), true);
+    c.Circle({0, 0}, 30);
+    c.FillRadial(WithAlpha(glow, 0.9f), WithAlpha(glow, 0), {0, 0}, 30);
+    c.Circle({0, 0}, 16);
+    c.Fill(bulb, true);
     c.Stroke(WithAlpha(INK, 0.3f), 2);
+    c.Circle({-5, 5}, 5);
+    c.Fill(Color(1, 1, 1, 0.8f));
 }
 
 }  // namespace
@@ -152,12 +164,12 @@ void AddUiScreens(Output& out) {
         out.ResourcePng("UI/AppIcon", icon);
     });
     out.Queue([&out] {
-        Canvas wheel(900, 900), frame(1000, 1000), pointer(140, 180), on(64, 64), off(64, 64), coin(420, 420);
+        Canvas wheel(900, 900), frame(1000, 1000), pointer(140, 180), white(64, 64), orange(64, 64), coin(420, 420);
         Wheel(wheel);
         WheelFrame(frame);
         Pointer(pointer);
-        Light(on, true);
-        Light(off, false);
+        Light(white, Hex(0xFFFDF5), Color(1, 0.97f, 0.8f, 1));
+        Light(orange, Hex(0xFFA94D), Color(1, 0.7f, 0.3f, 1));
         coin.UseCentredPixels();
         coin.Object([&] { coin.Circle({0, 0}, 190); }, Hex(0xF2B632), 6, 0.25);
         coin.Circle({0, 4}, 150);
@@ -168,8 +180,8 @@ void AddUiScreens(Output& out) {
         out.ResourcePng("UI/Wheel/Wheel", wheel);
         out.ResourcePng("UI/Wheel/Frame", frame);
         out.ResourcePng("UI/Wheel/Pointer", pointer);
-        out.ResourcePng("UI/Wheel/Light_On", on);
-        out.ResourcePng("UI/Wheel/Light_Off", off);
+        out.ResourcePng("UI/Wheel/Light_White", white);
+        out.ResourcePng("UI/Wheel/Light_Orange", orange);
         out.ResourcePng("UI/Wheel/LuckyCoin", coin);
     });
 }

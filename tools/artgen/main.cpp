@@ -52,9 +52,11 @@ int main(int argc, char** argv) {
     Artgen::AddMarbles(out);
     Artgen::AddStationArt(out);
     Artgen::AddParlour(out);
+    Artgen::AddFurnitureShop(out);
     Artgen::AddFigures(out);
     Artgen::AddUi(out);
     Artgen::AddUiScreens(out);
+    Artgen::AddProgressionArt(out);
     out.RunJobs(jobs);
     if (const std::string error = out.Error(); !error.empty()) {
         std::fprintf(stderr, "artgen: %s\n", error.c_str());

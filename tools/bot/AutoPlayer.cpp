@@ -24,6 +24,7 @@
 #include "tools/bot/ChooserDriver.h"
 #include "tools/bot/DrillDriver.h"
 #include "tools/bot/FilingDriver.h"
+#include "tools/bot/FurnitureDriver.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/GradingDriver.h"
 #include "tools/bot/HomeDriver.h"
@@ -31,10 +32,12 @@
 #include "tools/bot/PaintingDriver.h"
 #include "tools/bot/PolishDriver.h"
 #include "tools/bot/PolishPopupDriver.h"
+#include "tools/bot/PrizeDriver.h"
 #include "tools/bot/SceneView.h"
 #include "tools/bot/StartPoint.h"
 #include "tools/bot/ScreenButtonsDriver.h"
 #include "tools/bot/StencilDriver.h"
+#include "tools/bot/ToolShopDriver.h"
 
 namespace Bot {
 
@@ -82,7 +85,12 @@ AutoPlayer::AutoPlayer(AutoPlayerOptions options)
     drivers.push_back(std::make_unique<FilingDriver>());
     // The screens between customers, played by their buttons.
     drivers.push_back(std::make_unique<HomeDriver>(startPoint && startPoint->viaSettings));
+    drivers.push_back(std::make_unique<FurnitureDriver>());
     drivers.push_back(std::make_unique<GradingDriver>());
+    drivers.push_back(std::make_unique<ScreenButtonsDriver>("LuckyWheelScreen", CoreUI::SpawnSlot::LuckyWheelScreen,
+                                                            std::vector<std::string>{"SpinButton"}));
+    drivers.push_back(std::make_unique<PrizeDriver>());
+    drivers.push_back(std::make_unique<ToolShopDriver>());
     drivers.push_back(std::make_unique<ScreenButtonsDriver>("GameScreen", CoreUI::SpawnSlot::GameScreenUI,
                                                             std::vector<std::string>{"HandResultUI/Banner/Next"}, 60));
     std::weak_ptr<ErrorLog> log = errorLog;
@@ -137,6 +145,7 @@ void AutoPlayer::Tick() {
     }
     TrackShown();
     TrackCustomer();
+    TrackMoney();
     CheckStartPoint();
     if (quitting || handedOver) return;
     if (DaysDone()) {
@@ -154,6 +163,7 @@ bool AutoPlayer::Boot() {
     booted = true;
     startDay = store->GetGameDay();
     startCustomers = store->GetTotalCustomer();
+    lastMoney = store->GetMoney();
     return true;
 }
 
@@ -222,6 +232,21 @@ void AutoPlayer::TrackCustomer() {
     }
 }
 
+void AutoPlayer::TrackMoney() {
+    const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
+    if (!store) return;
+    const int money = store->GetMoney();
+    if (money < 0) {
+        Quit("the stored money is " + std::to_string(money));
+        return;
+    }
+    // A rise on the grading screen is a customer's pay. What the wheel gives is counted from the
+    // coin screen and what the shops take at the prices shown, by their drivers, so coins credited
+    // or charged anywhere else stand out.
+    if (money > lastMoney && SceneView::IsShown("GradingScreen")) context.earned += money - lastMoney;
+    lastMoney = money;
+}
+
 void AutoPlayer::TakeShots() {
     if (!shotTaking.empty()) {
         Engine::Image frame;
@@ -281,6 +306,8 @@ void AutoPlayer::PlayNext() {
         --restFrames;
         return;
     }
+    // The start point is up: it is left as it came, not played, while it settles.
+    if (startPointDue != 0) return;
     for (const auto& driver : drivers) {
         if (!driver->Wants()) continue;
         gesture = driver->Plan(context);
@@ -332,6 +359,9 @@ void AutoPlayer::ReadStore() {
     }
     result.stars3 = context.stars3;
     result.stars2 = context.stars2;
+    result.earned = context.earned;
+    result.spent = context.spent;
+    result.won = context.won;
     std::lock_guard guard(errorLog->lock);
     result.errors = errorLog->count;
 }

@@ -66,6 +66,7 @@ private:
     bool Boot();
     void TrackShown();
     void TrackCustomer();
+    void TrackMoney();
     void LogMemory();
     void TakeShots();
     bool CheckProgress();
@@ -94,6 +95,7 @@ private:
     std::string failureReason;
     int startDay = 0;
     int startCustomers = 0;
+    int lastMoney = 0;  // the stored money at the last frame
     BotSummary result;
 
     std::vector<std::string> shownLast;

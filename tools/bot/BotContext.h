@@ -62,6 +62,12 @@ public:
     int stars3 = 0;
     int stars2 = 0;
     bool graded = false;
+    // Coins paid for customers (every rise of the money on the grading screen), and coins paid for
+    // purchases the store confirmed, at the price the button showed.
+    int earned = 0;
+    int spent = 0;
+    // Coins the lucky coin screen showed as won, for the summary.
+    int won = 0;
 
 private:
     std::mt19937_64 rng;

@@ -28,6 +28,17 @@ Engine::Button* HomeDriver::Choice(BotContext* context) {
     if (SceneView::Covered()) return nullptr;
     if (settingsWanted)
         if (Engine::Button* settings = ButtonAt("TopBar/SettingsButton")) return settings;
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::HomeScreenUI);
+    Engine::Button* furniture = ButtonAt("Buttons/FurnitureShopButton");
+    // The tutorial's guide points at the furniture shop: that is the tap it asks for.
+    if (furniture && view && view->Figure("guiding to furniture") == 1) return furniture;
+    if (furniture && view && view->Figure("furniture badge") == 1) {
+        if (context && CustomerKey() != shopDecidedFor) {
+            shopDecidedFor = CustomerKey();
+            visitShop = context->Chance(VISIT_FURNITURE);
+        }
+        if (visitShop) return furniture;
+    }
     Engine::Button* vip = ButtonAt("VipButton");
     Engine::Button* thanks = ButtonAt("ThanksButton");
     if (vip || thanks) {
@@ -38,7 +49,14 @@ Engine::Button* HomeDriver::Choice(BotContext* context) {
         if (decline && thanks) return thanks;
         return vip ? vip : thanks;
     }
-    return ButtonAt("StartButton");
+    Engine::Button* start = ButtonAt("StartButton");
+    if (start && context && CustomerKey() != toolsDecidedFor) {
+        toolsDecidedFor = CustomerKey();
+        visitTools = context->Chance(VISIT_TOOLS);
+    }
+    if (start && visitTools && context)
+        if (Engine::Button* tools = ButtonAt("Buttons/ToolShopButton")) return tools;
+    return start;
 }
 
 bool HomeDriver::Wants() { return Choice(nullptr) != nullptr; }
@@ -54,6 +72,10 @@ std::optional<Gesture> HomeDriver::Plan(BotContext& context) {
     lookedAt = nullptr;
     const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
     if (!at) return std::nullopt;
+    // Once per customer: back from the shop, she is let in.
+    if (button == ButtonAt("Buttons/FurnitureShopButton")) visitShop = false;
+    // One visit to the tool shop per customer at most.
+    if (button == ButtonAt("Buttons/ToolShopButton")) visitTools = false;
     if (button == ButtonAt("TopBar/SettingsButton")) settingsWanted = false;
     return Gesture().Tap(*at).Wait(context.Pause());
 }

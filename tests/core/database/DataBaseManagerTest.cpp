@@ -85,13 +85,22 @@ TEST_F(DataBaseManagerTest, EverySetterWritesItsOwnKey) {
         {[&] { db.SetMoney(1234); }, "PLAYER_MONEY_PINAVELI", 1234, [&] { return db.GetMoney(); }},
         {[&] { db.SetSoundStatus(0); }, "SOUND_PINAVELI", 0, [&] { return db.GetSoundStatus(); }},
         {[&] { db.SetMusicStatus(0); }, "MUSIC_PINAVELI", 0, [&] { return db.GetMusicStatus(); }},
-        // An equipped tool reads back only while the player owns it.
-        {[&] { db.SetUnlockedForm(4), db.SetCurrentFormId(4); }, "CURRENT_FORM_ID_PINAVELI", 4,
-         [&] { return db.GetCurrentFormId(); }},
-        {[&] { db.SetUnlockedFile(5), db.SetCurrentFileId(5); }, "CURRENT_FILE_ID_PINAVELI", 5,
-         [&] { return db.GetCurrentFileId(); }},
-        {[&] { db.SetUnlockedDrill(6), db.SetCurrentDrillId(6); }, "CURRENT_DRILL_ID_PINAVELI", 6,
-         [&] { return db.GetCurrentDrillId(); }},
+        // An equipped tool reads back only when it is owned.
+        {[&] {
+             db.SetUnlockedForm(4);
+             db.SetCurrentFormId(4);
+         },
+         "CURRENT_FORM_ID_PINAVELI", 4, [&] { return db.GetCurrentFormId(); }},
+        {[&] {
+             db.SetUnlockedFile(5);
+             db.SetCurrentFileId(5);
+         },
+         "CURRENT_FILE_ID_PINAVELI", 5, [&] { return db.GetCurrentFileId(); }},
+        {[&] {
+             db.SetUnlockedDrill(6);
+             db.SetCurrentDrillId(6);
+         },
+         "CURRENT_DRILL_ID_PINAVELI", 6, [&] { return db.GetCurrentDrillId(); }},
         {[&] { db.SetGameDay(9); }, "GAME_DAY_PINAVELI", 9, [&] { return db.GetGameDay(); }},
         {[&] { db.SetCurrentCustomerToday(2); }, "CURRENT_CUSTOMER_TODAY_PINAVELI", 2,
          [&] { return db.GetCurrentCustomerToday(); }},
@@ -125,6 +134,53 @@ TEST_F(DataBaseManagerTest, EverySetterWritesItsOwnKey) {
         EXPECT_TRUE(store->HasKey(c.key));
         EXPECT_EQ(store->GetInt(c.key, -999), c.value);
         EXPECT_EQ(c.get(), c.value);
+    }
+}
+
+// A stored equipped tool that is out of the catalogue or was never unlocked would leave its station
+// without a tool on every launch; it reads as tool 1, with one warning naming the key however often
+// it is read.
+TEST_F(DataBaseManagerTest, AnEquippedToolThatIsNotOwnedReadsAsTheFirst) {
+    using Getter = int (DataBaseManager::*)() const;
+    struct Case {
+        const char* key;
+        const char* unlockedPrefix;
+        Getter get;
+        int stored;
+        bool unlocked;
+        int expected;
+    };
+    const char* form = "CURRENT_FORM_ID_PINAVELI";
+    const char* formFlag = "CHECK_UNLOCKED_FORM_ID_PINAVELI_";
+    const char* file = "CURRENT_FILE_ID_PINAVELI";
+    const char* fileFlag = "CHECK_UNLOCKED_FILE_ID_PINAVELI_";
+    const char* drill = "CURRENT_DRILL_ID_PINAVELI";
+    const char* drillFlag = "CHECK_UNLOCKED_DRILL_ID_PINAVELI_";
+    const Getter getForm = &DataBaseManager::GetCurrentFormId;
+    const Getter getFile = &DataBaseManager::GetCurrentFileId;
+    const Getter getDrill = &DataBaseManager::GetCurrentDrillId;
+    const Case cases[] = {
+        {form, formFlag, getForm, 0, false, 1},    {form, formFlag, getForm, -1, false, 1},
+        {form, formFlag, getForm, 99, true, 1},    {form, formFlag, getForm, 10, true, 1},
+        {form, formFlag, getForm, 3, false, 1},    {form, formFlag, getForm, 9, true, 9},
+        {file, fileFlag, getFile, 9, true, 1},     {file, fileFlag, getFile, 2, false, 1},
+        {file, fileFlag, getFile, 8, true, 8},     {drill, drillFlag, getDrill, 8, true, 1},
+        {drill, drillFlag, getDrill, 0, false, 1}, {drill, drillFlag, getDrill, 7, true, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        store->DeleteAll();
+        store->SetInt(c.key, c.stored);
+        if (c.unlocked) store->SetInt(c.unlockedPrefix + std::to_string(c.stored), 1);
+        DataBaseManager db(*store);
+        LogCapture log;
+        EXPECT_EQ((db.*c.get)(), c.expected);
+        EXPECT_EQ((db.*c.get)(), c.expected);
+        const bool bad = c.expected != c.stored;
+        ASSERT_EQ(log.warnings.size(), bad ? 1u : 0u);
+        if (bad) {
+            EXPECT_NE(log.warnings[0].find(c.key), std::string::npos) << log.warnings[0];
+        }
     }
 }
 

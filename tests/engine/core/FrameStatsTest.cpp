@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/FrameStats.h"
+#include "engine/platform/ProcessInfo.h"
 
 using namespace Engine;
 
@@ -53,4 +54,30 @@ TEST(FrameStatsSections, ANameWithQuotesStillMakesValidJson) {
     const nlohmann::json json = nlohmann::json::parse(stats.ToJson(), nullptr, false);
     ASSERT_FALSE(json.is_discarded());
     EXPECT_EQ(json["sections"][0]["name"], "the \"big\" \\ screen");
+}
+
+// One costly frame among many cheap ones (a customer's objects built at once) must show in its own
+// section's maximum, not disappear under the median, and must not leak into another section's.
+TEST(FrameStatsSections, AHitchShowsInItsSectionsMaximumOnly) {
+    FrameStats stats;
+    double clock = 0;
+    stats.SetSection("home");
+    Frames(stats, 100, clock);
+    stats.SetSection("gameplay");
+    Frames(stats, 99, clock);
+    stats.BeginFrame();
+    const double start = ProcessInfo::ThreadCpuSeconds();
+    while (ProcessInfo::ThreadCpuSeconds() - start < 0.005) {
+    }
+    clock += 1.0 / 60.0;
+    stats.EndFrame(true, clock);
+
+    const nlohmann::json json = nlohmann::json::parse(stats.ToJson());
+    const nlohmann::json& home = json["sections"][0]["cpuMs"];
+    const nlohmann::json& gameplay = json["sections"][1]["cpuMs"];
+    EXPECT_GE(gameplay["max"].get<double>(), 5.0);
+    EXPECT_LT(gameplay["median"].get<double>(), 1.0);
+    EXPECT_GE(gameplay["max"].get<double>(), gameplay["p99"].get<double>());
+    EXPECT_LT(home["max"].get<double>(), 5.0);
+    EXPECT_GE(json["cpuMs"]["max"].get<double>(), 5.0) << "the run's figures see it too";
 }

@@ -180,3 +180,30 @@ TEST_F(ObjectTest, DestroyingOneComponentLeavesTheObject) {
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(journal.back(), "r:OnDestroy");
 }
+
+namespace {
+// A second base after the first puts the interface at an offset inside the object: the lookup
+// must hand back the adjusted pointer, also when the answer for the class is remembered.
+struct Clickable {
+    virtual ~Clickable() = default;
+    int clicks = 0;
+};
+class Button2 : public Behaviour, public Clickable {};
+class Label2 : public Behaviour {};
+}  // namespace
+
+TEST_F(ObjectTest, LookupByTypeAnswersTheSameEveryTimeForBasesInterfacesAndStrangers) {
+    GameObject* go = GameObject::Create("Row");
+    auto* label = go->AddComponent<Label2>();
+    auto* button = go->AddComponent<Button2>();
+    for (int pass = 0; pass < 3; ++pass) {  // the first pass works the answers out, later ones remember
+        EXPECT_EQ(go->GetComponent<Clickable>(), static_cast<Clickable*>(button));
+        EXPECT_EQ(go->GetComponent<Button2>(), button);
+        EXPECT_EQ(go->GetComponent<Label2>(), label);
+        EXPECT_EQ(go->GetComponent<Behaviour>(), static_cast<Behaviour*>(label)) << "the first in order";
+        EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(go->GetComponentsInChildren<Behaviour>().size(), 2u);
+    }
+    go->GetComponent<Clickable>()->clicks = 3;
+    EXPECT_EQ(button->clicks, 3);
+}

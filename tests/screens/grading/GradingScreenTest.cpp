@@ -115,7 +115,8 @@ TEST(GradingScreen, StarsLightAtHalfSecondIntervalsAfterTheReveal) {
 
 // Paying: a watched advertisement doubles the pay, a refused one leaves both buttons for another
 // choice and the thanks button then pays the single amount, once. Either way the pending pay is
-// gone with the same write, and the screen leaves (to the home screen: no lucky wheel yet).
+// gone with the same write, and the screen leaves (the day's first customer goes on to the lucky
+// wheel).
 struct PayCase {
     const char* name;
     const char* adEnds;
@@ -155,10 +156,19 @@ TEST_P(GradingScreenPays, PaysOnceAndClearsThePendingPay) {
         grading.game.h().StepSeconds(0.6f);
         GradingGame::Shoot("grading-coin-burst");
     }
-    ASSERT_TRUE(grading.game.h().StepUntil([] { return GradingTest::BootedGame::UI()->IsTransition(); }, 6 * 60))
+    std::string shown;
+    std::optional<CoreUI::ScreenView> view;
+    ASSERT_TRUE(grading.game.h().StepUntil(
+        [&] {
+            if (Screen()) {
+                shown = Screen()->moneyUI->moneyTxt->text();
+                view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI);
+            }
+            return CoreUI::UIManager::IsSpawned(CoreUI::SpawnSlot::LuckyWheelScreen);
+        },
+        6 * 60))
         << "the screen leaves once the coins have landed";
-    EXPECT_EQ(Screen()->moneyUI->moneyTxt->text(), std::to_string(before + c.paid));
-    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GradingScreenUI);
+    EXPECT_EQ(shown, std::to_string(before + c.paid));
     ASSERT_TRUE(view);
     EXPECT_EQ(view->phase, "paying");
     EXPECT_EQ(view->Figure("coins"), before + c.paid) << "the counter as the player sees it";

@@ -32,11 +32,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "progression/furniture/FurnitureShopScreenController.h"
+#include "progression/tools/ToolUnlockScreenController.h"
+#include "progression/wheel/LuckyCoinScreenController.h"
+#include "progression/wheel/LuckyWheelScreenController.h"
 #include "screens/grading/GradingScreenUIController.h"
 #include "screens/handresult/HandResultUIController.h"
 #include "screens/home/HomeScreenUIController.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/widgets/SettingsPopupController.h"
+#include "screens/widgets/ParlourView.h"
 #include "sdk/services/EventLog.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
@@ -108,6 +113,30 @@ bool TakeThePay(Testing::AppHarness& h) {
     return grading() && grading()->paying();
 }
 
+// After the first and the last customer of a day the lucky wheel comes between the pay and the
+// parlour: it is spun, and its prize taken (free in the tutorial) or skipped.
+bool PassTheWheel(Testing::AppHarness& h) {
+    CoreUI::UIManager* ui = BootedGame::UI();
+    if (!h.StepUntil([&] { return ui->homeScrUI.Get() || ui->luckyWheelScr.Get(); }, 6 * 60)) return false;
+    CoreUI::LuckyWheelScreenController* wheel = ui->luckyWheelScr.Get();
+    if (!wheel) return true;
+    if (!h.StepUntil([&] { return !ui->IsTransition(); }, 3 * 60)) return false;
+    ui->luckyWheelScr.Get()->OnClickSpinButton();
+    if (!h.StepUntil([&] { return ui->luckyCoinScr.Get() || ui->toolUnlockScr.Get(); }, 6 * 60)) return false;
+    h.Step(2);
+    const bool coins = ui->luckyCoinScr.Get() != nullptr;
+    if (CoreUI::LuckyCoinScreenController* coin = ui->luckyCoinScr.Get())
+        coin->OnClickSkipButton();
+    else if (CoreUI::ToolUnlockScreenController* unlock = ui->toolUnlockScr.Get())
+        Shown(unlock->freeBtn) ? unlock->OnClickFreeButton() : unlock->OnClickSkip();
+    // After the day's last customer the coins lead to the furniture shop of the new day.
+    if (!coins || !GameController::Instance()->isLastCustomerToday) return true;
+    if (!h.StepUntil([&] { return ui->furnitureShopScr.Get() && !ui->IsTransition(); }, 3 * 60)) return false;
+    if (!ui->furnitureShopScr.Get()->isNewDay()) return false;
+    ui->furnitureShopScr.Get()->OnClickNewDayButton();
+    return true;
+}
+
 // The booted game on its home screen.
 // The finished hand is shown and photographed; its ribbon's button leads on, as a player taps it.
 bool LeaveTheFinishedHand(BootedGame& game) {
@@ -115,7 +144,7 @@ bool LeaveTheFinishedHand(BootedGame& game) {
         CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get();
         auto* banner = screen ? dynamic_cast<CoreUI::HandResultUIController*>(screen->handResultUI) : nullptr;
         return banner && banner->myBtn && banner->myBtn->IsInteractable() && Shown(banner->myBtn) ? banner->myBtn
-                                                                                                 : nullptr;
+                                                                                                  : nullptr;
     };
     if (!game.h().StepUntil([&] { return ribbon() != nullptr && !BootedGame::UI()->IsTransition(); }, 6 * 60))
         return false;
@@ -157,7 +186,7 @@ public:
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
         if (!sequencer) return false;
         sequencer->GameplayCompleted();
-        if (!LeaveTheFinishedHand(game) || !TakeThePay(game.h())) return false;
+        if (!LeaveTheFinishedHand(game) || !TakeThePay(game.h()) || !PassTheWheel(game.h())) return false;
         return game.h().StepUntil([] { return Screen() != nullptr && !BootedGame::UI()->IsTransition(); }, 8 * 60) &&
                WaitForButtons();
     }
@@ -201,25 +230,31 @@ TEST(HomeScreen, ShowsTheStoredDayMoneyAndServedMarkers) {
 TEST(HomeScreen, ShowsTheWallFloorAndInteriorOfTheStoredLevels) {
     Parlour p;
     ASSERT_TRUE(p.ok);
-    // A stored level past the last one (no shop sells it) is a new player's level 0.
+    // A level past the pictures is no level a shop sells: read as a new player's level 0.
     for (const std::array<int, 3> levels :
-         {std::array{0, 0, 0}, std::array{2, 4, 1}, std::array{5, 5, 5}, std::array{9, 7, 6}}) {
+         {std::array{0, 0, 0}, std::array{2, 4, 1}, std::array{5, 5, 5}, std::array{9, 7, 6}, std::array{1, 0, 3}}) {
         Db().SetFurnitureWallId(levels[0]);
         Db().SetFurnitureFloorId(levels[1]);
         Db().SetFurnitureInteriorId(levels[2]);
         ASSERT_TRUE(p.Reopen());
-        const HomeScreenUIController* home = Screen();
         auto shown = [](int level) { return std::to_string(level <= 5 ? level : 0); };
-        EXPECT_TRUE(ShowsResource(home->wallContent, "Parlour/Wall/" + shown(levels[0])));
-        EXPECT_TRUE(ShowsResource(home->floorContent, "Parlour/Floor/" + shown(levels[1])));
-        EXPECT_TRUE(ShowsResource(home->interiorContent, "Parlour/Interior/" + shown(levels[2])));
+        const CoreUI::ParlourView* room = Screen()->parlour;
+        ASSERT_NE(room, nullptr);
+        EXPECT_TRUE(ShowsResource(room->wallContent, "Parlour/Wall/" + shown(levels[0])));
+        EXPECT_TRUE(ShowsResource(room->floorContent, "Parlour/Floor/" + shown(levels[1])));
+        ASSERT_EQ(room->interiors.size(), 6u);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Shown(room->interiors[static_cast<std::size_t>(i)]), i <= (levels[2] <= 5 ? levels[2] : 0))
+                << "interior object " << i << " at interior level " << levels[2];
     }
-    Db().SetFurnitureWallId(3);
-    Db().SetFurnitureFloorId(3);
-    Db().SetFurnitureInteriorId(2);
-    ASSERT_TRUE(p.Reopen());
-    p.game.h().StepSeconds(1);
-    Shoot("home-parlour-level-3");
+    for (const int level : {0, 2, 5}) {
+        Db().SetFurnitureWallId(level);
+        Db().SetFurnitureFloorId(level);
+        Db().SetFurnitureInteriorId(level);
+        ASSERT_TRUE(p.Reopen());
+        p.game.h().StepSeconds(1);
+        Shoot(("home-parlour-level-" + std::to_string(level)).c_str());
+    }
 }
 
 TEST(HomeScreen, TheFurnitureBadgeMarksANextLevelThePlayerCanAfford) {
@@ -546,7 +581,7 @@ TEST(HomeScreen, ShopsNotBuiltYetSaySoWhenPressed) {
     p.game.h().StepSeconds(1.0f);  // its back button wakes once the popup has zoomed in
     p.Tap(settings->backBtn);
     p.game.h().StepSeconds(1.0f);
-    for (const Engine::Button* button : {home->furnitureShopBtn, home->nailShopBtn, home->toolShopBtn}) {
+    for (const Engine::Button* button : {home->nailShopBtn}) {
         SCOPED_TRACE(button->gameObject()->name());
         p.Tap(button);
         p.game.h().Step(2);
@@ -569,18 +604,21 @@ TEST(HomeScreen, AFreshInstallPlaysTheTutorialCustomerAndThenOpensTheParlour) {
     BootedGame::Sequencer()->GameplayCompleted();
     ASSERT_TRUE(LeaveTheFinishedHand(game));
     ASSERT_TRUE(TakeThePay(game.h()));
+    // Her first reward on the wheel moves the tutorial on to the furniture shop.
+    ASSERT_TRUE(PassTheWheel(game.h()));
     ASSERT_TRUE(game.h().StepUntil(
         [] {
             const HomeScreenUIController* s = Screen();
             return s && Shown(s->startBtn) && !BootedGame::UI()->IsTransition();
         },
         8 * 60));
+    EXPECT_EQ(Db().GetTutIndex(), 3);
     EXPECT_EQ(Db().GetCurrentCustomerToday(), 1);
     EXPECT_EQ(Screen()->dayTxt->text(), "Day 0");
     // The second customer of the game asks for powder 2.
     EXPECT_EQ(Game().customerData.request.type, CustomerRequestType::Color);
     EXPECT_EQ(Game().customerData.request.id, 2);
-    EXPECT_FALSE(Shown(Screen()->guide));
+    EXPECT_TRUE(Screen()->IsGuideShowing());
     game.h().StepSeconds(1);
     Shoot("home-after-tutorial");
 }
@@ -604,11 +642,15 @@ TEST(HomeScreen, TheTutorialPointsAtTheFurnitureShopAndThenAtStart) {
         if (c.furniture) {
             if (c.tutIndex == 3) Shoot("home-tutorial-furniture");
             p.Tap(home->furnitureShopBtn);
-            p.game.h().Step(20);
+            // The shop takes the parlour's place.
+            ASSERT_TRUE(p.game.h().StepUntil(
+                [] { return CoreUI::UIManager::IsSpawned(CoreUI::SpawnSlot::FurnitureShopScreen); }, 60));
+            EXPECT_EQ(Screen(), nullptr);
             EXPECT_EQ(Db().GetTutIndex(), 4);
-            EXPECT_FALSE(home->IsGuideShowing());
             // Opening again puts the button back in its row.
             ASSERT_TRUE(p.Reopen());
+            home = Screen();
+            EXPECT_FALSE(home->IsGuideShowing());
             EXPECT_EQ(home->furnitureShopBtn->transform()->parent(), home->buttonsTrans);
         }
         if (c.tapStart) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/data/DataAssets.h"
+#include "core/ui/ScreenView.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/object/Transform.h"
@@ -109,6 +111,10 @@ TEST_F(DrillScenario, DrillingEveryFlakeCompletesCleaningAndHandsOverToThePolish
         game.h().Step(2);
     }
     game.h().Step(6);
+    const std::optional<CoreUI::ScreenView> midway = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GameScreenUI);
+    ASSERT_TRUE(midway);
+    EXPECT_GT(midway->Figure("progress"), 0) << "the gameplay screen's view shows the bar filling";
+    EXPECT_LT(midway->Figure("progress"), 100);
     Shoot("drill-station-cleaning");
     game.h().Release();
     DrillOver(points);
@@ -123,6 +129,12 @@ TEST_F(DrillScenario, DrillingEveryFlakeCompletesCleaningAndHandsOverToThePolish
     EXPECT_EQ(screen->stepsUI->steps[0]->sprite(), screen->stepsUI->completed);
     EXPECT_EQ(screen->stepsUI->steps[1]->sprite(), screen->stepsUI->inprogress);
     EXPECT_FALSE(screen->progressBar->gameObject()->activeSelf());
+    const std::optional<CoreUI::ScreenView> after = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::GameScreenUI);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->Figure("steps"), 4);
+    EXPECT_EQ(after->Figure("step"), 2);
+    EXPECT_EQ(after->Figure("progress"), -1);
+    EXPECT_EQ(after->phase, "working");
     EXPECT_FLOAT_EQ(screen->progressBar->progress->value(), 1.0f) << flakes << " flakes, all counted";
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
 }
