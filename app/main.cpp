@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/DisplayCheck.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderLock.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
         std::puts(Engine::UsageText());
         return 0;
     }
+    if (parsed.versionRequested) {
+        std::puts("pinaveli " PINAVELI_VERSION);
+        return 0;
+    }
     if (!parsed.ok) {
         std::fprintf(stderr, "pinaveli: %s\n%s\n", parsed.error.c_str(), Engine::UsageText());
         return 2;
@@ -28,6 +33,10 @@ int main(int argc, char** argv) {
     if (!options.startAt.empty() && !Bot::FindStartPoint(options.startAt)) {
         std::fprintf(stderr, "pinaveli: --start-at: no screen, popup or station is named '%s'; one of: %s\n",
                      options.startAt.c_str(), Bot::StartPointNames().c_str());
+        return 2;
+    }
+    if (!options.headless && !Engine::DisplayCheck::Available()) {
+        std::fprintf(stderr, "%s\n", Engine::DisplayCheck::MissingMessage().c_str());
         return 2;
     }
     if (options.contentDir.empty()) {

@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa libegl-mesa0 libgl1-mesa-dri
-  file
+  file lintian appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/CoreUIComponents.h"
 #include "core/ui/UIManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +21,7 @@
 #include "screens/hud/HudComponents.h"
 #include "screens/rewards/RewardComponents.h"
 #include "screens/widgets/NoInternetPopupController.h"
+#include "screens/widgets/QuitQuestionController.h"
 #include "screens/widgets/WidgetComponents.h"
 #include "shared/fx/EffectComponents.h"
 #include "startup/LoadingScene.h"
@@ -84,6 +86,9 @@ void BindGameSlots() {
     GamePlay::BindMarbleSlots();
     CoreUI::BindToolSlots();
     CoreUI::BindWheelSlots();
+    CoreUI::QuitQuestionController::SetQuitter([] {
+        if (Engine::Application* app = Engine::Application::Current()) app->RequestQuit();
+    });
 }
 
 void RegisterGameComponents() {

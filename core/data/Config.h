@@ -1,29 +1,30 @@
 #pragma once
+#include "core/data/Catalogue.h"
 
 // Catalogue sizes and storage keys shared by the whole game. Every catalogue is numbered 1..N, and
-// the screens use these sizes as literal loop bounds.
+// the screens use these sizes as loop bounds; the sizes themselves come from the catalogue.
 class CONFIG final {
 public:
     CONFIG() = delete;
 
-    static constexpr int AMOUNT_NAIL = 7;
-    static constexpr int AMOUNT_NORMAL_POWDER_COLOR = 13;
-    static constexpr int AMOUNT_GLOW_POWDER_COLOR = 10;
+    static constexpr int AMOUNT_NAIL = GamePlay::Catalogue::NAIL_SHAPES;
+    static constexpr int AMOUNT_NORMAL_POWDER_COLOR = GamePlay::Catalogue::NORMAL_POWDERS;
+    static constexpr int AMOUNT_GLOW_POWDER_COLOR = GamePlay::Catalogue::GLOW_POWDERS;
     // As declared; the painting chooser actually shows the 11 shared stencil-and-paint colours.
     static constexpr int AMOUNT_PAINTING_COLOR = 10;
-    static constexpr int AMOUNT_COLOR_STENCIL_AND_PAINT = 11;
-    static constexpr int AMOUNT_STENCILS = 25;
-    static constexpr int AMOUNT_ACCESSORIES = 17;
-    static constexpr int AMOUNT_MARBLE = 10;
-    static constexpr int AMOUNT_MARBLE_COLOR = 10;
-    static constexpr int AMOUNT_CUSTOMER = 12;
+    static constexpr int AMOUNT_COLOR_STENCIL_AND_PAINT = GamePlay::Catalogue::STENCIL_COLORS;
+    static constexpr int AMOUNT_STENCILS = GamePlay::Catalogue::STENCILS;
+    static constexpr int AMOUNT_ACCESSORIES = GamePlay::Catalogue::ACCESSORIES;
+    static constexpr int AMOUNT_MARBLE = GamePlay::Catalogue::MARBLES;
+    static constexpr int AMOUNT_MARBLE_COLOR = GamePlay::Catalogue::MARBLE_COLORS;
+    static constexpr int AMOUNT_CUSTOMER = GamePlay::Catalogue::CUSTOMERS;
     // Customers on each of days 0..2; later days have more (GetAmountCustomerByDay).
     static constexpr int AMOUNT_CUSTOMER_PER_DAY = 3;
     // Highest tutorial step; a stored index of MAX_TUT_INDEX + 1 means the tutorial is finished.
     static constexpr int MAX_TUT_INDEX = 7;
-    static constexpr int AMOUNT_FORM = 9;
-    static constexpr int AMOUNT_FILE = 8;
-    static constexpr int AMOUNT_DRILL = 7;
+    static constexpr int AMOUNT_FORM = GamePlay::Catalogue::FORMS;
+    static constexpr int AMOUNT_FILE = GamePlay::Catalogue::FILES;
+    static constexpr int AMOUNT_DRILL = GamePlay::Catalogue::DRILLS;
 
     // Developer switches. Nothing in the game depends on them; they stay off.
     static constexpr bool IS_HACK_ADS = false;

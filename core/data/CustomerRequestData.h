@@ -14,4 +14,7 @@ struct CustomerRequestData {
 // Whatever the type, an id of 0 or below asks for nothing in particular.
 constexpr bool AsksForParticularItem(const CustomerRequestData& request) { return request.id > 0; }
 
+// "Accessory 4", for logs and test failures.
+std::ostream& operator<<(std::ostream& out, const CustomerRequestData& request);
+
 }  // namespace GamePlay

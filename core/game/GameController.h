@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Catalogue.h"
 #include "core/data/CustomerFullData.h"
 #include "core/data/ItemProgressData.h"
 #include "engine/object/Object.h"
@@ -47,8 +48,15 @@ public:
     GamePlay::ItemProgressData lastProgressData;
     bool isLastCustomerToday = false;
     // The special stencils and, by position, the one stencil colour each allows.
-    const std::vector<std::int32_t> lstSpecialStencilsID{21, 22, 23, 24, 25};
-    const std::vector<std::int32_t> lstSpecialStencilColorID{4, 11, 7, 2, 2};
+    // From the catalogue: the special stencils, and the one colour each may take.
+    const std::vector<std::int32_t> lstSpecialStencilsID = [] {
+        std::vector<std::int32_t> ids;
+        for (int id = GamePlay::Catalogue::FIRST_SPECIAL_STENCIL; id <= GamePlay::Catalogue::STENCILS; ++id)
+            ids.push_back(id);
+        return ids;
+    }();
+    const std::vector<std::int32_t> lstSpecialStencilColorID{GamePlay::Catalogue::SPECIAL_STENCIL_COLOR.begin(),
+                                                             GamePlay::Catalogue::SPECIAL_STENCIL_COLOR.end()};
 
     // Starts the current customer's gameplay: under a 0.5 s transition for a normal customer, at
     // once (and with her fixed shape request) for the tutorial customer.

@@ -23,6 +23,11 @@
 
 namespace GamePlay {
 
+GamePlayController* GamePlayController::Current() {
+    GameController* game = GameController::Instance();
+    return game ? game->gamePlayController.Get() : nullptr;
+}
+
 namespace {
 CoreUI::GameScreenHud* GameScreen() { return CoreUI::GameScreenHud::Current(); }
 

@@ -44,6 +44,9 @@ public:
     static constexpr float TUTORIAL_BRUSH_DELAY_SECONDS = 0.6f;
     static constexpr float END_TRANSITION_SECONDS = 0.5f;
     static constexpr int TUTORIAL_SHAPE_ID = 1;
+
+    // The live customer's sequencer (GameController's gamePlayController), or null between customers.
+    static GamePlayController* Current();
     static constexpr int TUTORIAL_COLOR_ID = 1;
 
     Engine::Ref<NailCleanStation> nailClean;

@@ -11,7 +11,7 @@ namespace GamePlay {
 // and what it waits for, never how it keeps that. A station's fields stay its own, so a reader of
 // this view does not break when the station is written differently inside.
 struct StationView {
-    // The station's phase, named as its description names it ("idle", "dipping", "peeling", ...).
+    // The station's phase by name ("idle", "dipping", "peeling", ...), for logs and tests.
     std::string_view phase = "idle";
     // Past its choices and playing its own part: the gesture it wants or the animation that follows.
     bool underWay = false;

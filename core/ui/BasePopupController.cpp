@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 
@@ -26,6 +27,17 @@ void BasePopupController::InitUI(CallBack initAct) {
             if (popup && !popup->isScaling) popup->ClosePopup({});
         });
     }
+    Engine::Ref<BasePopupController> popup(this);
+    // A key does nothing while the panel zooms, as a tap on its buttons does nothing then.
+    auto press = [popup](Engine::Button* (BasePopupController::*which)() const) {
+        BasePopupController* shown = popup.Get();
+        Engine::Button* button = shown ? (shown->*which)() : nullptr;
+        if (button && !shown->isScaling && button->IsInteractable() && button->gameObject()->activeInHierarchy())
+            button->Press();
+    };
+    Engine::BackKey::Raise(
+        gameObject(), [press] { press(&BasePopupController::backButton); },
+        [press] { press(&BasePopupController::confirmButton); });
     gameObject()->SetActive(true);
     if (initAct) initAct();
 }

@@ -25,13 +25,18 @@ public:
     const float MAX_FADE = 0.8f;
     const float DURATION = 0.25f;
 
-    // Resets the panel to nothing, starts the backdrop fade, binds the close button and shows the
-    // popup's object; initAct runs last.
+    // Resets the panel to nothing, starts the backdrop fade, binds the close button, puts the popup on
+    // top for the back key and shows the popup's object; initAct runs last.
     virtual void InitUI(CallBack initAct);
     // InitUI and then the zoom in, both without a follow-up.
     virtual void Show();
     virtual void ClosePopup(CallBack act);
     virtual bool IsScaling() const { return isScaling; }
+    // What the back key presses while this popup is on top: its close button. A popup without one
+    // (the no-internet dialog) keeps the key, so nothing under it reacts either.
+    virtual Engine::Button* backButton() const { return closeBtn; }
+    // What Enter presses while this popup is on top; none by default.
+    virtual Engine::Button* confirmButton() const { return nullptr; }
 
     void ZoomInContentRect(CallBack completedAct);
     void ZoomOutContentRect(CallBack act);

@@ -4,6 +4,7 @@
 
 #include "core/ui/AddressablesManager.h"
 #include "core/ui/BasePopupController.h"
+#include "core/ui/ListComponents.h"
 #include "core/ui/LoadingScreenBase.h"
 #include "core/ui/SpawnSlot.h"
 #include "core/ui/TransitionUI.h"
@@ -20,6 +21,7 @@ void RegisterCoreUIComponents() {
 
     ComponentRegistry::Register<UIManager>("UIManager")
         .Field("noadsGO", &UIManager::noadsGO)
+        .Field("quitQuestionGO", &UIManager::quitQuestionGO)
         .Field("loading", &UIManager::loading)
         .Field("transitionUI", &UIManager::transitionUI)
         .Field("guideTxt", &UIManager::guideTxt);
@@ -34,6 +36,11 @@ void RegisterCoreUIComponents() {
             manager.templates[index] = std::move(path);
         });
     }
+
+    // The bases under their own names, for a type that inherits them by name; the list types of the
+    // game register through RegisterListItem / RegisterListPopup, which need no order.
+    RegisterListItem<ListItem>("ListItem");
+    RegisterListPopup<ListPopup>("ListPopup");
 
     ComponentRegistry::Register<TransitionUI>("TransitionUI").Field("myImg", &TransitionUI::myImg);
 

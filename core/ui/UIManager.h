@@ -59,6 +59,8 @@ public:
     static constexpr float REQUEST_BUBBLE_DELAY = 0.8f;
 
     Engine::Ref<Engine::GameObject> noadsGO;
+    // "Quit the game?", asked by the back key on the home screen.
+    Engine::Ref<Engine::GameObject> quitQuestionGO;
     Engine::Ref<LoadingScreenBase> loading;
     Engine::Ref<TransitionUI> transitionUI;
     float UI_Width = 1080;

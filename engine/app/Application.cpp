@@ -10,6 +10,7 @@
 #include "engine/app/CoreHooks.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/EngineComponents.h"
+#include "engine/app/WindowPlacement.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/StoreManifest.h"
 #include "engine/assets/StreamingAssets.h"
@@ -30,6 +31,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/template/TemplateStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontCache.h"
@@ -64,6 +66,7 @@ std::vector<SubsystemEntry> ApplicationLayer() {
         PhysicsWorld::Subsystem(),
         TemplateStore::Subsystem(),
         EventSystem::Subsystem(),
+        BackKey::Subsystem(),
     };
 }
 
@@ -125,8 +128,22 @@ bool Application::Init() {
 
     GraphicsOptions g;
     g.headless = opts.headless;
-    g.width = opts.headless ? 1080 : opts.windowWidth;
-    g.height = opts.headless ? 1920 : opts.windowHeight;
+    g.width = opts.sizeWidth > 0 ? opts.sizeWidth : opts.headless ? 1080 : opts.windowWidth;
+    g.height = opts.sizeHeight > 0 ? opts.sizeHeight : opts.headless ? 1920 : opts.windowHeight;
+    if (!opts.headless) {
+        // The window opens where the player left it, unless --size asks for another.
+        if (const auto placed = WindowPlacement::Read(DataFolder::Path() / WindowPlacement::FILE_NAME);
+            placed && opts.sizeWidth <= 0) {
+            g.placed = true;
+            g.x = placed->x;
+            g.y = placed->y;
+            g.width = placed->width;
+            g.height = placed->height;
+            g.fullscreen = placed->fullscreen;
+        }
+        if (!opts.contentDir.empty())
+            g.iconPath = (std::filesystem::path(opts.contentDir) / "Resources" / "UI" / "AppIcon.png").string();
+    }
     if (!Graphics::Open(g)) {
         Log::Error("no drawing surface could be opened");
         return false;
@@ -158,7 +175,10 @@ bool Application::Init() {
     frameLoop->AddHook(FrameStep::StreamedFiles, [] { StreamingAssets::Poll(); });
     frameLoop->AddHook(FrameStep::TemplateInstances, [] { TemplateStore::Poll(); });
     InstallCoreHooks(*frameLoop);
-    frameLoop->AddHook(FrameStep::InterfaceEvents, [] { EventSystem::Process(); });
+    frameLoop->AddHook(FrameStep::InterfaceEvents, [] {
+        EventSystem::Process();
+        BackKey::Process();
+    });
     frameLoop->AddHook(FrameStep::PhysicsStep, [] { Physics2D::Simulate(Time::fixedDeltaTime()); });
     frameLoop->AddHook(FrameStep::PhysicsCallbacks, [] { Physics2D::DeliverEvents(); });
     frameLoop->AddHook(FrameStep::Audio, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
@@ -212,6 +232,26 @@ void Application::PumpEvents() {
                 Input::Queue({PointerEvent::Kind::Move,
                               WindowToPointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (replay || e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                // One notch moves a list as far as a short drag; wheel up shows what is above.
+                constexpr float PIXELS_PER_NOTCH = 120.0f;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                EventSystem::QueueScroll({-static_cast<float>(e.wheel.x) * PIXELS_PER_NOTCH * flip,
+                                          -static_cast<float>(e.wheel.y) * PIXELS_PER_NOTCH * flip});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK: BackKey::Queue(BackKey::Key::Back); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: BackKey::Queue(BackKey::Key::Confirm); break;
+                    case SDLK_F11: Graphics::ToggleFullscreen(); break;
+                    default: break;
+                }
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
@@ -227,6 +267,7 @@ void Application::PumpEvents() {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED: Graphics::OnResize(e.window.data1, e.window.data2); break;
+#ifdef __ANDROID__
                     case SDL_WINDOWEVENT_FOCUS_GAINED: AppEvents::RaiseFocus(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         Input::ReleaseAll();  // a finger held when focus went must not stay held
@@ -234,6 +275,23 @@ void Application::PumpEvents() {
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED: AppEvents::RaisePause(true); break;
                     case SDL_WINDOWEVENT_RESTORED: AppEvents::RaisePause(false); break;
+#else
+                    // A desktop window that only lost the keyboard to another window has not been away:
+                    // the game goes on under the player's eyes. Away is minimised, as the background is
+                    // on a phone, so only that is raised as a loss of focus (the resume advertisement
+                    // follows the return from it, never a click on another window).
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        Input::ReleaseAll();  // a button held when focus went must not stay held
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        AppEvents::RaisePause(true);
+                        AppEvents::RaiseFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        AppEvents::RaiseFocus(true);
+                        AppEvents::RaisePause(false);
+                        break;
+#endif
                     default: break;
                 }
                 break;
@@ -255,6 +313,13 @@ void Application::PumpEvents() {
 }
 
 void Application::RunFrame() { frameLoop->RunFrame(); }
+
+void Application::RememberWindow() {
+    WindowPlacement placement;
+    if (opts.headless || !Graphics::WindowRect(placement.x, placement.y, placement.width, placement.height)) return;
+    placement.fullscreen = Graphics::isFullscreen();
+    placement.Write(DataFolder::Path() / WindowPlacement::FILE_NAME);
+}
 
 bool Application::CaptureTo(const std::string& path) {
     Image frame;
@@ -293,6 +358,7 @@ int Application::Run() {
         RunFrame();
     }
     if (recorder) recorder->Close(Input::framesApplied());
+    RememberWindow();
     if (!failure.empty()) {
         // A player has no console: say why the window goes away.
         if (!opts.headless && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pinaveli", failure.c_str(), nullptr) != 0)

@@ -54,6 +54,8 @@ public:
 private:
     bool badInput = false;
     void PumpEvents();
+    // Keeps the window's place and size in the data folder for the next start.
+    void RememberWindow();
     void ArmDrawTrace();
 
     AppOptions opts;

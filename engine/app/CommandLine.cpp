@@ -21,13 +21,47 @@ bool ParseInteger(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end && !text.empty();
 }
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    // Bounded so a typo cannot ask the driver for a surface of gigabytes.
+    constexpr int LARGEST = 8192;
+    return ParseInteger(text.substr(0, x), width) && ParseInteger(text.substr(x + 1), height) && width > 0 &&
+           height > 0 && width <= LARGEST && height <= LARGEST;
+}
 }  // namespace
 
 const char* UsageText() {
-    return "usage: pinaveli [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--quit-after SECONDS]\n"
-           "                [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR] [--stats FILE]\n"
-           "                [--draw-trace DIR] [--record FILE] [--replay FILE] [--start-at NAME]\n"
-           "                [--monkey MINUTES]";
+    return "usage: pinaveli [--headless] [--size WxH] [--data-dir DIR] [--settings FILE] [--seed N]\n"
+           "                [--quit-after SECONDS] [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR]\n"
+           "                [--stats FILE] [--draw-trace DIR] [--record FILE] [--replay FILE] [--start-at NAME]\n"
+           "                [--monkey MINUTES]\n"
+           "\n"
+           "  --headless            draw offscreen on a virtual clock, silent, with no window (tests, captures)\n"
+           "  --size WxH            the window's size in pixels; headless runs draw at 1080x1920 without it\n"
+           "  --data-dir DIR        keep the save and the analytics log in DIR instead of the usual folder\n"
+           "  --settings FILE       read start-up settings (content folder, remote values) from a JSON file\n"
+           "  --seed N              draw every random choice from seed N, so a run can be played again\n"
+           "  --quit-after SECONDS  end the run after that many seconds (virtual seconds when headless)\n"
+           "  --capture FILE.png    write the last frame drawn as a PNG when the run ends\n"
+           "  --autoplay DAYS       let the autoplayer play that many game days, then print a summary line\n"
+           "  --screenshot-dir DIR  with --autoplay: keep a picture of every screen and station it reaches\n"
+           "  --stats FILE          write frame times, draw calls, textures and memory as JSON at exit\n"
+           "  --draw-trace DIR      record frames of each screen and station for the bare-SDL replay\n"
+           "  --record FILE         write every pointer event with its frame as JSON lines\n"
+           "  --replay FILE         play a recording back instead of the mouse and touch input\n"
+           "  --start-at NAME       let the autoplayer play until that screen, popup or station is up, then stop\n"
+           "                        (headless) or hand the game over (in a window)\n"
+           "  --monkey MINUTES      random taps, drags, holds and two-finger gestures anywhere for that long\n"
+           "                        (game time), then the autoplayer plays on from what they left\n"
+           "  --version             print the version and exit\n"
+           "  --help, -h            print this help and exit\n"
+           "\n"
+           "The save lives in $XDG_DATA_HOME/pinaveli (~/.local/share/pinaveli when unset), or in --data-dir.\n"
+           "Photographs of finished hands go to the Pinaveli album of the pictures folder\n"
+           "($XDG_PICTURES_DIR/Pinaveli, usually ~/Pictures/Pinaveli).\n"
+           "Keys: Escape goes back (on the home screen it asks whether to quit), F11 toggles full screen.";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out) {
@@ -49,6 +83,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             out.headless = true;
         } else if (flag == "--help" || flag == "-h") {
             result.helpRequested = true;
+        } else if (flag == "--version") {
+            result.versionRequested = true;
+        } else if (flag == "--size") {
+            if (!value(v) || !ParseSize(v, out.sizeWidth, out.sizeHeight))
+                return fail("--size needs WIDTHxHEIGHT in pixels, each 1 to 8192");
         } else if (flag == "--data-dir") {
             if (!value(out.dataDir)) return fail("--data-dir needs a folder");
         } else if (flag == "--settings") {

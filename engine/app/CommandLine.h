@@ -29,15 +29,20 @@ struct AppOptions {
     std::string contentDir;
     int windowWidth = 540;
     int windowHeight = 960;
+    // --size WxH: the window's or the offscreen surface's size; headless runs are 1080 x 1920 without it.
+    int sizeWidth = 0;
+    int sizeHeight = 0;
 };
 
 struct CommandLineResult {
     bool ok = true;
     bool helpRequested = false;
+    bool versionRequested = false;
     std::string error;  // for a bad flag or value: what was wrong
 };
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOptions& out);
+// The synopsis and one line for every flag, with where the save and the photographs live.
 const char* UsageText();
 
 }  // namespace Engine

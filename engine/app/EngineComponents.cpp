@@ -80,6 +80,7 @@ void RegisterEnums() {
 void RegisterWorld() {
     ComponentRegistry::Register<Camera>("Camera")
         .Field("orthographicSize", &Camera::SetOrthographicSize)
+        .Field("minimumHalfWidth", &Camera::SetMinimumHalfWidth)
         .Field("backgroundColor", &Camera::SetBackgroundColor);
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer")
         .Resource("sprite", &SpriteRenderer::SetSprite, &SpriteStore::LoadForField)

@@ -34,9 +34,15 @@ void Camera::OnEnable() {
 void Camera::OnDisable() { Forget(this); }
 void Camera::OnDestroy() { Forget(this); }
 
+float Camera::orthographicSize() const {
+    const float w = static_cast<float>(std::max(1, Screen::width));
+    const float h = static_cast<float>(std::max(1, Screen::height));
+    return std::max(halfHeight, minHalfWidth * h / w);
+}
+
 float Camera::PixelsPerUnit() const {
     const float h = static_cast<float>(std::max(1, Screen::height));
-    return h / (2.0f * std::max(1e-4f, halfHeight));
+    return h / (2.0f * std::max(1e-4f, orthographicSize()));
 }
 
 Vec2 Camera::ViewSize() const {

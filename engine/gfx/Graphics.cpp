@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -32,6 +33,8 @@ struct GraphicsState {
     bool headless = false;
     bool software = false;
     bool vsync = false;  // what the renderer was last set to
+    // The window's place before it went full screen, which is the place to remember.
+    int windowedX = 0, windowedY = 0, windowedW = 0, windowedH = 0;
     std::string rendererName;
     std::vector<Overlay> overlays;
     int nextOverlay = 1;
@@ -77,6 +80,34 @@ constexpr int HEADLESS_FRAMES_IN_FLIGHT = 8;
 
 }  // namespace
 
+namespace {
+// A remembered place on a display that has since gone would open the window where no one sees it.
+bool OnSomeDisplay(int x, int y, int width, int height) {
+    const SDL_Rect window{x, y, width, height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{}, overlap{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
+            overlap.w >= 100 && overlap.h >= 100)
+            return true;
+    }
+    return false;
+}
+
+void SetIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    std::optional<Image> icon = Image::LoadPng(path);
+    if (!icon) {
+        Log::Warning("Graphics: the window icon " + path + " could not be read");
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->data(), icon->width(), icon->height(), 32,
+                                                              icon->width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);  // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+}
+}  // namespace
+
 bool Graphics::Open(const GraphicsOptions& options) {
     auto& s = State();
     if (s.renderer) {
@@ -90,8 +121,12 @@ bool Graphics::Open(const GraphicsOptions& options) {
     }
     Uint32 flags = options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.resizable && !options.headless) flags |= SDL_WINDOW_RESIZABLE;
-    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.placed && !options.headless && OnSomeDisplay(options.x, options.y, options.width, options.height)) {
+        x = options.x;
+        y = options.y;
+    }
+    s.window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, flags);
     if (!s.window) {
         Log::Error(std::string("Graphics: cannot create the window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -110,6 +145,10 @@ bool Graphics::Open(const GraphicsOptions& options) {
         s.window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
+    }
+    if (!options.headless) {
+        SetIcon(s.window, options.iconPath);
+        if (options.fullscreen) ToggleFullscreen();
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s.renderer, &info);
@@ -156,6 +195,36 @@ bool Graphics::isHeadless() { return State().headless; }
 const std::string& Graphics::rendererName() { return State().rendererName; }
 bool Graphics::isSoftware() { return State().software; }
 std::uint32_t Graphics::WindowId() { return State().window ? SDL_GetWindowID(State().window) : 0; }
+
+void Graphics::ToggleFullscreen() {
+    auto& s = State();
+    if (!s.window || s.headless) return;
+    const bool full = isFullscreen();
+    if (!full) SDL_GetWindowPosition(s.window, &s.windowedX, &s.windowedY);
+    if (!full) SDL_GetWindowSize(s.window, &s.windowedW, &s.windowedH);
+    if (SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Graphics: full screen could not be toggled: ") + SDL_GetError());
+}
+
+bool Graphics::isFullscreen() {
+    auto& s = State();
+    return s.window && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool Graphics::WindowRect(int& x, int& y, int& width, int& height) {
+    auto& s = State();
+    if (!s.window) return false;
+    if (isFullscreen() && s.windowedW > 0) {
+        x = s.windowedX;
+        y = s.windowedY;
+        width = s.windowedW;
+        height = s.windowedH;
+        return true;
+    }
+    SDL_GetWindowPosition(s.window, &x, &y);
+    SDL_GetWindowSize(s.window, &width, &height);
+    return true;
+}
 
 void Graphics::OnResize(int width, int height) {
     auto& s = State();

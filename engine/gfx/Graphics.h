@@ -15,6 +15,13 @@ struct GraphicsOptions {
     bool resizable = true;
     bool vsync = true;
     std::string title = "Pinaveli";
+    // Where the window opens; centred when unset, and when the place lies on no display.
+    bool placed = false;
+    int x = 0;
+    int y = 0;
+    bool fullscreen = false;
+    // A PNG for the window's icon; none when empty or unreadable (logged).
+    std::string iconPath;
 };
 
 // The window and its renderer. A GPU renderer in a window; headless runs use SDL's offscreen video
@@ -35,6 +42,12 @@ public:
     static const std::string& rendererName();
     static bool isSoftware();
     static std::uint32_t WindowId();
+    // Full screen on the desktop's own resolution, or back to the window it was.
+    static void ToggleFullscreen();
+    static bool isFullscreen();
+    // The window's place and size in screen points (its windowed place while full screen); false
+    // when there is no window.
+    static bool WindowRect(int& x, int& y, int& width, int& height);
 
     // The drawable size changed (window events); keeps Engine::Screen current.
     static void OnResize(int width, int height);

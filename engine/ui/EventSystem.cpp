@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasItems.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {
@@ -19,6 +20,7 @@ struct EventSystemState {
     bool pressActive = false;
     bool active = true;
     float threshold = 10.0f;
+    Vec2 scroll;  // wheel travel queued since the last Process
 };
 
 namespace {
@@ -140,6 +142,10 @@ void EventSystem::Process() {
     GameObject* hit = TopHit(items, position);
     s.hover = hit;
     d.pointerCurrentRaycast = hit;
+    const Vec2 wheel = s.scroll;
+    s.scroll = {0, 0};
+    if (s.active && hit && (wheel.x != 0 || wheel.y != 0))
+        if (ScrollRect* list = hit->GetComponentInParent<ScrollRect>()) list->ScrollBy(position, wheel);
 
     if (!s.active) {
         if (s.pressActive) Release(s, nullptr, true);
@@ -176,6 +182,8 @@ bool EventSystem::IsUnder(const GameObject* node, const GameObject* ancestor) {
         if (node == ancestor) return true;
     return false;
 }
+
+void EventSystem::QueueScroll(Vec2 screenDelta) { S().scroll += screenDelta; }
 
 float EventSystem::dragThreshold() { return S().threshold; }
 void EventSystem::SetDragThreshold(float pixels) { S().threshold = pixels < 0 ? 0 : pixels; }

@@ -33,6 +33,10 @@ public:
     // True when `node` is `ancestor` or lies below it.
     static bool IsUnder(const GameObject* node, const GameObject* ancestor);
 
+    // The mouse wheel, in window pixels (the window's events queue it): at the next Process the scroll
+    // view under the pointer moves as a drag of that length would.
+    static void QueueScroll(Vec2 screenDelta);
+
     // Pixels the pointer must travel from its press before a drag starts.
     static float dragThreshold();
     static void SetDragThreshold(float pixels);

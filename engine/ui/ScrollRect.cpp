@@ -142,6 +142,19 @@ void ScrollRect::OnDrag(PointerEventData& event) {
     SetContentAnchoredPosition(position);
 }
 
+void ScrollRect::ScrollBy(Vec2 screenPoint, Vec2 screenDelta) {
+    RectTransform* vp = viewport();
+    if (dragging || !isActiveAndEnabled() || !vp || !content()) return;
+    if (horizontal && !vertical && screenDelta.x == 0) screenDelta = {-screenDelta.y, 0};
+    Vec2 from, to;
+    if (!vp->ScreenPointToLocal(screenPoint, from) || !vp->ScreenPointToLocal(screenPoint + screenDelta, to)) return;
+    Bounds view, cb;
+    if (!UpdateBounds(view, cb)) return;
+    const Vec2 delta = to - from;
+    contentVelocity = {0, 0};
+    SetContentAnchoredPosition(content()->anchoredPosition() + delta + CalculateOffset(view, cb, delta));
+}
+
 void ScrollRect::OnEndDrag(PointerEventData& event) {
     if (event.button == 0) dragging = false;
 }

@@ -53,6 +53,10 @@ public:
     void SetVerticalNormalizedPosition(float value);
 
     bool isDragging() const { return dragging; }
+    // The mouse wheel: moves the content as a drag of `screenDelta` pixels from `screenPoint` would,
+    // stopping at the ends instead of stretching past them. A list that scrolls only sideways takes
+    // the wheel's up and down as left and right.
+    void ScrollBy(Vec2 screenPoint, Vec2 screenDelta);
     UIEvent<Vec2>& onValueChanged() { return changed; }
 
     void OnInitializePotentialDrag(PointerEventData& event) override;

@@ -1,5 +1,6 @@
 #include "progression/furniture/FurnitureComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,7 @@ void RegisterFurnitureComponents() {
 void BindFurnitureShopSlot() {
     UIManager::BindScreen(SpawnSlot::FurnitureShopScreen, &UIManager::furnitureShopScr,
                           &FurnitureShopScreenController::Init);
+    ScreenViews::PublishLive(SpawnSlot::FurnitureShopScreen, &UIManager::furnitureShopScr);
 }
 
 }  // namespace CoreUI

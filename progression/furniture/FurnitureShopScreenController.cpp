@@ -1,5 +1,8 @@
 #include "progression/furniture/FurnitureShopScreenController.h"
 
+#include <string>
+#include <utility>
+
 #include "core/database/DataBaseManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/UIManager.h"
@@ -159,6 +162,37 @@ void FurnitureShopScreenController::StartDelayAction(float time, CallBack act) {
         return;
     }
     StartTask(DelayByTime(time, std::move(act)));
+}
+
+ScreenView FurnitureShopScreenController::View() const {
+    ScreenView view;
+    view.name = "FurnitureShopScreen";
+    view.buttons = {
+        ButtonView::Of("Upgrades/WallItem", wallItem ? wallItem->myBtn : nullptr),
+        ButtonView::Of("Upgrades/FloorItem", floorItem ? floorItem->myBtn : nullptr),
+        ButtonView::Of("Upgrades/InteriorItem", interiorItem ? interiorItem->myBtn : nullptr),
+        ButtonView::Of("BackButton", backBtn),
+        ButtonView::Of("NewDayButton", newdayBtn),
+    };
+    bool waiting = false;
+    auto shown = [](const Engine::GameObject* object) { return object && object->activeInHierarchy() ? 1 : 0; };
+    for (const auto& [track, item] : {std::pair{"wall", wallItem}, std::pair{"floor", floorItem},
+                                      std::pair{"interior", interiorItem}}) {
+        if (!item) continue;
+        const std::string name = track;
+        view.figures.push_back({name + " level", item->currentId});
+        view.figures.push_back({name + " cost", item->cost});
+        view.figures.push_back({name + " free", shown(item->freeGO)});
+        view.figures.push_back({name + " coins", shown(item->coinGO)});
+        view.figures.push_back({name + " ads", shown(item->adsGO)});
+        waiting = waiting || item->waitingForAdvertisement();
+    }
+    view.figures.push_back({"new day", newDay ? 1 : 0});
+    view.phase = leaving                  ? "leaving"
+                 : IsGuideShowing()       ? "guiding to the wall"
+                 : waiting                ? "waiting for an advertisement"
+                                          : "open";
+    return view;
 }
 
 Engine::Task FurnitureShopScreenController::DelayByTime(float time, CallBack act) {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "core/data/FurnitureUpgradeType.h"
+#include "core/ui/ScreenView.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
 
@@ -69,6 +70,11 @@ public:
 
     // Delays that run on this screen, and so end with it.
     void StartDelayAction(float time, CallBack act);
+
+    // What the shop shows: its exits and upgrade cards, and for each track ("wall", "floor",
+    // "interior") its level, its next price (-1 at the highest) and how the next level is taken
+    // ("<track> free", "<track> coins", "<track> ads": 1 for the badge shown).
+    ScreenView View() const;
 
 protected:
     void Awake() override;

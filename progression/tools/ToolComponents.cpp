@@ -1,5 +1,6 @@
 #include "progression/tools/ToolComponents.h"
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/template/ComponentRegistry.h"
@@ -60,6 +61,8 @@ void RegisterToolComponents() {
 void BindToolSlots() {
     UIManager::BindScreen(SpawnSlot::ToolShopScreen, &UIManager::toolShopScr, &ToolShopScreenController::Init);
     UIManager::BindScreen(SpawnSlot::ToolUnlockScreen, &UIManager::toolUnlockScr, &ToolUnlockScreenController::Init);
+    ScreenViews::PublishLive(SpawnSlot::ToolShopScreen, &UIManager::toolShopScr);
+    ScreenViews::PublishLive(SpawnSlot::ToolUnlockScreen, &UIManager::toolUnlockScr);
 }
 
 }  // namespace CoreUI

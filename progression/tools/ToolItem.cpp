@@ -171,9 +171,16 @@ void ToolItem::OnClickMyButton() {
     mediation->ShowRewarded([self, shopRef, asked](bool rewarded) {
         if (ToolShopScreenController* s = shopRef.Get()) s->SetAdPending(false);
         ToolItem* item = self.Get();
-        if (!item) return;
-        item->waitingAd = false;
-        if (rewarded) item->OnRewardedUnlock(asked);
+        if (item) item->waitingAd = false;
+        if (!rewarded) return;
+        if (item) {
+            item->OnRewardedUnlock(asked);
+            return;
+        }
+        // The shop was left before the answer came: the advertisement was watched all the same, so
+        // the tool is the player's; there is no row left to redraw.
+        if (DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance())
+            ToolInventory(*db).UnlockAndEquip(asked.type, asked.id);
     });
 }
 

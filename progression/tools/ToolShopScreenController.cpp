@@ -137,4 +137,14 @@ void ToolShopScreenController::OnClickBackButton() {
     });
 }
 
+ScreenView ToolShopScreenController::View() const {
+    ScreenView view;
+    view.name = "ToolShopScreen";
+    view.phase = leaving ? "leaving" : pendingAd ? "waiting for an advertisement" : "open";
+    view.buttons = {ButtonView::Of("Tabs/FormTab", formBtn), ButtonView::Of("Tabs/FileTab", fileBtn),
+                    ButtonView::Of("Tabs/DrillTab", drillBtn), ButtonView::Of("BackButton", backBtn)};
+    view.figures = {{"tab", static_cast<int>(type)}, {"owned", ownedShown}, {"total", totalShown}};
+    return view;
+}
+
 }  // namespace CoreUI

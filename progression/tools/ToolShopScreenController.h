@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "engine/object/Behaviour.h"
 #include "progression/tools/ToolItemData.h"
 
@@ -54,6 +55,7 @@ public:
     int shownTotal() const { return totalShown; }
     bool adPending() const { return pendingAd; }
     void SetAdPending(bool value) { pendingAd = value; }
+    ScreenView View() const;
 
 protected:
     void Awake() override;

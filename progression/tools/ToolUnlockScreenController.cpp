@@ -162,4 +162,14 @@ void ToolUnlockScreenController::Leave(bool withInterstitial) {
     });
 }
 
+ScreenView ToolUnlockScreenController::View() const {
+    ScreenView view;
+    view.name = "ToolUnlockScreen";
+    view.phase = leaving ? "leaving" : waitingAd ? "waiting for an advertisement" : "showing the prize";
+    view.buttons = {ButtonView::Of("FreeButton", freeBtn), ButtonView::Of("ClaimButton", claimBtn),
+                    ButtonView::Of("SkipButton", skipBtn)};
+    view.figures = {{"type", static_cast<int>(myData.type)}, {"id", myData.id}};
+    return view;
+}
+
 }  // namespace CoreUI

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/TaskScheduler.h"
 #include "progression/tools/ToolItemData.h"
@@ -43,6 +44,7 @@ public:
     // Whether a rewarded advertisement is out, and whether the screen is on its way out.
     bool waitingForAd() const { return waitingAd; }
     bool isLeaving() const { return leaving; }
+    ScreenView View() const;
 
 protected:
     void Awake() override;

@@ -93,4 +93,13 @@ void LuckyCoinScreenController::OnClickSkipButton() {
     });
 }
 
+ScreenView LuckyCoinScreenController::View() const {
+    ScreenView view;
+    view.name = "LuckyCoinScreen";
+    view.phase = leaving ? "leaving" : waitingAd ? "waiting for an advertisement" : "showing the prize";
+    view.buttons = {ButtonView::Of("SpinButton", spinBtn), ButtonView::Of("SkipButton", skipBtn)};
+    view.figures = {{"won", shownAmount}};
+    return view;
+}
+
 }  // namespace CoreUI

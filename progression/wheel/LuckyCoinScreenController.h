@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ui/ScreenView.h"
 #include "engine/object/Behaviour.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ public:
     int amount() const { return shownAmount; }
     bool waitingForAd() const { return waitingAd; }
     bool isLeaving() const { return leaving; }
+    ScreenView View() const;
 
 protected:
     void Awake() override;

@@ -134,4 +134,18 @@ void LuckyWheelScreenController::Reward(const ToolItemData& data) {
     }
 }
 
+ScreenView LuckyWheelScreenController::View() const {
+    ScreenView view;
+    view.name = "LuckyWheelScreen";
+    switch (spinPhase) {
+        case Phase::Ready: view.phase = "ready"; break;
+        case Phase::Spinning: view.phase = "spinning"; break;
+        case Phase::Settling: view.phase = "settling"; break;
+        case Phase::Rewarded: view.phase = "prize handed on"; break;
+    }
+    view.buttons = {ButtonView::Of("SpinButton", spinBtn)};
+    view.figures = {{"landed", landed}};
+    return view;
+}
+
 }  // namespace CoreUI

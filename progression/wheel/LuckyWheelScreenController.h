@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "engine/object/Behaviour.h"
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
@@ -46,6 +47,7 @@ public:
     // The slot the last spin landed on (-1 before one has), and the prize it handed on.
     int landedSlot() const { return landed; }
     const ToolItemData& prize() const { return handedPrize; }
+    ScreenView View() const;
 
 protected:
     void Awake() override;

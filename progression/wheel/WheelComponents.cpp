@@ -44,17 +44,9 @@ void RegisterWheelComponents() {
 
 void BindWheelSlots() {
     UIManager::BindScreen(SpawnSlot::LuckyWheelScreen, &UIManager::luckyWheelScr, &LuckyWheelScreenController::Init);
-    // What the autoplayer reads of the wheel: its spin button.
-    ScreenViews::Publish(SpawnSlot::LuckyWheelScreen, []() -> std::optional<ScreenView> {
-        const UIManager* ui = UIManager::Instance();
-        const LuckyWheelScreenController* wheel = ui ? ui->luckyWheelScr.Get() : nullptr;
-        if (!wheel || !wheel->gameObject()->activeInHierarchy()) return std::nullopt;
-        ScreenView view;
-        view.name = "LuckyWheelScreen";
-        view.buttons = {ButtonView::Of("SpinButton", wheel->spinBtn)};
-        return view;
-    });
     UIManager::BindScreen(SpawnSlot::LuckyCoinScreen, &UIManager::luckyCoinScr, &LuckyCoinScreenController::Init);
+    ScreenViews::PublishLive(SpawnSlot::LuckyWheelScreen, &UIManager::luckyWheelScr);
+    ScreenViews::PublishLive(SpawnSlot::LuckyCoinScreen, &UIManager::luckyCoinScr);
 }
 
 }  // namespace CoreUI

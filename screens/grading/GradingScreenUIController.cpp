@@ -343,6 +343,13 @@ Engine::Task GradingScreenUIController::HeartsChanging(float time, int currentVa
     }
 }
 
+Engine::Task GradingScreenUIController::PayCountingUp(int from, int to) {
+    for (int i = 1; i <= PAY_COUNT_STEPS; ++i) {
+        co_await Engine::Wait::Seconds(PAY_COUNT_SECONDS / PAY_COUNT_STEPS);
+        if (bonusMoneyTxt) bonusMoneyTxt->SetText(std::to_string(from + (to - from) * i / PAY_COUNT_STEPS));
+    }
+}
+
 void GradingScreenUIController::SlidingProgress() {
     const GameController* game = GameController::Instance();
     const float last = game ? game->lastProgressData.value : -1;
@@ -443,6 +450,7 @@ void GradingScreenUIController::OnRewardMoney(int amount) {
     const int old = db ? db->GetMoney() : 0;
     if (db) db->PayPending(amount);
     const int now = db ? db->GetMoney() : old + amount;
+    if (amount > bonusMoney) StartTask(PayCountingUp(bonusMoney, amount));
     Engine::Ref<GradingScreenUIController> self(this);
     auto count = [self](float time, int currentValue, int endValue) {
         if (GradingScreenUIController* screen = self.Get()) screen->ChangingMoney(time, currentValue, endValue);

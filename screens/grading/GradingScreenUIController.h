@@ -35,6 +35,8 @@ public:
     static constexpr float STAR_INTERVAL = 0.5f;
     static constexpr float HEARTS_SECONDS = 1.5f;
     static constexpr int HEARTS_STEPS = 25;
+    static constexpr float PAY_COUNT_SECONDS = 0.6f;
+    static constexpr int PAY_COUNT_STEPS = 20;
     static constexpr float HEARTS_DELAY = 0.5f;
     static constexpr float SLIDE_DELAY = 0.5f;
     static constexpr float SLIDE_FULL_SECONDS = 1.5f;
@@ -84,6 +86,9 @@ public:
 
     void ShowHearts();
     Engine::Task HeartsChanging(float time, int currentValue, int endValue);
+    // The pay shown under the stars counts up to what is paid (320 to 640 after the advertisement),
+    // while the coins fly.
+    Engine::Task PayCountingUp(int from, int to);
     Engine::Task WaitingToLoadIcon();
 
     // Whether the grade has been revealed, and whether a button has been pressed to pay.

@@ -17,8 +17,9 @@ namespace CoreUI {
 // grading. The button comes alive only once the ribbon has arrived, and answers one tap.
 class HandResultUIController : public HandResultBanner {
 public:
-    static constexpr float BANNER_HEIGHT = 100;
-    static constexpr Engine::Vec2 BANNER_START{0, -55};
+    // Tall enough to carry the praise word and the button on it.
+    static constexpr float BANNER_HEIGHT = 220;
+    static constexpr Engine::Vec2 BANNER_START{0, -115};
     static constexpr Engine::Vec2 BANNER_END{0, 390};
     static constexpr float SHOW_SECONDS = 0.5f;
     static constexpr float TRANSITION_SECONDS = 0.5f;

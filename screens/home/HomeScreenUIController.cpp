@@ -25,12 +25,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/hud/ProgressBarUIController.h"
 #include "screens/widgets/ParlourView.h"
+#include "screens/widgets/QuitQuestionController.h"
 #include "sdk/FirebaseManager.h"
 #include "sdk/MediationManager.h"
 #include "shared/fx/SkeletonGraphicController.h"
@@ -82,6 +84,12 @@ void HomeScreenUIController::Awake() {
 }
 
 void HomeScreenUIController::Init() {
+    // The parlour has no way back but out of the game: the back key asks whether to quit.
+    Engine::BackKey::Raise(gameObject(), [] {
+        UIManager* ui = UIManager::Instance();
+        Engine::GameObject* question = ui ? ui->quitQuestionGO.Get() : nullptr;
+        if (auto* popup = question ? question->GetComponent<QuitQuestionController>() : nullptr) popup->Show();
+    });
     starting = false;
     waitingAd = false;
     LoadCurrentCustomer();

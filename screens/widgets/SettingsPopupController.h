@@ -19,6 +19,7 @@ public:
     Engine::Button* backBtn = nullptr;
 
     void Show() override;
+    Engine::Button* backButton() const override { return backBtn; }
     // The Back button and the figures "sound" and "music" (1 when on).
     ScreenView View() const;
 };

@@ -16,6 +16,7 @@
 #include "screens/widgets/AutoZoomUI.h"
 #include "screens/widgets/NoInternetPopupController.h"
 #include "screens/widgets/ParlourView.h"
+#include "screens/widgets/QuitQuestionController.h"
 #include "screens/widgets/RotatingHighlight.h"
 #include "screens/widgets/SettingsPopupController.h"
 #include "screens/widgets/SwitchUIButtonController.h"
@@ -63,6 +64,11 @@ void RegisterWidgetComponents() {
         .Field("content", &NoInternetPopupController::content)
         .Field("shadowImg", &NoInternetPopupController::shadowImg)
         .Field("connectBtn", &NoInternetPopupController::connectBtn);
+    ComponentRegistry::Register<QuitQuestionController>("QuitQuestionController")
+        .Field("content", &QuitQuestionController::content)
+        .Field("shadowImg", &QuitQuestionController::shadowImg)
+        .Field("closeBtn", &QuitQuestionController::closeBtn)
+        .Field("yesBtn", &QuitQuestionController::yesBtn);
     // Level pictures are named now (so a wrong path is reported with the template) and decoded only
     // for the level on show.
     auto sources = [](const std::vector<std::string>& paths) {

@@ -1,6 +1,7 @@
 #include "sdk/services/AdOverlayView.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/BackKey.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +45,12 @@ void AdOverlayView::Build(const std::string& formatLabel, const std::string& net
     close = W::MakeButton("Close", card, {0, -540}, {420, 120}, ACCENT, "Close", 52);
     close->gameObject()->SetActive(false);
     if (rewarded) skip = W::MakeButton("Skip", card, {340, 730}, {190, 80}, MUTED, "Skip", 36);
+
+    // The back key closes the advertisement once it may be closed; before that it is kept here, so
+    // nothing of the game under the advertisement reacts to it (and no reward is given up by it).
+    BackKey::Raise(rootObject.Get(), [closing = close] {
+        if (Button* button = closing.Get(); button && button->gameObject()->activeInHierarchy()) button->Press();
+    });
 }
 
 void AdOverlayView::SetCountdown(int secondsLeft, bool rewarded) {

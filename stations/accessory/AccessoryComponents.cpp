@@ -1,5 +1,6 @@
 #include "stations/accessory/AccessoryComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/template/ComponentRegistry.h"
@@ -21,14 +22,9 @@ void RegisterAccessoryComponents() {
         .Field("highlight", &AccessoriesController::highlight)
         .Field("icon", &AccessoriesController::icon)
         .Field("glistenVFX", &AccessoriesController::glistenVFX);
-    ComponentRegistry::Register<AccessoryItem>("AccessoryItem")
-        .Field("myIcon", &AccessoryItem::myIcon)
-        .Field("myBtn", &AccessoryItem::myBtn);
-    ComponentRegistry::Register<ChooseAccessoriesPopup>("ChooseAccessoriesPopup")
-        .Field("layoutRect", &ChooseAccessoriesPopup::layoutRect)
-        .Field("myScroll", &ChooseAccessoriesPopup::myScroll)
-        .Field("doneBtn", &ChooseAccessoriesPopup::doneBtn)
-        .Field("items", &ChooseAccessoriesPopup::items);
+    CoreUI::RegisterListItem<AccessoryItem>("AccessoryItem").Field("myIcon", &AccessoryItem::icon);
+    CoreUI::RegisterListPopup<ChooseAccessoriesPopup>("ChooseAccessoriesPopup")
+        .Field("myScroll", &ChooseAccessoriesPopup::scroll);
 }
 
 void BindAccessorySlots() {

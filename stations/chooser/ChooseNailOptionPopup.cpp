@@ -130,6 +130,21 @@ void ChooseNailOptionPopup::OnClickMarbleButton() { Tap(NailOption::Marble, true
 // Painting advances no tutorial step.
 void ChooseNailOptionPopup::OnClickPaintingButton() { Tap(NailOption::Painting, true, std::nullopt); }
 
+CoreUI::ListView ChooseNailOptionPopup::View() const {
+    CoreUI::ListView view;
+    view.waiting = waitingAd;
+    if (!gameObject()->activeInHierarchy()) return view;
+    const auto add = [&view](NailOption option, const Engine::Button* button, bool locked) {
+        if (button && button->gameObject()->activeInHierarchy())
+            view.items.push_back({static_cast<int>(option), locked, false, true, button});
+    };
+    add(NailOption::Stencil, stencilsBtn, false);
+    add(NailOption::Accessory, accessoriesBtn, isWatchAds);
+    add(NailOption::Marble, marbleBtn, isWatchAds);
+    add(NailOption::Painting, paintingBtn, isWatchAds);
+    return view;
+}
+
 void ChooseNailOptionPopup::Tap(NailOption option, bool mayNeedAd, std::optional<DataCore::TutorialStep> guided) {
     // One advertisement per tap: a second tap while it is on its way would ask for another.
     if (waitingAd) return;

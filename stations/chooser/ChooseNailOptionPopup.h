@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/data/NailOption.h"
+#include "core/ui/ListView.h"
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
@@ -62,6 +63,9 @@ public:
 
     // A rewarded advertisement asked for by a tap has not answered yet; taps wait for it.
     bool isWaitingForAd() const { return waitingAd; }
+    // The four options as list items: id is the NailOption, locked when a rewarded advertisement
+    // comes before it.
+    CoreUI::ListView View() const;
 
 protected:
     // Wires the buttons and remembers where each one sits, since the guide lifts its target out.

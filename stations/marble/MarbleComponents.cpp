@@ -1,5 +1,6 @@
 #include "stations/marble/MarbleComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -38,21 +39,11 @@ void RegisterMarbleComponents() {
         .Field("glistenVFX", &MarbleController::glistenVFX);
     ComponentRegistry::Register<MarbleRim>("MarbleRim").Field("layer", &MarbleRim::layer);
     ComponentRegistry::Register<MarbleBorder>("MarbleBorder").Field("border", &MarbleBorder::border);
-    ComponentRegistry::Register<MarbleItem>("MarbleItem")
-        .Field("myIcon", &MarbleItem::myIcon)
-        .Field("myBtn", &MarbleItem::myBtn);
-    ComponentRegistry::Register<MarbleColorItem>("MarbleColorItem")
-        .Field("myBtn", &MarbleColorItem::myBtn)
-        .Field("icon", &MarbleColorItem::icon);
-    ComponentRegistry::Register<ChooseMarblePopup>("ChooseMarblePopup")
-        .Field("layoutRect", &ChooseMarblePopup::layoutRect)
-        .Field("myScroll", &ChooseMarblePopup::myScroll)
-        .Field("items", &ChooseMarblePopup::items);
-    ComponentRegistry::Register<ChooseMarbleColorsPopup>("ChooseMarbleColorsPopup")
-        .Field("layoutRect", &ChooseMarbleColorsPopup::layoutRect)
-        .Field("colorScroll", &ChooseMarbleColorsPopup::colorScroll)
-        .Field("doneBtn", &ChooseMarbleColorsPopup::doneBtn)
-        .Field("items", &ChooseMarbleColorsPopup::items);
+    CoreUI::RegisterListItem<MarbleItem>("MarbleItem").Field("myIcon", &MarbleItem::icon);
+    CoreUI::RegisterListItem<MarbleColorItem>("MarbleColorItem");
+    CoreUI::RegisterListPopup<ChooseMarblePopup>("ChooseMarblePopup").Field("myScroll", &ChooseMarblePopup::scroll);
+    CoreUI::RegisterListPopup<ChooseMarbleColorsPopup>("ChooseMarbleColorsPopup")
+        .Field("colorScroll", &ChooseMarbleColorsPopup::scroll);
 }
 
 void BindMarbleSlots() {

@@ -1,26 +1,9 @@
 #pragma once
-#include "engine/object/Behaviour.h"
-#include "engine/object/Object.h"
-
-namespace Engine {
-class Button;
-class UIImage;
-}  // namespace Engine
+#include "core/ui/ListItem.h"
 
 namespace GamePlay {
 
-// One marble pattern in the pattern list.
-class MarbleItem : public Engine::Behaviour {
-public:
-    int myId = -1;
-    Engine::Ref<Engine::UIImage> myIcon;
-    Engine::Ref<Engine::Button> myBtn;
-
-    void SetData(int id);
-    void OnClickMyButton();
-
-protected:
-    void Awake() override;
-};
+// One marble pattern in the pattern list, shown by the pattern's icon.
+class MarbleItem : public CoreUI::ListItem {};
 
 }  // namespace GamePlay

@@ -1,40 +1,17 @@
 #pragma once
-#include <vector>
-
-#include "engine/base/Math.h"
-#include "engine/object/Behaviour.h"
-#include "engine/object/Object.h"
-
-namespace Engine {
-class Button;
-class RectTransform;
-class ScrollRect;
-}  // namespace Engine
+#include "core/ui/ListPopup.h"
 
 namespace GamePlay {
 
-class PaintColorItem;
-
 // The marker colours under the hand. It stays open while the player paints, so the colour can change
-// at any time; Done shows once a coloured stroke has begun.
-class ChoosePaintColorsPopup : public Engine::Behaviour {
+// at any time; Done shows once a coloured stroke has begun (the station shows it).
+class ChoosePaintColorsPopup : public CoreUI::ListPopup {
 public:
-    static constexpr float PANEL_HEIGHT = 307;
-    static constexpr Engine::Vec2 PANEL_HIDDEN{0, -570};
-    static constexpr float SLIDE_SECONDS = 0.5f;
+    ChoosePaintColorsPopup();
 
-    Engine::Ref<Engine::RectTransform> layoutRect;
-    Engine::Ref<Engine::Button> doneBtn;
-    Engine::Ref<Engine::ScrollRect> colorScroll;
-    std::vector<Engine::Ref<PaintColorItem>> items;
-
-    void Show();
-    void ShowDoneButton();
-    void HideDoneButton();
-    void OnClickDoneButton();
-
-protected:
-    void Awake() override;
+private:
+    // The marker colour last tapped, for the view; -1 before the first tap.
+    int chosenId = -1;
 };
 
 }  // namespace GamePlay

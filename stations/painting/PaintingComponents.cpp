@@ -1,5 +1,6 @@
 #include "stations/painting/PaintingComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/fx/FreeDrawCanvas.h"
 #include "engine/gfx/SpriteMask.h"
@@ -28,14 +29,9 @@ void RegisterPaintingComponents() {
         .Field("brushTip", &NailPaintingController::brushTip)
         .Field("glistenVFX", &NailPaintingController::glistenVFX)
         .Field("drawable", &NailPaintingController::drawable);
-    ComponentRegistry::Register<PaintColorItem>("PaintColorItem")
-        .Field("myBtn", &PaintColorItem::myBtn)
-        .Field("icon", &PaintColorItem::icon);
-    ComponentRegistry::Register<ChoosePaintColorsPopup>("ChoosePaintColorsPopup")
-        .Field("layoutRect", &ChoosePaintColorsPopup::layoutRect)
-        .Field("doneBtn", &ChoosePaintColorsPopup::doneBtn)
-        .Field("colorScroll", &ChoosePaintColorsPopup::colorScroll)
-        .Field("items", &ChoosePaintColorsPopup::items);
+    CoreUI::RegisterListItem<PaintColorItem>("PaintColorItem");
+    CoreUI::RegisterListPopup<ChoosePaintColorsPopup>("ChoosePaintColorsPopup")
+        .Field("colorScroll", &ChoosePaintColorsPopup::scroll);
 }
 
 void BindPaintingSlots() {

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "sdk/MediationManager.h"
+#include "core/ui/ListItem.h"
 #include "shared/util/Swallow.h"
 #include "stations/popup/NailShapeUIItem.h"
 #include "stations/popup/PowderColorUIItem.h"
@@ -77,10 +78,65 @@ void NailPolishPopup::Awake() {
         glow->onClick().AddListener([self] {
             if (NailPolishPopup* popup = self.Get()) popup->OnClickGlowButton();
         });
-    for (auto& item : shapeItems)
-        if (NailShapeUIItem* shape = item.Get()) shape->popup = this;
-    for (auto& item : powderItems)
-        if (PowderColorUIItem* powder = item.Get()) powder->popup = this;
+    const Engine::ScrollRect* shapes = nailShapeScroll.Get();
+    const Engine::ScrollRect* powders = powderColorScroll.Get();
+    shapeItems.Spawn(*this, shapes ? shapes->content() : nullptr);
+    powderItems.Spawn(*this, powders ? powders->content() : nullptr);
+    for (auto& item : shapeItems.items)
+        if (auto* shape = dynamic_cast<NailShapeUIItem*>(item.Get())) shape->popup = this;
+    for (auto& item : powderItems.items)
+        if (auto* powder = dynamic_cast<PowderColorUIItem*>(item.Get())) powder->popup = this;
+}
+
+NailPolishPopup::NailPolishPopup() {
+    shapeItems.def.itemTemplate = "UI/NailPolishPopup/ShapeItem";
+    shapeItems.def.count = CONFIG::AMOUNT_NAIL;
+    shapeItems.def.fill = [](CoreUI::ListItem& item) {
+        if (auto* shape = dynamic_cast<NailShapeUIItem*>(&item)) shape->SetData(item.myId);
+    };
+    shapeItems.def.chosen = [](const CoreUI::ListItem& item) {
+        const NailPolishSequencer* sequencer = NailPolishSequencer::Current();
+        const auto& chosen = sequencer ? sequencer->currentNailData().nailSO : nullptr;
+        return chosen && chosen->id == item.myId;
+    };
+    shapeItems.def.choose = [](CoreUI::ListItem& item) {
+        if (auto* shape = dynamic_cast<NailShapeUIItem*>(&item)) shape->OnClickHandle();
+    };
+    shapeItems.def.unlock = [](CoreUI::ListItem& item) {
+        if (auto* shape = dynamic_cast<NailShapeUIItem*>(&item)) shape->Unlock();
+    };
+    shapeItems.def.showRewarded = ShowRewarded;
+
+    powderItems.def.itemTemplate = "UI/NailPolishPopup/PowderItem";
+    // One slot per powder of the longer tab; the other tab hides the slots it does not use.
+    powderItems.def.count = std::max(CONFIG::AMOUNT_NORMAL_POWDER_COLOR, CONFIG::AMOUNT_GLOW_POWDER_COLOR);
+    powderItems.def.shows = [this](int id) {
+        return id <= (isGlow ? CONFIG::AMOUNT_GLOW_POWDER_COLOR : CONFIG::AMOUNT_NORMAL_POWDER_COLOR);
+    };
+    powderItems.def.fill = [this](CoreUI::ListItem& item) {
+        if (auto* powder = dynamic_cast<PowderColorUIItem*>(&item)) powder->SetData(item.myId, isGlow);
+    };
+    powderItems.def.chosen = [](const CoreUI::ListItem& item) {
+        const NailPolishSequencer* sequencer = NailPolishSequencer::Current();
+        const auto& chosen = sequencer ? sequencer->currentNailData().colorSO : nullptr;
+        const auto powder = CoreUI::ColorListItem::DataOf(item);
+        return chosen && powder && chosen->isGlowColor == powder->isGlowColor && chosen->id == powder->id;
+    };
+    powderItems.def.choose = [](CoreUI::ListItem& item) {
+        if (auto* powder = dynamic_cast<PowderColorUIItem*>(&item)) powder->OnClickHandle();
+    };
+    powderItems.def.unlock = [](CoreUI::ListItem& item) {
+        if (auto* powder = dynamic_cast<PowderColorUIItem*>(&item)) powder->Unlock();
+    };
+    powderItems.def.showRewarded = ShowRewarded;
+}
+
+void NailPolishPopup::ShowRewarded(std::function<void(bool)> answer) {
+    // Without the advertisement service what is locked stays locked.
+    if (HalcyraSDK::MediationManager* mediation = HalcyraSDK::MediationManager::Instance())
+        mediation->ShowRewarded(std::move(answer));
+    else
+        answer(false);
 }
 
 void NailPolishPopup::SlidePanelIn(float fromY, float delay) {
@@ -100,14 +156,7 @@ void NailPolishPopup::ShowNailShape() {
     ShowList(nailShapeScroll.Get(), true);
     ShowList(powderColorScroll.Get(), false);
     HideDoneButton();
-    for (std::size_t i = 0; i < shapeItems.size(); ++i) {
-        NailShapeUIItem* item = shapeItems[i].Get();
-        if (!item) continue;
-        if (static_cast<int>(i) < CONFIG::AMOUNT_NAIL)
-            item->SetData(static_cast<int>(i) + 1);
-        else
-            item->gameObject()->SetActive(false);
-    }
+    shapeItems.Fill();
     ScrollToStart(nailShapeScroll.Get());
     if (Engine::Button* normal = normalBtn.Get()) normal->gameObject()->SetActive(false);
     if (Engine::Button* glow = glowBtn.Get()) glow->gameObject()->SetActive(false);
@@ -130,18 +179,8 @@ void NailPolishPopup::ShowPowderColor() {
 }
 
 void NailPolishPopup::SetPowderItemsData() {
-    const int count = isGlow ? CONFIG::AMOUNT_GLOW_POWDER_COLOR : CONFIG::AMOUNT_NORMAL_POWDER_COLOR;
     // A failure while filling stops the loop; the items already filled stay.
-    Swallow::Run("NailPolishPopup.SetPowderItemsData", [&] {
-        for (std::size_t i = 0; i < powderItems.size(); ++i) {
-            PowderColorUIItem* item = powderItems[i].Get();
-            if (!item) continue;
-            if (static_cast<int>(i) < count)
-                item->SetData(static_cast<int>(i) + 1, isGlow);
-            else
-                item->gameObject()->SetActive(false);
-        }
-    });
+    Swallow::Run("NailPolishPopup.SetPowderItemsData", [&] { powderItems.Fill(); });
     ScrollToStart(powderColorScroll.Get());
 }
 
@@ -193,7 +232,7 @@ void NailPolishPopup::OnClickGlowButton() {
     if (waitingForAd) return;
     waitingForAd = true;
     Engine::Ref<NailPolishPopup> self = this;
-    HalcyraSDK::MediationManager::Instance()->ShowRewarded([self](bool earned) {
+    ShowRewarded([self](bool earned) {
         NailPolishPopup* popup = self.Get();
         if (!popup) return;
         popup->waitingForAd = false;
@@ -207,6 +246,20 @@ void NailPolishPopup::AddWatchedAdsID(int id) {
 
 bool NailPolishPopup::CheckWatchedAdsID(int id) const {
     return std::find(watchedAdsIDs.begin(), watchedAdsIDs.end(), id) != watchedAdsIDs.end();
+}
+
+CoreUI::ListView NailPolishPopup::View() const {
+    CoreUI::ListView view;
+    if (!gameObject()->activeInHierarchy()) return view;
+    const Engine::ScrollRect* shapes = nailShapeScroll.Get();
+    const bool onShapes = shapes && shapes->gameObject()->activeInHierarchy();
+    view.scroll = onShapes ? shapes : powderColorScroll.Get();
+    if (view.scroll && view.scroll->gameObject()->activeInHierarchy())
+        view.items = onShapes ? shapeItems.View() : powderItems.View();
+    const Engine::Button* done = doneBtn.Get();
+    view.done = done && done->gameObject()->activeInHierarchy() ? done : nullptr;
+    view.tab = onShapes ? SHAPE_TAB : isGlow ? GLOW_TAB : NORMAL_TAB;
+    return view;
 }
 
 }  // namespace GamePlay

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/ui/ItemList.h"
+#include "core/ui/ListView.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
 
@@ -16,9 +19,6 @@ class UIImage;
 }  // namespace Engine
 
 namespace GamePlay {
-
-class NailShapeUIItem;
-class PowderColorUIItem;
 
 // The shape and powder colour chooser of the polish station: a panel at the bottom of the screen
 // with the shapes first, then the powders on two tabs (normal and glow). Shapes and normal powders
@@ -41,8 +41,9 @@ public:
     Engine::Ref<Engine::Button> glowBtn;
     std::shared_ptr<Engine::Sprite> activeNormal, inactiveNormal, activeGlow, inactiveGlow;
     Engine::Ref<Engine::GameObject> adsGO;
-    std::vector<Engine::Ref<NailShapeUIItem>> shapeItems;
-    std::vector<Engine::Ref<PowderColorUIItem>> powderItems;
+    // The shapes and the powders: spawned from the catalogue sizes into the two lists' contents.
+    CoreUI::ItemList shapeItems;
+    CoreUI::ItemList powderItems;
     std::vector<int> watchedAdsIDs;
     bool isGlow = false;
 
@@ -57,6 +58,13 @@ public:
     void AddWatchedAdsID(int id);
     bool CheckWatchedAdsID(int id) const;
 
+    // The page shown now, as the view's `tab`.
+    static constexpr int SHAPE_TAB = 0, NORMAL_TAB = 1, GLOW_TAB = 2;
+    // The page shown now: its items, its list and Done.
+    CoreUI::ListView View() const;
+
+    NailPolishPopup();
+
     // Whether the customer's choosers waive every advertisement gate.
     static bool IsVipCustomer();
     // The stored game day (0 without the player's data).
@@ -70,6 +78,7 @@ protected:
     void Awake() override;
 
 private:
+    static void ShowRewarded(std::function<void(bool)> answer);
     void SlidePanelIn(float fromY, float delay);
     void SwitchToGlow();
     void SetTabs();

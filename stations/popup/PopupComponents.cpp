@@ -1,5 +1,6 @@
 #include "stations/popup/PopupComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/object/GameObject.h"
@@ -33,23 +34,9 @@ void RegisterPopupComponents() {
         .Resource("inactiveNormal", &NailPolishPopup::inactiveNormal, &SpriteStore::LoadForField)
         .Resource("activeGlow", &NailPolishPopup::activeGlow, &SpriteStore::LoadForField)
         .Resource("inactiveGlow", &NailPolishPopup::inactiveGlow, &SpriteStore::LoadForField)
-        .Field("adsGO", &NailPolishPopup::adsGO)
-        .Field("shapeItems", &NailPolishPopup::shapeItems)
-        .Field("powderItems", &NailPolishPopup::powderItems);
-    ComponentRegistry::Register<NailShapeUIItem>("NailShapeUIItem")
-        .Field("myBtn", &NailShapeUIItem::myBtn)
-        .Field("icon", &NailShapeUIItem::icon)
-        .Field("bg", &NailShapeUIItem::bg)
-        .Field("adsGO", &NailShapeUIItem::adsGO)
-        .Field("adsTxt", &NailShapeUIItem::adsTxt)
-        .Field("loading", &NailShapeUIItem::loading);
-    ComponentRegistry::Register<PowderColorUIItem>("PowderColorUIItem")
-        .Field("myBtn", &PowderColorUIItem::myBtn)
-        .Field("icon", &PowderColorUIItem::icon)
-        .Field("bg", &PowderColorUIItem::bg)
-        .Field("adsGO", &PowderColorUIItem::adsGO)
-        .Field("adsTxt", &PowderColorUIItem::adsTxt)
-        .Field("loading", &PowderColorUIItem::loading);
+        .Field("adsGO", &NailPolishPopup::adsGO);
+    CoreUI::RegisterListItem<NailShapeUIItem>("NailShapeUIItem");
+    CoreUI::RegisterListItem<PowderColorUIItem>("PowderColorUIItem");
 
     CoreUI::UIManager::BindScreen(CoreUI::SpawnSlot::NailPolishPopup, &CoreUI::UIManager::nailPolishPop,
                                   &NailPolishPopup::ShowNailShape);

@@ -1,35 +1,19 @@
 #include "stations/popup/PowderColorUIItem.h"
 
+#include "core/data/ColorDataSO.h"
 #include "core/data/DataAssets.h"
-#include "core/game/GameController.h"
 #include "core/gameplay/NailPolishSequencer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "sdk/MediationManager.h"
 #include "stations/popup/NailPolishPopup.h"
 
 namespace GamePlay {
 
-void PowderColorUIItem::Awake() {
-    Engine::Ref<PowderColorUIItem> self = this;
-    if (Engine::Button* button = myBtn.Get())
-        button->onClick().AddListener([self] {
-            if (PowderColorUIItem* item = self.Get()) item->OnClickMyButton();
-        });
-}
-
-bool PowderColorUIItem::IsLocked() const {
-    const Engine::GameObject* marker = adsGO.Get();
-    return marker && marker->activeSelf();
-}
-
 void PowderColorUIItem::SetData(int id, bool isGlow) {
-    ++generation;
     myData.reset();
-    waitingForAd = false;
+    SetReady(false);
     Engine::SetShown(adsGO.Get(), false);
     Engine::SetShown(icon.Get(), false);
     Engine::SetShown(loading.Get(), true);
@@ -47,62 +31,28 @@ Engine::Task PowderColorUIItem::LoadData(std::string path) {
         co_return;
     }
     myData = data;
+    SetReady(true);
     SetIcon();
 }
 
 void PowderColorUIItem::SetIcon() {
     if (!myData) return;
     const int id = myData->id;
-    NailPolishPopup* owner = popup.Get();
     if (myData->isGlowColor) {
         NailPolishPopup::StyleItem(icon.Get(), bg.Get(), adsGO.Get(), adsTxt.Get(), false, 0);
         LoadIcon("ColorIcons/Powders/Glow/" + std::to_string(id) + "/Icon.png");
         return;
     }
+    const NailPolishPopup* owner = popup.Get();
     const bool locked = !NailPolishPopup::IsVipCustomer() && NailPolishPopup::GameDay() < myData->dayUnlock &&
                         !(owner && owner->CheckWatchedAdsID(id));
     NailPolishPopup::StyleItem(icon.Get(), bg.Get(), adsGO.Get(), adsTxt.Get(), locked, myData->dayUnlock);
     LoadIcon("ColorIcons/Powders/Normal/" + std::to_string(id) + "/Icon.png");
 }
 
-void PowderColorUIItem::LoadIcon(const std::string& path) {
-    GameController* game = GameController::Instance();
-    Engine::UIImage* picture = icon.Get();
-    if (!game || !picture) return;
-    Engine::Ref<PowderColorUIItem> self = this;
-    const int loadFor = generation;
-    game->LoadImageStreamingAssets(picture, path, [self, loadFor] {
-        PowderColorUIItem* item = self.Get();
-        if (!item || item->generation != loadFor) return;
-        Engine::SetShown(item->icon.Get(), true);
-        Engine::SetShown(item->loading.Get(), false);
-    });
-}
-
 void PowderColorUIItem::Unlock() {
     if (NailPolishPopup* owner = popup.Get(); owner && myData) owner->AddWatchedAdsID(myData->id);
     NailPolishPopup::StyleItem(icon.Get(), bg.Get(), adsGO.Get(), adsTxt.Get(), false, 0);
-}
-
-void PowderColorUIItem::OnClickMyButton() {
-    if (!myData || waitingForAd) return;
-    NailPolishPopup::PlayUISound();
-    if (!IsLocked()) {
-        OnClickHandle();
-        return;
-    }
-    waitingForAd = true;
-    Engine::Ref<PowderColorUIItem> self = this;
-    const int askedFor = generation;
-    HalcyraSDK::MediationManager::Instance()->ShowRewarded([self, askedFor](bool earned) {
-        PowderColorUIItem* item = self.Get();
-        if (!item || item->generation != askedFor) return;
-        item->waitingForAd = false;
-        // A refused or failed advertisement changes nothing.
-        if (!earned || !item->IsLocked()) return;
-        item->Unlock();
-        item->OnClickHandle();
-    });
 }
 
 void PowderColorUIItem::OnClickHandle() {

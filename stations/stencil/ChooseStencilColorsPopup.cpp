@@ -1,16 +1,21 @@
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 
+#include <string>
+
+#include "core/data/ColorDataSO.h"
 #include "core/data/Config.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
-#include "core/ui/UIManager.h"
-#include "engine/object/GameObject.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "stations/stencil/StencilColorItem.h"
 
 namespace GamePlay {
+
+namespace {
+int OnlyColorNow() {
+    const GamePlayController* sequencer = GamePlayController::Current();
+    return sequencer ? ChooseStencilColorsPopup::OnlyColorOf(sequencer->stencilData.id) : 0;
+}
+}  // namespace
 
 int ChooseStencilColorsPopup::OnlyColorOf(int stencilId) {
     const GameController* game = GameController::Instance();
@@ -22,33 +27,30 @@ int ChooseStencilColorsPopup::OnlyColorOf(int stencilId) {
     return 0;
 }
 
-void ChooseStencilColorsPopup::Show() {
-    Engine::RectTransform* panel = layoutRect.Get();
-    if (panel) {
-        Engine::Tween::Kill(panel);
-        const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-        panel->SetSizeDelta({ui ? ui->UI_Width : 1080.0f, PANEL_HEIGHT});
-        panel->SetAnchoredPosition(PANEL_HIDDEN);
-    }
-    const GameController* game = GameController::Instance();
-    const GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;
-    const int only = sequencer ? OnlyColorOf(sequencer->stencilData.id) : 0;
-    // Shown before the items: their icons load in tasks, which need an active popup.
-    gameObject()->SetActive(true);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        StencilColorItem* item = items[i].Get();
-        if (!item) continue;
-        const int id = static_cast<int>(i) + 1;
-        if (id <= CONFIG::AMOUNT_COLOR_STENCIL_AND_PAINT && (only == 0 || only == id))
-            item->SetData(id);
-        else
-            item->gameObject()->SetActive(false);
-    }
-    if (Engine::ScrollRect* list = colorScroll.Get()) {
-        list->StopMovement();
-        list->SetHorizontalNormalizedPosition(0);
-    }
-    if (panel) Engine::Tween::AnchorPos(panel, {0, 0}, SLIDE_SECONDS);
+ChooseStencilColorsPopup::ChooseStencilColorsPopup() {
+    list.def.itemTemplate = "UI/ChooseStencilColorsPopup/StencilColorItem";
+    list.def.count = CONFIG::AMOUNT_COLOR_STENCIL_AND_PAINT;
+    list.def.shows = [](int id) {
+        const int only = OnlyColorNow();
+        return only == 0 || only == id;
+    };
+    list.def.fill = [](CoreUI::ListItem& item) {
+        if (auto* colour = dynamic_cast<StencilColorItem*>(&item))
+            colour->LoadColor(ColorFamily::StencilsAndPaint,
+                              "ColorIcons/StencilsAndPaint/" + std::to_string(item.myId) + "/Icon.png");
+    };
+    list.def.chosen = [](const CoreUI::ListItem& item) {
+        const GamePlayController* sequencer = GamePlayController::Current();
+        const auto& chosen = sequencer ? sequencer->stencilData.colorSO : nullptr;
+        return chosen && chosen->id == item.myId;
+    };
+    // A colour asset that did not load leaves the sheet as it was.
+    list.def.choose = [](CoreUI::ListItem& item) {
+        GamePlayController* sequencer = GamePlayController::Current();
+        if (auto colour = CoreUI::ColorListItem::DataOf(item); sequencer && colour)
+            sequencer->OnChoosingStencilColor(colour);
+    };
+    popup.doneAfterChoose = false;
 }
 
 }  // namespace GamePlay

@@ -1,5 +1,6 @@
 #include "stations/stencil/StencilComponents.h"
 
+#include "core/ui/ListComponents.h"
 #include "core/ui/UIManager.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
@@ -32,22 +33,12 @@ void RegisterStencilComponents() {
         .Field("brush", &StencilController::brush)
         .Field("canvasRect", &StencilController::canvasRect)
         .Field("glistenVFX", &StencilController::glistenVFX);
-    ComponentRegistry::Register<StencilItem>("StencilItem")
-        .Field("myIcon", &StencilItem::myIcon)
-        .Field("myBtn", &StencilItem::myBtn)
-        .Field("adsGO", &StencilItem::adsGO);
-    ComponentRegistry::Register<StencilColorItem>("StencilColorItem")
-        .Field("myBtn", &StencilColorItem::myBtn)
-        .Field("icon", &StencilColorItem::icon);
-    ComponentRegistry::Register<ChooseStencilsPopup>("ChooseStencilsPopup")
-        .Field("layoutRect", &ChooseStencilsPopup::layoutRect)
-        .Field("doneBtn", &ChooseStencilsPopup::doneBtn)
-        .Field("myScroll", &ChooseStencilsPopup::myScroll)
-        .Field("items", &ChooseStencilsPopup::items);
-    ComponentRegistry::Register<ChooseStencilColorsPopup>("ChooseStencilColorsPopup")
-        .Field("layoutRect", &ChooseStencilColorsPopup::layoutRect)
-        .Field("colorScroll", &ChooseStencilColorsPopup::colorScroll)
-        .Field("items", &ChooseStencilColorsPopup::items);
+    CoreUI::RegisterListItem<StencilItem>("StencilItem").Field("myIcon", &StencilItem::icon);
+    CoreUI::RegisterListItem<StencilColorItem>("StencilColorItem");
+    CoreUI::RegisterListPopup<ChooseStencilsPopup>("ChooseStencilsPopup")
+        .Field("myScroll", &ChooseStencilsPopup::scroll);
+    CoreUI::RegisterListPopup<ChooseStencilColorsPopup>("ChooseStencilColorsPopup")
+        .Field("colorScroll", &ChooseStencilColorsPopup::scroll);
 }
 
 void BindStencilSlots() {

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/data/Catalogue.h"
 #include "engine/audio/AudioDevice.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
@@ -26,8 +28,13 @@ const fs::path ROOT = PINAVELI_CONTENT_DIR;
 const fs::path RESOURCES = ROOT / "Resources";
 const fs::path STREAMING = ROOT / "StreamingAssets";
 
-constexpr int SHAPES = 7, NORMAL_POWDERS = 13, GLOW_POWDERS = 10, STENCIL_COLORS = 11, STENCILS = 25, ACCESSORIES = 17,
-              MARBLES = 10, MARBLE_COLORS = 10, CUSTOMERS = 12, FORMS = 9, FILES = 8, DRILLS = 7;
+// The sizes come from the catalogue, as the game's and the art pipeline's do.
+namespace Catalogue = GamePlay::Catalogue;
+constexpr int SHAPES = Catalogue::NAIL_SHAPES, NORMAL_POWDERS = Catalogue::NORMAL_POWDERS,
+              GLOW_POWDERS = Catalogue::GLOW_POWDERS, STENCIL_COLORS = Catalogue::STENCIL_COLORS,
+              STENCILS = Catalogue::STENCILS, ACCESSORIES = Catalogue::ACCESSORIES, MARBLES = Catalogue::MARBLES,
+              MARBLE_COLORS = Catalogue::MARBLE_COLORS, CUSTOMERS = Catalogue::CUSTOMERS, FORMS = Catalogue::FORMS,
+              FILES = Catalogue::FILES, DRILLS = Catalogue::DRILLS;
 
 std::string N(int i) { return std::to_string(i); }
 
@@ -72,6 +79,84 @@ std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
         return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3];
     };
     return {be(16), be(20)};
+}
+
+// One catalogue as the stores hold it: where entry `id` lives, and where its rows are written.
+struct CatalogueFamily {
+    const char* size;  // the constant in core/data/Catalogue.h
+    int count;
+    std::function<bool(int id)> present;
+    const char* rows;  // where an entry's own values are written
+};
+
+// The built content and the catalogue agree: entries 1..N are there and entry N + 1 is not. Either
+// way round the failure says what to change, since the suite would otherwise pass while a new
+// entry never shows (a size left behind) or shows black (a row left out).
+TEST(ContentStores, TheStoresHoldExactlyTheCatalogue) {
+    const auto resource = [](std::string folder, std::string file) {
+        return [folder, file](int id) { return fs::is_regular_file(Stored(RESOURCES, folder + N(id) + file)); };
+    };
+    const auto streaming = [](std::string folder, std::string file) {
+        return [folder, file](int id) { return fs::is_regular_file(Stored(STREAMING, folder + N(id) + file)); };
+    };
+    const CatalogueFamily families[] = {
+        {"SHAPES", SHAPES, resource("NailDataSO/", ".json"), "SHAPES in core/data/Catalogue.h"},
+        {"NORMAL_POWDERS_ROWS", NORMAL_POWDERS, resource("ColorDataSO/Powders/Normal/", ".json"),
+         "NORMAL_POWDERS_ROWS in core/data/Catalogue.h"},
+        {"GLOW_POWDER_RGB", GLOW_POWDERS, resource("ColorDataSO/Powders/Glow/", ".json"),
+         "GLOW_POWDER_RGB in core/data/Catalogue.h"},
+        {"STENCIL_COLOR_RGB", STENCIL_COLORS, resource("ColorDataSO/StencilsAndPaint/", ".json"),
+         "STENCIL_COLOR_RGB in core/data/Catalogue.h"},
+        {"MARBLE_COLOR_RGB", MARBLE_COLORS, resource("ColorDataSO/Marble/", ".json"),
+         "MARBLE_COLOR_RGB in core/data/Catalogue.h"},
+        {"STENCILS", STENCILS, resource("Stencils/", "/Stencil.png"), "tools/artgen/StencilArt.cpp"},
+        {"ACCESSORIES", ACCESSORIES, resource("Accessories/", "/Icon.png"),
+         "ACCESSORIES in tools/artgen/AccessoryArt.cpp"},
+        {"MARBLES", MARBLES, resource("MarbleDataSO/", ".json"), "RING_COUNT in tools/artgen/MarbleArt.cpp"},
+        {"CUSTOMERS", CUSTOMERS, resource("CustomerDataSO/", ".json"), "LOOKS in tools/artgen/FigureArt.cpp"},
+        {"FORMS", FORMS, streaming("FullForms/", ".png"), "tools/artgen/ToolArt.cpp"},
+        {"FILES", FILES, resource("Files/", ".png"), "FILE_STYLES in tools/artgen/ToolArt.cpp"},
+        {"DRILLS", DRILLS, streaming("Drill/", "/Base.png"), "DRILL_STYLES in tools/artgen/ToolArt.cpp"},
+    };
+    for (const CatalogueFamily& f : families) {
+        for (int id = 1; id <= f.count; ++id)
+            EXPECT_TRUE(f.present(id)) << "entry " << id << " of " << f.size
+                                       << " is missing from the built content: add "
+                                       << "its row to " << f.rows << " and rebuild, or lower " << f.size
+                                       << " in core/data/Catalogue.h";
+        EXPECT_FALSE(f.present(f.count + 1))
+            << "the built content holds entry " << f.count + 1 << " but the catalogue stops at " << f.count
+            << ": raise " << f.size << " in core/data/Catalogue.h (the game shows only 1.." << f.count << ")";
+    }
+}
+
+// A list popup spawns one item per catalogue entry; a template that still lists its items by hand
+// would show them on top of the spawned ones, or hide an entry added to the catalogue.
+TEST(ContentStores, ListPopupTemplatesListNoItemsByHand) {
+    // The popups written on ListPopup / ItemList, by their templates.
+    const std::set<std::string> listPopups = {
+        "ChooseAccessoriesPopup",  "ChooseStencilsPopup",    "ChooseStencilColorsPopup", "ChooseMarblePopup",
+        "ChooseMarbleColorsPopup", "ChoosePaintColorsPopup", "NailPolishPopup"};
+    int templates = 0;
+    for (const auto& entry : fs::directory_iterator(ROOT / "Templates" / "UI")) {
+        if (entry.path().extension() != ".json" || !listPopups.count(entry.path().stem().string())) continue;
+        ++templates;
+        std::ifstream in(entry.path());
+        const json tree = json::parse(in, nullptr, false);
+        std::vector<std::string> handListed;
+        std::function<void(const json&)> walk = [&](const json& node) {
+            if (!node.is_object()) return;
+            const std::string used = node.value("template", "");
+            if (used.starts_with("UI/") && used.ends_with("Item")) handListed.push_back(node.value("name", used));
+            if (node.contains("children"))
+                for (const json& child : node["children"]) walk(child);
+        };
+        walk(tree);
+        EXPECT_TRUE(handListed.empty()) << entry.path() << " lists " << handListed.size() << " items by hand (first '"
+                                        << (handListed.empty() ? "" : handListed[0])
+                                        << "'): remove them; the popup spawns one per catalogue entry";
+    }
+    EXPECT_EQ(templates, static_cast<int>(listPopups.size())) << "a list popup's template is missing";
 }
 
 TEST(ContentStores, EveryStreamingAssetTheGameNamesExists) {
@@ -157,8 +242,9 @@ TEST(ContentStores, EveryDataAssetParses) {
         EXPECT_FALSE(json::parse(in, nullptr, false).is_discarded()) << entry.path();
         ++count;
     }
-    // 7 shapes x 3 assets, 44 colours, 10 marbles, 12 customers, the remote defaults, 3 figures.
-    EXPECT_GE(count, 91);
+    // Three assets per shape, every colour, the marbles, the customers, the remote defaults, 3 figures.
+    EXPECT_GE(count, SHAPES * 3 + NORMAL_POWDERS + GLOW_POWDERS + STENCIL_COLORS + MARBLE_COLORS + MARBLES + CUSTOMERS +
+                         1 + 3);
     std::ifstream settings(ROOT / "settings.json");
     EXPECT_FALSE(json::parse(settings, nullptr, false).is_discarded());
 }

@@ -86,7 +86,7 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
     std::set<std::string> screens;
     for (const auto& name : summary["screens"]) screens.insert(name.get<std::string>());
     // The wheel after the first and the last customer of every day; the coins the summary says were
-    // won are those the game credited.
+    // won are those the game credited, and are in the money or were spent in the shops.
     int credited = 0;
     const std::string log = run.Errors();
     const std::string prefix = CoreUI::LuckyWheelScreenController::WON_LOG_PREFIX;
@@ -95,6 +95,7 @@ TEST_F(Autoplay, AFreshInstallPlaysTheTutorialAndThreeDaysAndTheSummaryIsWhatIsS
     // What was won is in the money through the sum above; the money itself can be below it once
     // the shops have taken their share.
     EXPECT_EQ(summary["won"], credited);
+    EXPECT_GE(summary["money"].get<int>() + summary["spent"].get<int>(), credited);
     for (const char* seen : {"HomeScreen", "GameScreen", "NailClean", "NailPolish", "NailPolishPopup", "NailFile",
                              "ChooseNailOptionPopup", "LuckyWheelScreen"})
         EXPECT_TRUE(screens.count(seen)) << seen << " in " << summary["screens"].dump();

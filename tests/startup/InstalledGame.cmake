@@ -15,7 +15,8 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(icon "share/icons/hicolor/512x512/apps/pinaveli.png")
-foreach(file bin/pinaveli share/applications/pinaveli.desktop ${icon} share/pinaveli/settings.json
+foreach(file bin/pinaveli share/applications/pinaveli.desktop ${icon} share/man/man6/pinaveli.6
+             share/doc/pinaveli/copyright share/metainfo/org.example.pinaveli.metainfo.xml share/pinaveli/settings.json
              share/pinaveli/sdk-settings.json share/pinaveli/Templates/Scenes/Game.json)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,8 +25,9 @@ namespace GameplayTest {
 // and leaves it behind, so a second game can be launched on what the first one stored.
 class BootedGame {
 public:
+    // `screen` (width, height) draws at another shape than 1080 x 1920, as --size does.
     explicit BootedGame(int tutIndex = 2, const std::string& settingsText = {},
-                        const std::filesystem::path& keptData = {})
+                        const std::filesystem::path& keptData = {}, std::pair<int, int> screen = {0, 0})
         : data(keptData.empty() ? std::filesystem::temp_directory_path() / DataName() : keptData),
           keepData(!keptData.empty()) {
         if (!keepData) std::filesystem::remove_all(data);
@@ -34,6 +36,8 @@ public:
         o.seed = 7;
         o.dataDir = data.string();
         o.contentDir = PINAVELI_CONTENT_DIR;
+        o.sizeWidth = screen.first;
+        o.sizeHeight = screen.second;
         if (!settingsText.empty()) {
             std::filesystem::create_directories(data);
             o.settingsFile = (data / "test-settings.json").string();

@@ -1,4 +1,4 @@
-// The 17 accessories: gems, pearls, bows and charms, each as a list icon and as the piece set on a nail.
+// The accessories: gems, pearls, bows and charms, each as a list icon and as the piece set on a nail.
 #include <cairo.h>
 
 #include <array>
@@ -20,7 +20,7 @@ struct Accessory {
     int shape;  // gem cut or charm motif
     uint32_t rgb;
 };
-constexpr std::array<Accessory, 17> ACCESSORIES = {{
+constexpr auto ACCESSORIES = Catalogue::Rows<Accessory, Catalogue::ACCESSORIES>({
     {Kind::Gem, 0, 0xF78FB3},
     {Kind::Gem, 1, 0xE8495F},
     {Kind::Gem, 2, 0x7FB8F0},
@@ -38,7 +38,7 @@ constexpr std::array<Accessory, 17> ACCESSORIES = {{
     {Kind::Charm, 14, 0xF5C451},
     {Kind::Charm, 7, 0xE8495F},
     {Kind::Charm, 17, 0x6CC98A},
-}};
+});
 
 void GemPath(Canvas& c, int cut, double r) {
     switch (cut) {

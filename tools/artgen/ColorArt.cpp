@@ -119,7 +119,7 @@ void AddColors(Output& out) {
     out.Queue([&out] {
         for (int id = 1; id <= NORMAL_POWDERS; ++id)
             out.ResourceJson("ColorDataSO/Powders/Normal/" + std::to_string(id),
-                             ColorAsset(id, NormalPowder(id), false, POWDER_DAY_UNLOCK[id - 1]).dump(2));
+                             ColorAsset(id, NormalPowder(id), false, NORMAL_POWDERS_ROWS[id - 1].dayUnlock).dump(2));
         for (int id = 1; id <= GLOW_POWDERS; ++id)
             out.ResourceJson("ColorDataSO/Powders/Glow/" + std::to_string(id),
                              ColorAsset(id, GlowPowder(id), true, 0).dump(2));

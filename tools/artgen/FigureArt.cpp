@@ -43,7 +43,7 @@ struct Look {
     uint32_t hair, dress;
     int style;  // 0 bob, 1 long, 2 bun, 3 ponytail, 4 curls
 };
-constexpr std::array<Look, 12> LOOKS = {{
+constexpr auto LOOKS = Catalogue::Rows<Look, Catalogue::CUSTOMERS>({
     {0x6B4A3A, 0xF7A8C4, 0},
     {0xF2C66D, 0xA9D4F5, 1},
     {0x3A2E3F, 0xA8E6CF, 2},
@@ -56,7 +56,7 @@ constexpr std::array<Look, 12> LOOKS = {{
     {0x2B2233, 0xE86F9A, 1},
     {0xF2D38A, 0x9B7BE0, 4},
     {0x7A4A8C, 0x5CB8BE, 2},
-}};
+});
 
 int BodyOfCustomer(int id) { return (id - 1) % Catalogue::BODIES + 1; }
 bool IsVip(int id) { return id >= 10; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/Catalogue.h"
+
 namespace Artgen::Geometry {
 
 namespace {
@@ -12,7 +14,8 @@ constexpr float BED_OF_WIDTH = 1.15f;
 constexpr float TIP_MARGIN = 0.10f;  // the nail bed stops a little short of the fingertip end
 constexpr int SAMPLES = 72;
 
-constexpr std::array<float, 7> EXTENSION = {0.34f, 0.42f, 0.58f, 0.64f, 0.88f, 0.74f, 0.38f};
+constexpr auto EXTENSION =
+    Artgen::Catalogue::Rows<float, Artgen::Catalogue::NAIL_SHAPES>({0.34f, 0.42f, 0.58f, 0.64f, 0.88f, 0.74f, 0.38f});
 constexpr float UNCUT_EXTENSION = 1.02f;
 constexpr float UNCUT_WIDEN = 1.06f;
 
@@ -150,6 +153,17 @@ FileStroke FileStrokeOf(int finger, int shape) {
     s.angleDeg = -n.angleDeg;
     s.beginPos = tip - n.across * 0.55f;
     s.endPos = tip + n.across * 0.55f;
+    // The board (3.8 units long, its picture 380 pixels) reaches well past the tip on either side; at
+    // the thumb it would leave the screen (5.4 units either side of the middle). It slides along its
+    // own length towards the hand, which keeps the tip under it and the whole board in view.
+    constexpr float FILE_HALF_LENGTH = 1.9f, SCREEN_HALF_WIDTH = 5.4f, MARGIN = 0.15f;
+    const float reach = std::fabs(n.across.x) * FILE_HALF_LENGTH + std::fabs(n.across.y) * 0.36f;
+    const float leftmost = std::min(s.beginPos.x, s.endPos.x) - reach;
+    if (leftmost < -SCREEN_HALF_WIDTH + MARGIN && n.across.x > 0.1f) {
+        const float slide = (-SCREEN_HALF_WIDTH + MARGIN - leftmost) / n.across.x;
+        s.beginPos = s.beginPos + n.across * slide;
+        s.endPos = s.endPos + n.across * slide;
+    }
     return s;
 }
 

@@ -18,7 +18,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::array<int, 10> RING_COUNT = {2, 3, 4, 2, 3, 4, 3, 2, 4, 3};
+constexpr auto RING_COUNT = Catalogue::Rows<int, Catalogue::MARBLES>({2, 3, 4, 2, 3, 4, 3, 2, 4, 3});
 constexpr double BOWL_RADIUS = 3.5;  // units, the outer ring in the bowl
 constexpr double NAIL_BAND = 0.5;    // units, one band of the pattern on the nails
 

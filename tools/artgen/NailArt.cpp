@@ -151,7 +151,7 @@ json NailData(int shape) {
     return {{"id", shape},
             {"borderNail", dir + "/Border"},
             {"highlight", dir + "/Highlight"},
-            {"dayUnlock", Catalogue::SHAPE_DAY_UNLOCK[shape - 1]},
+            {"dayUnlock", Catalogue::SHAPES[shape - 1].dayUnlock},
             {"formData", {{"formParts", formParts}}},
             {"shapeData", {{"shapeParts", shapeParts}}}};
 }

@@ -15,8 +15,10 @@ namespace Artgen {
 namespace {
 
 constexpr int WALL_W = 1080, WALL_H = 1300, FLOOR_W = 1080, FLOOR_H = 700;
-constexpr std::array<uint32_t, 6> WALL_RGB = {0xF3EDE6, 0xFBE3EA, 0xE8E2FA, 0xDFF3EC, 0xFFF0D9, 0xF6DDF0};
-constexpr std::array<uint32_t, 6> FLOOR_RGB = {0xD9CFC4, 0xE8C9A8, 0xC9B8A8, 0xF2E4E9, 0xBFD9D2, 0xE3D2F0};
+constexpr auto WALL_RGB = Catalogue::Rows<uint32_t, Catalogue::FURNITURE_LEVELS>(
+    {0xF3EDE6, 0xFBE3EA, 0xE8E2FA, 0xDFF3EC, 0xFFF0D9, 0xF6DDF0});
+constexpr auto FLOOR_RGB = Catalogue::Rows<uint32_t, Catalogue::FURNITURE_LEVELS>(
+    {0xD9CFC4, 0xE8C9A8, 0xC9B8A8, 0xF2E4E9, 0xBFD9D2, 0xE3D2F0});
 
 void Wall(Canvas& c, int level) {
     cairo_t* cr = c.Cr();
@@ -152,7 +154,7 @@ void Interior(Canvas& c, int level) {
                 c.RoundRectCentred({0, y - 55}, 330, 14, 6);
                 c.Fill(Hex(0xD9C3B0));
                 for (int k = 0; k < 5; ++k) {
-                    const Color col = Catalogue::NormalPowder(1 + (row * 5 + k) % 13);
+                    const Color col = Catalogue::NormalPowder(1 + (row * 5 + k) % Catalogue::NORMAL_POWDERS);
                     c.Object(
                         [&] {
                             c.RoundRectCentred({static_cast<float>(-120 + k * 60), y - 15}, 44, 66, 14);

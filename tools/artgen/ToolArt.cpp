@@ -20,7 +20,7 @@ struct FileStyle {
     uint32_t grit, rim;
     int print;  // 0 plain, 1 stripes, 2 dots, 3 glitter
 };
-constexpr std::array<FileStyle, 8> FILE_STYLES = {{
+constexpr auto FILE_STYLES = Catalogue::Rows<FileStyle, Catalogue::FILES>({
     {0xF7B8CB, 0xFFFFFF, 0},
     {0xB8E6D2, 0xFFFFFF, 1},
     {0xCBB8F2, 0xFFF4C2, 2},
@@ -29,7 +29,7 @@ constexpr std::array<FileStyle, 8> FILE_STYLES = {{
     {0xFFB59A, 0xFFFFFF, 2},
     {0x6F6A86, 0xF7A8C4, 3},
     {0xF7A8C4, 0xA8E6CF, 1},
-}};
+});
 
 // A file is a long rounded board lying along x, 3.8 by 0.64 units; its centre is the sprite's pivot.
 void NailFile(Canvas& c, int id) {
@@ -151,7 +151,7 @@ void SmallForm(Canvas& c, int form) {
 struct DrillStyle {
     uint32_t body, band, bit;
 };
-constexpr std::array<DrillStyle, 7> DRILL_STYLES = {{
+constexpr auto DRILL_STYLES = Catalogue::Rows<DrillStyle, Catalogue::DRILLS>({
     {0xF7F2F7, 0xF7A8C4, 0xC9C3CF},
     {0xF7A8C4, 0xFFFFFF, 0xF5C451},
     {0xA8E6CF, 0x5B4660, 0xC9C3CF},
@@ -159,7 +159,7 @@ constexpr std::array<DrillStyle, 7> DRILL_STYLES = {{
     {0xA9D4F5, 0xFFFFFF, 0xF5C451},
     {0x5B4660, 0xF5C451, 0xF7A8C4},
     {0xFFE3A3, 0xE86F9A, 0xA8E6CF},
-}};
+});
 
 // The drill pen points up; its frame is 240 x 760 px centred on the drill's origin, the bit's
 // centre at (0, 3.0) units. Spin_C is the burr alone, drawn round its own centre so it can spin.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/Draw.h"
@@ -16,6 +17,9 @@ using namespace Catalogue;
 
 namespace {
 
+// The rose of buttons, badges and headers that carry white letters.
+const Color DEEP_ROSE = Hex(0xC23A6E);
+
 void Queue(Output& out, const std::string& path, int w, int h, std::function<void(Canvas&)> draw) {
     out.Queue([&out, path, w, h, draw] {
         Canvas c(w, h);
@@ -25,6 +29,46 @@ void Queue(Output& out, const std::string& path, int w, int h, std::function<voi
     });
 }
 
+// What each decoration of the option chooser makes, drawn in the light disc at (0, 30) of its button:
+// a stencil sheet with its star cut out, a gem, a marbled swirl, a brush with its dab of paint.
+void OptionIcon(Canvas& c, const std::string& option, Color col) {
+    cairo_t* cr = c.Cr();
+    const Color ink = Darker(col, 0.45f);
+    const Vec2 at{0, 30};
+    if (option == "Stencil") {
+        c.Object([&] { c.RoundRectCentred(at, 92, 92, 18); }, Hex(0xFFFFFF), 4, 0.15);
+        c.Star(at, 34, 15, 5);
+        c.Fill(ink);
+    } else if (option == "Accessory") {
+        const std::vector<Vec2> gem{{-30, 68}, {30, 68}, {52, 44}, {0, -14}, {-52, 44}};
+        c.Object([&] { c.Poly(gem); }, Hex(0xBFE8F7), 4, 0.15);
+        c.Poly({{-52, 44}, {52, 44}});
+        c.Stroke(Darker(Hex(0xBFE8F7), 0.35f), 3);
+        c.Poly({{-16, 44}, {0, 68}, {16, 44}, {0, -14}, {-16, 44}});
+        c.Stroke(Darker(Hex(0xBFE8F7), 0.35f), 3);
+        c.Circle({-20, 54}, 5);
+        c.Fill(Hex(0xFFFFFF));
+    } else if (option == "Marble") {
+        c.Object([&] { c.Circle(at, 50); }, Hex(0xFFFFFF), 4, 0.15);
+        const Color rings[] = {Hex(0xF48FB1), Hex(0x9AD0EC), Hex(0xC5A3E0)};
+        for (int i = 0; i < 3; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, at.x + 8 - 8 * i, at.y - 4 + 4 * i, 40 - 12 * i, 0.3 + i, 0.3 + i + 4.2);
+            c.Stroke(rings[i], 9);
+        }
+    } else if (option == "Painting") {
+        c.Save();
+        cairo_translate(cr, at.x, at.y);
+        cairo_rotate(cr, -0.7);
+        c.Object([&] { c.RoundRectCentred({0, 22}, 20, 76, 10); }, Hex(0xF5B83D), 4, 0.15);
+        c.Object([&] { c.RoundRectCentred({0, -22}, 26, 18, 4); }, Hex(0xD9D9E6), 4, 0);
+        c.Object([&] { c.Poly({{-13, -31}, {13, -31}, {0, -62}}); }, ink, 4, 0);
+        c.Restore();
+        c.Circle({34, -18}, 12);
+        c.Fill(ink);
+    }
+}
+
 void Pill(Canvas& c, double w, double h, Color col) {
     cairo_t* cr = c.Cr();
     c.Object([&] { c.RoundRectCentred({0, -4}, w, h - 8, (h - 8) / 2); }, Darker(col, 0.18f), 4, 0.25);
@@ -32,8 +76,9 @@ void Pill(Canvas& c, double w, double h, Color col) {
     cairo_save(cr);
     c.RoundRectCentred({0, 4}, w, h - 16, (h - 16) / 2);
     cairo_clip(cr);
-    c.RoundRectCentred({0, static_cast<float>(h * 0.22)}, w - 40, h * 0.28, h * 0.14);
-    c.Fill(Color(1, 1, 1, 0.35f));
+    // A thin gloss along the top edge, above the letters rather than through them.
+    c.RoundRectCentred({0, static_cast<float>(h * 0.31)}, w - 60, h * 0.14, h * 0.07);
+    c.Fill(Color(1, 1, 1, 0.3f));
     cairo_restore(cr);
 }
 
@@ -144,12 +189,13 @@ void Glyph(Canvas& c, const std::string& kind, Color col) {
 }  // namespace
 
 void AddUi(Output& out) {
-    const std::pair<const char*, Color> buttons[] = {{"Pink", ROSE},
-                                                     {"Green", Hex(0x5CC99A)},
-                                                     {"Blue", Hex(0x5AA5E8)},
-                                                     {"Yellow", Hex(0xF5B83D)},
-                                                     {"Purple", Hex(0x9D7BE0)},
-                                                     {"Grey", GREY}};
+    // Deep enough that the white labels read on them (4.5 : 1 and more).
+    const std::pair<const char*, Color> buttons[] = {{"Pink", DEEP_ROSE},
+                                                     {"Green", Hex(0x1F7852)},
+                                                     {"Blue", Hex(0x2F6FB0)},
+                                                     {"Yellow", Hex(0x935808)},
+                                                     {"Purple", Hex(0x7352BE)},
+                                                     {"Grey", Hex(0x6A6272)}};
     for (auto [name, col] : buttons) {
         Queue(out, std::string("Buttons/") + name, 440, 150, [col](Canvas& c) { Pill(c, 420, 130, col); });
         Queue(out, std::string("Buttons/") + name + "_Small", 260, 110, [col](Canvas& c) { Pill(c, 240, 96, col); });
@@ -209,7 +255,7 @@ void AddUi(Output& out) {
     });
     Queue(out, "Switch_Fill", 224, 94, [](Canvas& c) {
         c.RoundRectCentred({0, 0}, 220, 90, 45);
-        c.FillVertical(Hex(0x7FDCB3), Hex(0x4DB888), 45, -45);
+        c.FillVertical(Hex(0xC4F0DC), Hex(0xA3E3C6), 45, -45);
     });
     Queue(out, "Switch_Knob", 100, 100, [](Canvas& c) {
         c.Object([&] { c.Circle({0, 0}, 44); }, Hex(0xFFFFFF), 4, 0.25);
@@ -238,7 +284,7 @@ void AddUi(Output& out) {
     });
     Queue(out, "PopupFrame", 1000, 1200, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, -20}, 960, 1120, 70); }, CREAM, 6, 0.3);
-        c.Object([&] { c.RoundRectCentred({0, 520}, 720, 140, 60); }, ROSE, 5, 0.2);
+        c.Object([&] { c.RoundRectCentred({0, 520}, 720, 140, 60); }, DEEP_ROSE, 5, 0.2);
         c.RoundRectCentred({0, 545}, 660, 40, 20);
         c.Fill(Color(1, 1, 1, 0.3f));
     });
@@ -252,7 +298,7 @@ void AddUi(Output& out) {
         c.FillVertical(Hex(0xFFD3E2), PINK, 90, -90);
     });
     Queue(out, "Tab_On", 300, 120, [](Canvas& c) {
-        c.Object([&] { c.RoundRectCentred({0, -10}, 280, 120, 36); }, ROSE, 4, 0.15);
+        c.Object([&] { c.RoundRectCentred({0, -10}, 280, 120, 36); }, Hex(0xFBD3E1), 4, 0.15);
     });
     Queue(out, "Tab_Off", 300, 120, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, -10}, 280, 110, 36); }, Hex(0xF3DDE6), 4, 0);
@@ -265,7 +311,7 @@ void AddUi(Output& out) {
         c.RoundRectCentred({0, 0}, 224, 224, 42);
         c.Stroke(ROSE, 8);
     });
-    Queue(out, "Badge", 90, 90, [](Canvas& c) { c.Object([&] { c.Circle({0, 0}, 38); }, ROSE, 4, 0.2); });
+    Queue(out, "Badge", 90, 90, [](Canvas& c) { c.Object([&] { c.Circle({0, 0}, 38); }, DEEP_ROSE, 4, 0.2); });
     Queue(out, "Badge_Ads", 120, 80, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, 0}, 110, 66, 26); }, Hex(0xF5B83D), 4, 0.2);
         cairo_scale(c.Cr(), 0.6, 0.6);
@@ -400,9 +446,12 @@ void AddUi(Output& out) {
             Queue(out, std::string("Options/") + options[k] + (ads ? "_Ads" : ""), 460, 300,
                   [k, ads, optionCol, options](Canvas& c) {
                       c.Object([&] { c.RoundRectCentred({0, 0}, 430, 270, 50); }, optionCol[k], 5, 0.25);
-                      c.Text(options[k], {0, -80}, 54, Hex(0xFFFFFF), true, Darker(optionCol[k], 0.35f), 5);
+                      // Dark ink on the pastel, ringed in white: white letters on pastel fall far
+                      // short of a readable contrast.
+                      c.Text(options[k], {0, -80}, 54, Darker(optionCol[k], 0.68f), true, Hex(0xFFFFFF), 4);
                       c.Circle({0, 30}, 70);
                       c.Fill(Color(1, 1, 1, 0.55f));
+                      OptionIcon(c, options[k], optionCol[k]);
                       if (ads) {
                           c.Object([&] { c.RoundRectCentred({150, 95}, 110, 66, 26); }, Hex(0xF5B83D), 4, 0.2);
                           cairo_translate(c.Cr(), 150, 95);

@@ -59,7 +59,7 @@ void LoadingBackground(Canvas& c) {
         cairo_translate(cr, x, y);
         cairo_rotate(cr, Draw::Hash(i, 6, 78) * 6.28);
         cairo_scale(cr, 1, -1);
-        NailMark(c, 60 + 40 * Draw::Hash(i, 7, 78), NormalPowder(1 + i % 13));
+        NailMark(c, 60 + 40 * Draw::Hash(i, 7, 78), NormalPowder(1 + i % NORMAL_POWDERS));
         cairo_restore(cr);
     }
 }

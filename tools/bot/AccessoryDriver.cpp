@@ -5,9 +5,6 @@
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
-#include "stations/accessory/AccessoryItem.h"
 #include "stations/accessory/ChooseAccessoriesPopup.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
@@ -37,26 +34,20 @@ std::optional<Gesture> AccessoryDriver::Plan(BotContext& context) {
     const std::optional<GamePlay::StationView> station = Station();
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
     if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
-    if (GamePlay::ChooseAccessoriesPopup* popup = Popup()) {
-        if (wanted > 0 && station->chosen == wanted) {
-            const std::optional<Engine::Vec2> done = SceneView::TapPoint(popup->doneBtn.Get());
+    if (const GamePlay::ChooseAccessoriesPopup* popup = Popup()) {
+        const CoreUI::ListView view = popup->View();
+        if (const CoreUI::ListItemView* chosen = view.Chosen(); wanted > 0 && chosen && chosen->id == wanted) {
+            const std::optional<Engine::Vec2> done = SceneView::TapPoint(view.done);
             if (!done) return std::nullopt;
             // A look at the accessory beside the hand first.
             return Gesture().Wait(50 + context.Pick(30)).Tap(*done).Wait(context.Pause());
         }
-        std::vector<ItemChoice> items;
-        for (const auto& ref : popup->items)
-            if (const GamePlay::AccessoryItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
-                items.push_back({item->myId, false});
-        if (items.empty()) return std::nullopt;
+        if (view.items.empty()) return std::nullopt;
         const GamePlay::CustomerRequestData& request = context.plan.request;
         if (wanted < 0)
-            wanted =
-                context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Accessory ? request.id : -1);
-        for (const auto& ref : popup->items)
-            if (const GamePlay::AccessoryItem* item = ref.Get(); item && item->myId == wanted)
-                return ListTapper::TapItem(item->myBtn.Get(), popup->myScroll.Get(), context);
-        return std::nullopt;
+            wanted = context.ChooseItem(ListTapper::Choices(view),
+                                        request.type == GamePlay::CustomerRequestType::Accessory ? request.id : -1);
+        return ListTapper::TapItem(view, wanted, context);
     }
     // The finger anywhere on the hand carries the accessory to the nail while it is held.
     Gesture g;

@@ -44,8 +44,10 @@ std::vector<NailOption> Offered() {
 bool ChooserDriver::Wants() { return Popup() != nullptr; }
 
 std::optional<Gesture> ChooserDriver::Plan(BotContext& context) {
-    GamePlay::ChooseNailOptionPopup* popup = Popup();
-    if (!popup || popup->isWaitingForAd() || SceneView::Covered()) return std::nullopt;
+    const GamePlay::ChooseNailOptionPopup* popup = Popup();
+    if (!popup || SceneView::Covered()) return std::nullopt;
+    const CoreUI::ListView view = popup->View();
+    if (view.waiting) return std::nullopt;
     if (!decided) {
         const std::vector<NailOption> offered = Offered();
         if (offered.empty()) return std::nullopt;
@@ -76,14 +78,10 @@ std::optional<Gesture> ChooserDriver::Plan(BotContext& context) {
         ++context.decorationsGiven[static_cast<std::size_t>(choice)];
         decided = true;
     }
-    Engine::Button* button = nullptr;
-    switch (context.plan.decoration) {
-        case NailOption::Stencil: button = popup->stencilsBtn; break;
-        case NailOption::Accessory: button = popup->accessoriesBtn; break;
-        case NailOption::Marble: button = popup->marbleBtn; break;
-        default: button = popup->paintingBtn; break;
-    }
-    const std::optional<Engine::Vec2> at = SceneView::TapPoint(button);
+    const NailOption tapped =
+        context.plan.decoration == NailOption::None ? NailOption::Painting : context.plan.decoration;
+    const CoreUI::ListItemView* option = view.Find(static_cast<int>(tapped));
+    const std::optional<Engine::Vec2> at = SceneView::TapPoint(option ? option->button : nullptr);
     if (!at) return std::nullopt;
     return Gesture().Tap(*at).Wait(context.Pause());
 }

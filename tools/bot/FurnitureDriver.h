@@ -35,7 +35,7 @@ private:
     // Counts a purchase once the store shows its level raised.
     void Settle(BotContext& context);
 
-    Engine::Ref<Engine::GameObject> visit;  // the shop being played
+    Engine::Ref<Engine::GameObject> visit;  // the back button of the shop being played
     bool adDecided = false;
     bool takeAnAd = false;
     int taps = 0;

@@ -47,4 +47,18 @@ std::optional<Gesture> ListTapper::TapItem(const Button* item, const ScrollRect*
     return Gesture().Press(from).MoveTo(from + shift, 16).Wait(8).Release().Wait(30);
 }
 
+std::optional<Gesture> ListTapper::TapItem(const CoreUI::ListView& view, int id, BotContext& context, bool* tapped) {
+    if (tapped) *tapped = false;
+    const CoreUI::ListItemView* item = view.Find(id);
+    if (!item) return std::nullopt;
+    return TapItem(item->button, view.scroll, context, tapped);
+}
+
+std::vector<ItemChoice> ListTapper::Choices(const CoreUI::ListView& view) {
+    std::vector<ItemChoice> choices;
+    choices.reserve(view.items.size());
+    for (const CoreUI::ListItemView& item : view.items) choices.push_back({item.id, item.locked});
+    return choices;
+}
+
 }  // namespace Bot

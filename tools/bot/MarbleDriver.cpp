@@ -5,12 +5,8 @@
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "stations/marble/ChooseMarbleColorsPopup.h"
 #include "stations/marble/ChooseMarblePopup.h"
-#include "stations/marble/MarbleColorItem.h"
-#include "stations/marble/MarbleItem.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
 #include "tools/bot/SceneView.h"
@@ -49,42 +45,30 @@ std::optional<Gesture> MarbleDriver::Plan(BotContext& context) {
     const std::optional<GamePlay::StationView> station = Station();
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
     if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
-    if (GamePlay::ChooseMarblePopup* patterns = Patterns()) {
-        std::vector<ItemChoice> items;
-        for (const auto& ref : patterns->items)
-            if (const GamePlay::MarbleItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
-                items.push_back({item->myId, false});
-        if (items.empty()) return std::nullopt;
+    if (const GamePlay::ChooseMarblePopup* patterns = Patterns()) {
+        const CoreUI::ListView view = patterns->View();
+        if (view.items.empty()) return std::nullopt;
         const GamePlay::CustomerRequestData& request = context.plan.request;
         if (wanted < 0)
-            wanted = context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Marble ? request.id : -1);
-        for (const auto& ref : patterns->items)
-            if (const GamePlay::MarbleItem* item = ref.Get(); item && item->myId == wanted)
-                return ListTapper::TapItem(item->myBtn.Get(), patterns->myScroll.Get(), context);
-        return std::nullopt;
+            wanted = context.ChooseItem(ListTapper::Choices(view),
+                                        request.type == GamePlay::CustomerRequestType::Marble ? request.id : -1);
+        return ListTapper::TapItem(view, wanted, context);
     }
-    if (GamePlay::ChooseMarbleColorsPopup* colours = Colours()) {
-        const int ring = static_cast<int>(sequencer->marbleData.colors.size());
-        if (colourRing == ring) {
+    if (const GamePlay::ChooseMarbleColorsPopup* colours = Colours()) {
+        const CoreUI::ListView view = colours->View();
+        if (view.Chosen()) {
             // A colour tried on this ring: dropped with Done.
-            const std::optional<Engine::Vec2> done = SceneView::TapPoint(colours->doneBtn.Get());
+            const std::optional<Engine::Vec2> done = SceneView::TapPoint(view.done);
             if (!done) return std::nullopt;
             return Gesture().Wait(20 + context.Pick(20)).Tap(*done).Wait(context.Pause());
         }
-        std::vector<const GamePlay::MarbleColorItem*> shown;
-        for (const auto& ref : colours->items)
-            if (const GamePlay::MarbleColorItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
-                shown.push_back(item);
-        if (shown.empty()) return std::nullopt;
-        if (colourWanted < 0 || colourWanted >= static_cast<int>(shown.size()))
-            colourWanted = context.Pick(static_cast<int>(shown.size()));
+        if (view.items.empty()) return std::nullopt;
+        if (colourWanted < 0 || colourWanted >= static_cast<int>(view.items.size()))
+            colourWanted = context.Pick(static_cast<int>(view.items.size()));
         bool tapped = false;
-        std::optional<Gesture> g = ListTapper::TapItem(shown[static_cast<std::size_t>(colourWanted)]->myBtn.Get(),
-                                                       colours->colorScroll.Get(), context, &tapped);
-        if (tapped) {
-            colourRing = ring;
-            colourWanted = -1;
-        }
+        std::optional<Gesture> g = ListTapper::TapItem(view.items[static_cast<std::size_t>(colourWanted)].button,
+                                                       view.scroll, context, &tapped);
+        if (tapped) colourWanted = -1;
         return g;
     }
     // The dip runs while the finger is down.

@@ -11,11 +11,10 @@ public:
     bool Wants() override;
     std::optional<Gesture> Plan(BotContext& context) override;
     double Progress() override;
-    void NewCustomer() override { wanted = -1, colourRing = -1, colourWanted = -1; }
+    void NewCustomer() override { wanted = -1, colourWanted = -1; }
 
 private:
     int wanted = -1;
-    int colourRing = -1;    // the ring a colour was last tapped for
     int colourWanted = -1;  // index among the shown colours
 };
 

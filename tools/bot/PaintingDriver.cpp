@@ -6,10 +6,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "stations/painting/ChoosePaintColorsPopup.h"
-#include "stations/painting/PaintColorItem.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
 #include "tools/bot/SceneView.h"
@@ -36,7 +33,7 @@ bool PaintingDriver::Wants() {
 
 std::optional<Gesture> PaintingDriver::Plan(BotContext& context) {
     const GamePlay::NailPaintingStation* station = Station();
-    GamePlay::ChoosePaintColorsPopup* popup = Popup();
+    const GamePlay::ChoosePaintColorsPopup* popup = Popup();
     if (!station || !popup || SceneView::Covered()) return std::nullopt;
     if (strokesWanted < 0) {
         strokesWanted = 2 + context.Pick(3);
@@ -44,16 +41,13 @@ std::optional<Gesture> PaintingDriver::Plan(BotContext& context) {
     }
     // A colour first, and sometimes another half-way.
     if (colours < coloursWanted && (colours == 0 || strokes >= strokesWanted / 2)) {
-        std::vector<const GamePlay::PaintColorItem*> shown;
-        for (const auto& ref : popup->items)
-            if (const GamePlay::PaintColorItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
-                shown.push_back(item);
-        if (shown.empty()) return std::nullopt;
-        if (colourWanted < 0 || colourWanted >= static_cast<int>(shown.size()))
-            colourWanted = context.Pick(static_cast<int>(shown.size()));
+        const CoreUI::ListView view = popup->View();
+        if (view.items.empty()) return std::nullopt;
+        if (colourWanted < 0 || colourWanted >= static_cast<int>(view.items.size()))
+            colourWanted = context.Pick(static_cast<int>(view.items.size()));
         bool tapped = false;
-        std::optional<Gesture> g = ListTapper::TapItem(shown[static_cast<std::size_t>(colourWanted)]->myBtn.Get(),
-                                                       popup->colorScroll.Get(), context, &tapped);
+        std::optional<Gesture> g = ListTapper::TapItem(view.items[static_cast<std::size_t>(colourWanted)].button,
+                                                       view.scroll, context, &tapped);
         if (tapped) {
             ++colours;
             colourWanted = -1;
@@ -72,7 +66,7 @@ std::optional<Gesture> PaintingDriver::Plan(BotContext& context) {
         g.Release().Wait(context.Pause());
         return g;
     }
-    const std::optional<Engine::Vec2> done = SceneView::TapPoint(popup->doneBtn.Get());
+    const std::optional<Engine::Vec2> done = SceneView::TapPoint(popup->View().done);
     if (!done) return std::nullopt;
     return Gesture().Tap(*done).Wait(context.Pause());
 }

@@ -5,12 +5,8 @@
 #include "core/gameplay/GamePlayController.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilColorItem.h"
-#include "stations/stencil/StencilItem.h"
 #include "tools/bot/GameReading.h"
 #include "tools/bot/ListTapper.h"
 #include "tools/bot/SceneView.h"
@@ -47,37 +43,28 @@ std::optional<Gesture> StencilDriver::Plan(BotContext& context) {
     const std::optional<GamePlay::StationView> station = Station();
     GamePlay::GamePlayController* sequencer = GameReading::Sequencer();
     if (!station || !sequencer || SceneView::Covered()) return std::nullopt;
-    if (GamePlay::ChooseStencilsPopup* list = StencilList()) {
-        if (wanted > 0 && station->chosen == wanted) {
-            const std::optional<Engine::Vec2> done = SceneView::TapPoint(list->doneBtn.Get());
+    if (const GamePlay::ChooseStencilsPopup* list = StencilList()) {
+        const CoreUI::ListView view = list->View();
+        if (const CoreUI::ListItemView* chosen = view.Chosen(); wanted > 0 && chosen && chosen->id == wanted) {
+            const std::optional<Engine::Vec2> done = SceneView::TapPoint(view.done);
             if (!done) return std::nullopt;
             return Gesture().Wait(40 + context.Pick(30)).Tap(*done).Wait(context.Pause());
         }
-        std::vector<ItemChoice> items;
-        for (const auto& ref : list->items)
-            if (const GamePlay::StencilItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
-                items.push_back({item->myId, item->locked()});
-        if (items.empty()) return std::nullopt;
+        if (view.items.empty()) return std::nullopt;
         const GamePlay::CustomerRequestData& request = context.plan.request;
         if (wanted < 0)
-            wanted =
-                context.ChooseItem(items, request.type == GamePlay::CustomerRequestType::Stencil ? request.id : -1);
-        for (const auto& ref : list->items)
-            if (const GamePlay::StencilItem* item = ref.Get(); item && item->myId == wanted)
-                return ListTapper::TapItem(item->myBtn.Get(), list->myScroll.Get(), context);
-        return std::nullopt;
+            wanted = context.ChooseItem(ListTapper::Choices(view),
+                                        request.type == GamePlay::CustomerRequestType::Stencil ? request.id : -1);
+        return ListTapper::TapItem(view, wanted, context);
     }
-    if (GamePlay::ChooseStencilColorsPopup* colours = ColourList()) {
-        std::vector<const GamePlay::StencilColorItem*> shown;
-        for (const auto& ref : colours->items)
-            if (const GamePlay::StencilColorItem* item = ref.Get(); item && item->gameObject()->activeInHierarchy())
-                shown.push_back(item);
-        if (shown.empty()) return std::nullopt;
-        if (colourWanted < 0 || colourWanted >= static_cast<int>(shown.size()))
-            colourWanted = context.Pick(static_cast<int>(shown.size()));
+    if (const GamePlay::ChooseStencilColorsPopup* colours = ColourList()) {
+        const CoreUI::ListView view = colours->View();
+        if (view.items.empty()) return std::nullopt;
+        if (colourWanted < 0 || colourWanted >= static_cast<int>(view.items.size()))
+            colourWanted = context.Pick(static_cast<int>(view.items.size()));
         bool tapped = false;
-        std::optional<Gesture> g = ListTapper::TapItem(shown[static_cast<std::size_t>(colourWanted)]->myBtn.Get(),
-                                                       colours->colorScroll.Get(), context, &tapped);
+        std::optional<Gesture> g = ListTapper::TapItem(view.items[static_cast<std::size_t>(colourWanted)].button,
+                                                       view.scroll, context, &tapped);
         if (tapped && g) {
             ++colourTaps;
             g->Wait(COLOUR_RETRY_FRAMES);

@@ -67,6 +67,20 @@ TEST(Records, EnumerationValuesAreTheStoredNumbers) {
     EXPECT_EQ(static_cast<int>(NailOption::Marble), 3);
 }
 
+// A failed expectation on a request names its kind, as a reader of the failure wants.
+TEST(Records, RequestKindsPrintAsTheirNames) {
+    const std::pair<CustomerRequestType, const char*> cases[] = {
+        {CustomerRequestType::None, "None"},
+        {CustomerRequestType::Shape, "Shape"},
+        {CustomerRequestType::Color, "Color"},
+        {CustomerRequestType::Stencil, "Stencil"},
+        {CustomerRequestType::Accessory, "Accessory"},
+        {CustomerRequestType::Marble, "Marble"},
+        {static_cast<CustomerRequestType>(9), "CustomerRequestType(9)"}};
+    for (const auto& [type, name] : cases) EXPECT_EQ(::testing::PrintToString(type), name);
+    EXPECT_EQ(::testing::PrintToString(CustomerRequestData{CustomerRequestType::Accessory, 4}), "Accessory 4");
+}
+
 TEST(Records, ThreeCustomersOnTheFirstThreeDaysThenFive) {
     const std::pair<int, int> cases[] = {{0, 3}, {1, 3}, {2, 3}, {3, 5}, {4, 5}, {100, 5}};
     for (auto [day, count] : cases) EXPECT_EQ(GetAmountCustomerByDay(day), count) << "day " << day;

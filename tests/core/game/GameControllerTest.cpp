@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/data/Config.h"
 #include "core/game/GameController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -75,7 +77,7 @@ TEST_F(GameControllerTest, AcceptingACustomerMarksHerNewItemAndMovesTheAlternati
 
         EXPECT_EQ(db->GetOddOrEventRequest(), c.flagAfter);
         for (const char* key : {"USED_SHAPE_", "USED_POWDER_"})
-            for (int id = 0; id <= 13; ++id) {
+            for (int id = 0; id <= std::max(CONFIG::AMOUNT_NAIL, CONFIG::AMOUNT_NORMAL_POWDER_COLOR); ++id) {
                 const std::string full = key + std::to_string(id);
                 EXPECT_EQ(store->HasKey(full), c.markedKey && full == c.markedKey) << full;
             }
@@ -91,9 +93,10 @@ TEST_F(GameControllerTest, RequestSettersIgnoreIdsOutsideTheirCatalogue) {
         CustomerRequestType type;
         int last;
     };
-    const Case cases[] = {{[&](int id) { game->SetStencilRequest(id); }, CustomerRequestType::Stencil, 25},
-                          {[&](int id) { game->SetAccessoryRequest(id); }, CustomerRequestType::Accessory, 17},
-                          {[&](int id) { game->SetMarbleRequest(id); }, CustomerRequestType::Marble, 10}};
+    const Case cases[] = {
+        {[&](int id) { game->SetStencilRequest(id); }, CustomerRequestType::Stencil, CONFIG::AMOUNT_STENCILS},
+        {[&](int id) { game->SetAccessoryRequest(id); }, CustomerRequestType::Accessory, CONFIG::AMOUNT_ACCESSORIES},
+        {[&](int id) { game->SetMarbleRequest(id); }, CustomerRequestType::Marble, CONFIG::AMOUNT_MARBLE}};
     for (const Case& c : cases) {
         const std::array<int, 3> outsideIds{0, -1, c.last + 1};
         for (int outside : outsideIds) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "core/data/Config.h"
 #include "core/game/RequestChoice.h"
 #include "engine/base/Random.h"
 #include "tests/core/game/GameFixture.h"
@@ -23,10 +24,14 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        const int shapeDays[] = {0, 0, 2, 9, 3, 9, 9};
-        for (int j = 1; j <= 7; ++j) WriteShape(j, shapeDays[j - 1]);
-        const int powderDays[] = {0, 0, 0, 2, 9, 3, 9, 9, 9, 9, 9, 9, 9};
-        for (int i = 1; i <= 13; ++i) WritePowder(i, powderDays[i - 1]);
+        // Every entry past these opens on day 9.
+        const std::vector<int> shapeDays = {0, 0, 2, 9, 3};
+        const std::vector<int> powderDays = {0, 0, 0, 2, 9, 3};
+        const auto dayOf = [](const std::vector<int>& days, int id) {
+            return id <= static_cast<int>(days.size()) ? days[static_cast<std::size_t>(id - 1)] : 9;
+        };
+        for (int j = 1; j <= CONFIG::AMOUNT_NAIL; ++j) WriteShape(j, dayOf(shapeDays, j));
+        for (int i = 1; i <= CONFIG::AMOUNT_NORMAL_POWDER_COLOR; ++i) WritePowder(i, dayOf(powderDays, i));
         db->SetGameDay(DAY);
         db->SetTotalCustomer(6);
         db->SetTutIndex(8);
@@ -55,9 +60,12 @@ protected:
 TEST_F(RequestChoiceTest, TheContentScanSplitsTheCataloguesByDay) {
     const RequestChoice::Candidates found = RequestChoice::ScanContent(DAY, *db);
     EXPECT_EQ(found.unlockedShapes, (std::vector<int>{1, 2, 3, 5}));
-    EXPECT_EQ(found.lockedShapes, (std::vector<int>{4, 6, 7}));
+    std::vector<int> lockedShapes = {4}, lockedPowders = {5};
+    for (int j = 6; j <= CONFIG::AMOUNT_NAIL; ++j) lockedShapes.push_back(j);
+    for (int i = 7; i <= CONFIG::AMOUNT_NORMAL_POWDER_COLOR; ++i) lockedPowders.push_back(i);
+    EXPECT_EQ(found.lockedShapes, lockedShapes);
     EXPECT_EQ(found.unlockedPowders, (std::vector<int>{1, 2, 3, 4, 6}));
-    EXPECT_EQ(found.lockedPowders, (std::vector<int>{5, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(found.lockedPowders, lockedPowders);
     EXPECT_EQ(found.candidateId, 5);
     EXPECT_TRUE(found.candidateIsShape);
 }
@@ -105,18 +113,19 @@ TEST_F(RequestChoiceTest, WithNoNewItemAnOrdinaryRequestComesFromTheUnlockedItem
     std::set<Request> expected;
     for (int j : {1, 2, 3, 5}) expected.insert({CustomerRequestType::Shape, j});
     for (int i : {1, 2, 3, 4, 6}) expected.insert({CustomerRequestType::Color, i});
-    for (int s = 1; s <= 25; ++s) expected.insert({CustomerRequestType::Stencil, s});
+    for (int s = 1; s <= CONFIG::AMOUNT_STENCILS; ++s) expected.insert({CustomerRequestType::Stencil, s});
     EXPECT_EQ(ChooseMany(4000), expected);
 }
 
 TEST_F(RequestChoiceTest, FlagOneAsksForAnAdvertisementGatedItem) {
     db->SetOddOrEventRequest(1);
     std::set<Request> expected;
-    for (int j : {4, 6, 7}) expected.insert({CustomerRequestType::Shape, j});
-    for (int i = 7; i <= 13; ++i) expected.insert({CustomerRequestType::Color, i});
+    expected.insert({CustomerRequestType::Shape, 4});
+    for (int j = 6; j <= CONFIG::AMOUNT_NAIL; ++j) expected.insert({CustomerRequestType::Shape, j});
+    for (int i = 7; i <= CONFIG::AMOUNT_NORMAL_POWDER_COLOR; ++i) expected.insert({CustomerRequestType::Color, i});
     expected.insert({CustomerRequestType::Color, 5});
-    for (int a = 1; a <= 17; ++a) expected.insert({CustomerRequestType::Accessory, a});
-    for (int m = 1; m <= 10; ++m) expected.insert({CustomerRequestType::Marble, m});
+    for (int a = 1; a <= CONFIG::AMOUNT_ACCESSORIES; ++a) expected.insert({CustomerRequestType::Accessory, a});
+    for (int m = 1; m <= CONFIG::AMOUNT_MARBLE; ++m) expected.insert({CustomerRequestType::Marble, m});
     EXPECT_EQ(ChooseMany(4000), expected) << "the new shape is not asked for on an advertisement turn";
 }
 
@@ -138,14 +147,15 @@ TEST_F(RequestChoiceTest, AnEmptyListMeansNoRequest) {
 
 TEST_F(RequestChoiceTest, AMissingAssetIsLeftOutOfTheLists) {
     std::filesystem::remove(root / "Resources/NailDataSO/5.json");
-    std::filesystem::remove(root / "Resources/ColorDataSO/Powders/Normal/13.json");
+    const int lastPowder = CONFIG::AMOUNT_NORMAL_POWDER_COLOR;
+    std::filesystem::remove(root / ("Resources/ColorDataSO/Powders/Normal/" + std::to_string(lastPowder) + ".json"));
     LogCapture log;
     const RequestChoice::Candidates found = RequestChoice::ScanContent(DAY, *db);
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_NE(log.lines[0].text.find("NailDataSO/5"), std::string::npos) << log.lines[0].text;
     EXPECT_EQ(found.unlockedShapes, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(found.candidateId, 3);
-    EXPECT_EQ(found.lockedPowders.back(), 12);
+    EXPECT_EQ(found.lockedPowders.back(), lastPowder - 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/data/CustomerRequestType.h"
 #include "core/data/DataAssets.h"
+#include "core/ui/ListItem.h"
 #include "core/ui/UIManager.h"
 #include "engine/fx/ScratchRevealMask.h"
 #include "engine/object/Transform.h"
@@ -15,13 +16,9 @@
 #include "stations/filing/NailFileController.h"
 #include "stations/polish/NailPolishController.h"
 #include "stations/popup/NailPolishPopup.h"
-#include "stations/popup/NailShapeUIItem.h"
-#include "stations/popup/PowderColorUIItem.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
-#include "stations/stencil/StencilItem.h"
 #include "tests/support/BootedGame.h"
 
 namespace {
@@ -108,10 +105,10 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishFilingAndTheStencilToTh
     EXPECT_FLOAT_EQ(polish->cardB->progress(), 0);
 
     GamePlay::NailPolishPopup* popup = ui->nailPolishPop.Get();
-    popup->shapeItems[0]->myBtn->Press();
+    popup->shapeItems.items[0]->myBtn->Press();
     game.h().StepSeconds(0.5f);
     ASSERT_NE(BootedGame::Sequencer()->nailData.nailSO, nullptr);
-    popup->powderItems[0]->myBtn->Press();
+    popup->powderItems.items[0]->myBtn->Press();
     ASSERT_TRUE(game.h().StepUntil([polish] { return polish->IsRubbing(); }, 3 * 60))
         << "the colour's Done confirms it";
     EXPECT_NE(BootedGame::Sequencer()->nailData.colorSO, nullptr);
@@ -146,12 +143,12 @@ TEST_F(CustomerScenario, FromPlayThroughTheDrillThePolishFilingAndTheStencilToTh
     // A stencil and its colour, one held stroke and one held peel end her gameplay.
     ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilsPop.Get() != nullptr; }, 60));
     game.h().StepSeconds(0.6f);
-    ui->chooseStencilsPop->items[8]->myBtn->Press();
+    ui->chooseStencilsPop->list.Item(9)->myBtn->Press();
     game.h().StepSeconds(0.8f);
     ui->chooseStencilsPop->doneBtn->Press();
     ASSERT_TRUE(game.h().StepUntil([ui] { return ui->chooseStencilColorsPop.Get() != nullptr; }, 60));
     game.h().StepSeconds(0.6f);
-    ui->chooseStencilColorsPop->items[3]->myBtn->Press();
+    ui->chooseStencilColorsPop->list.Item(4)->myBtn->Press();
     auto* stencil = dynamic_cast<GamePlay::StencilController*>(BootedGame::Sequencer()->stencil.Get());
     ASSERT_NE(stencil, nullptr);
     ASSERT_TRUE(game.h().StepUntil([stencil] { return stencil->isGuiding; }, 2 * 60));

@@ -54,6 +54,12 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--monkey", "-1"},
         {"--monkey", "2000"},
         {"--monkey", "1", "--replay", "run.jsonl"},
+        {"--size"},
+        {"--size", "1080"},
+        {"--size", "0x1920"},
+        {"--size", "1080x-1"},
+        {"--size", "1080x99999"},
+        {"--size", "wide"},
         {"--start-at"},
         {"--start-at", "Marble", "--replay", "run.jsonl"},
         {"--start-at", "Marble", "--autoplay", "1"},
@@ -75,4 +81,25 @@ TEST(CommandLine, TheMonkeyRunsBeforeTheAutoplayer) {
         EXPECT_GT(o.monkeyMinutes, 0);
         EXPECT_EQ(o.autoplayDays, days);
     }
+}
+
+TEST(CommandLine, SizeVersionAndHelp) {
+    AppOptions o;
+    auto r = ParseCommandLine({"--headless", "--size", "1536x2048", "--version"}, o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(o.sizeWidth, 1536);
+    EXPECT_EQ(o.sizeHeight, 2048);
+    EXPECT_TRUE(r.versionRequested);
+    EXPECT_FALSE(r.helpRequested);
+    AppOptions unsized;
+    ASSERT_TRUE(ParseCommandLine({"--headless"}, unsized).ok);
+    EXPECT_EQ(unsized.sizeWidth, 0) << "no --size keeps each mode's own default";
+    // Every flag the parser takes has its own line in the help.
+    const std::string help = UsageText();
+    for (const char* flag : {"--headless", "--size", "--data-dir", "--settings", "--seed", "--quit-after", "--capture",
+                             "--autoplay", "--screenshot-dir", "--stats", "--draw-trace", "--record", "--replay",
+                             "--start-at", "--monkey", "--version", "--help"})
+        EXPECT_NE(help.find(std::string("\n  ") + flag), std::string::npos) << flag;
+    EXPECT_NE(help.find(".local/share/pinaveli"), std::string::npos) << "where the save lives";
+    EXPECT_NE(help.find("Pictures/Pinaveli"), std::string::npos) << "where the photographs go";
 }

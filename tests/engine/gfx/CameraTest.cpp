@@ -37,6 +37,28 @@ TEST_F(CameraTest, ReferenceScreenShowsTheDesignedWorldBox) {
     EXPECT_NEAR(origin.y, 960.0f, 1e-3f);
 }
 
+// With a minimum half-width the reference box (10.8 x 19.2) stays whole on every shape: a taller
+// screen shows more height, a wider one more width, as the interface's Expand rule does.
+TEST_F(CameraTest, AMinimumHalfWidthKeepsTheReferenceBoxInViewOnEveryShape) {
+    Camera* camera = MakeCamera("Main Camera", {0, 0, -10});
+    camera->SetMinimumHalfWidth(5.4f);
+    struct Case {
+        int width, height;
+        Vec2 view;
+    };
+    for (const Case& c : {Case{1080, 1920, {10.8f, 19.2f}}, Case{1080, 2400, {10.8f, 24.0f}},
+                          Case{900, 2100, {10.8f, 25.2f}}, Case{1536, 2048, {14.4f, 19.2f}},
+                          Case{540, 960, {10.8f, 19.2f}}}) {
+        Screen::Set(c.width, c.height);
+        EXPECT_NEAR(camera->ViewSize().x, c.view.x, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(camera->ViewSize().y, c.view.y, 1e-3f) << c.width << "x" << c.height;
+    }
+    camera->SetMinimumHalfWidth(0);
+    Screen::Set(1080, 2400);
+    EXPECT_NEAR(camera->ViewSize().y, 19.2f, 1e-3f) << "without one, the height alone decides";
+    EXPECT_NEAR(camera->ViewSize().x, 8.64f, 1e-3f);
+}
+
 struct RoundTripCase {
     int width, height;
     Vec3 cameraPosition;

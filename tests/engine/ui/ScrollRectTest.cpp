@@ -77,6 +77,36 @@ TEST_F(ScrollTest, ClampedContentStopsAtTheEdge) {
     EXPECT_NEAR(y(), 1600, 0.01f);
 }
 
+// The mouse wheel moves the list under the pointer as a drag of the same length would, and stops at
+// the ends where a drag would stretch; outside the list it moves nothing.
+TEST_F(ScrollTest, TheWheelScrollsTheListUnderThePointerAndStopsAtItsEnds) {
+    MoveTo({540, 960});
+    EventSystem::QueueScroll({0, 300});  // as a drag 300 pixels up
+    Frame();
+    EXPECT_NEAR(y(), 300, 0.01f);
+    EXPECT_EQ(scroll->velocity().y, 0) << "no coasting after a wheel notch";
+    EventSystem::QueueScroll({0, -1000});
+    Frame();
+    EXPECT_NEAR(y(), 0, 0.01f) << "stopped at the top, not stretched past it";
+    EventSystem::QueueScroll({0, 5000});
+    Frame();
+    EXPECT_NEAR(y(), 1600, 0.01f);
+    MoveTo({100, 100});
+    EventSystem::QueueScroll({0, -300});
+    Frame();
+    EXPECT_NEAR(y(), 1600, 0.01f) << "the pointer is not over the list";
+    // A list that scrolls only sideways takes the wheel's turn as sideways travel.
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    content->SetSizeDelta({1200, 2400});
+    MoveTo({540, 960});
+    const float x = content->anchoredPosition().x;
+    EventSystem::QueueScroll({0, 200});
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition().x, x - 200, 0.01f);
+    EXPECT_NEAR(y(), 1600, 0.01f);
+}
+
 TEST_F(ScrollTest, NormalizedPositionSpansTheScrollableRange) {
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);  // at the top
     scroll->SetVerticalNormalizedPosition(0);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/database/DataBaseManager.h"
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
@@ -127,6 +129,17 @@ TEST(FurnitureShop, EachButtonShowsItsLevelAndHowTheNextOneIsTaken) {
             EXPECT_EQ(Shown(item->upgradeIcon), std::string(want.badge) != "none");
         }
         EXPECT_EQ(Shop()->moneyUI->moneyTxt->text(), std::to_string(c.money));
+        // The view the autoplayer reads tells the same.
+        const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::FurnitureShopScreen);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->phase, "open");
+        for (auto [track, want] :
+             {std::pair{"wall", c.wallLook}, std::pair{"floor", c.floorLook}, std::pair{"interior", c.interiorLook}}) {
+            const std::string name = track;
+            EXPECT_EQ("Level " + std::to_string(view->Figure(name + " level").value_or(-1)), want.level);
+            for (const char* badge : {"free", "coins", "ads"})
+                EXPECT_EQ(view->Figure(name + " " + badge), std::string(want.badge) == badge ? 1 : 0) << name << badge;
+        }
     }
 }
 
@@ -263,6 +276,7 @@ TEST(FurnitureShop, TheParlourButtonOpensTheShopAndItsGuideLeadsToTheFreeWall) {
     EXPECT_FALSE(Shop()->isNewDay());
     ASSERT_TRUE(s.game.h().StepUntil([] { return Shown(Shop()->guide->handRect); }, 60));
     EXPECT_EQ(Shop()->wallItem->transform()->parent(), Shop()->guide->transform());
+    EXPECT_EQ(CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::FurnitureShopScreen)->phase, "guiding to the wall");
     Shoot("furniture-shop-tutorial");
 
     // Under the dark cover only the wall can be taken.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -170,6 +171,20 @@ TEST(ToolShop, EquippingRedrawsOnlyThePreviousRow) {
     EXPECT_EQ(Shop()->items[0]->draws(), draws[0] + 1);
 }
 
+TEST(ToolShop, TheShopPublishesItsTabAndCount) {
+    ProgressionGame g;
+    ASSERT_TRUE(g.game.ok);
+    ASSERT_TRUE(OpenShop(g));
+    g.Tap(Shop()->drillBtn);
+    const std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::ToolShopScreen);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->phase, "open");
+    EXPECT_EQ(view->Figure("tab"), static_cast<int>(ToolItemType::Drill));
+    EXPECT_EQ(view->Figure("owned"), 1);
+    EXPECT_EQ(view->Figure("total"), 7);
+    EXPECT_TRUE(view->FirstUsable({"BackButton"}));
+}
+
 TEST(ToolShop, PressingTheOpenTabReloadsNothing) {
     ProgressionGame g;
     ASSERT_TRUE(g.game.ok);
@@ -235,6 +250,22 @@ TEST(ToolShop, ALateAnswerUnlocksTheToolAskedFor) {
     EXPECT_EQ(row->state(), State::Owned);
     EXPECT_EQ(Shop()->items[2]->state(), State::Locked);
     EXPECT_EQ(Db().GetUnlockedDrill(3), 0);
+}
+
+// The shop left while the answer is on its way: the watched advertisement still pays for the tool.
+TEST(ToolShop, AnAnswerAfterTheShopHasGoneStillUnlocksTheTool) {
+    ProgressionGame g;
+    ASSERT_TRUE(g.game.ok);
+    Db().SetGameDay(2);
+    ASSERT_TRUE(OpenShop(g));
+    g.Tap(Shop()->drillBtn);
+    g.Tap(Shop()->items[2]);
+    ASSERT_TRUE(Shop()->items[2]->waitingForAd());
+    UI().SpawnHomeScreenUI();
+    g.h().StepSeconds(5);
+    EXPECT_FALSE(Shop());
+    EXPECT_EQ(Db().GetUnlockedDrill(3), 1);
+    EXPECT_EQ(Db().GetCurrentDrillId(), 3);
 }
 
 // A form's icon arrives a frame after its row was filled; a row filled again as a file by then
@@ -321,6 +352,24 @@ TEST(ToolUnlock, TheScreenShowsBeforeItsPictureArrives) {
     ASSERT_TRUE(g.Reach(Home));
     EXPECT_EQ(Db().GetUnlockedForm(42), 0);
     EXPECT_TRUE(log.errors.empty());
+}
+
+// The buttons wait for a claim's advertisement; an answer after the screen has gone claims nothing
+// and opens nothing.
+TEST(ToolUnlock, AClaimAnsweredAfterTheScreenHasGoneDoesNothing) {
+    ProgressionGame g;
+    ASSERT_TRUE(g.game.ok);
+    UI().SpawnToolUnlockScreen(ToolItemData(ToolItemType::Drill, 3));
+    ASSERT_TRUE(g.Reach(Unlock));
+    g.Tap(Unlock()->claimBtn);
+    ASSERT_TRUE(Unlock()->waitingForAd());
+    g.Tap(Unlock()->skipBtn);
+    EXPECT_FALSE(Unlock()->isLeaving());
+    UI().SpawnHomeScreenUI();
+    g.h().StepSeconds(5);
+    EXPECT_FALSE(Unlock());
+    EXPECT_EQ(Db().GetUnlockedDrill(3), 0);
+    EXPECT_FALSE(UI().IsTransition());
 }
 
 TEST(ToolUnlock, ADrillOutsideTheIconListIsLoggedAsAWarning) {

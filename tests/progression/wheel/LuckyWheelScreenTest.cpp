@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game/GameController.h"
+#include "core/ui/ScreenView.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -83,6 +84,31 @@ TEST(LuckyWheel, ASpinLandsOnTheSlotUnderThePointerAndPaysItOnce) {
         }
         if (spin == 0) ProgressionGame::Shoot("lucky-wheel-prize");
     }
+}
+
+// What the autoplayer and the tests read of the two screens: phase, buttons and the coins won.
+TEST(LuckyWheel, TheWheelAndTheCoinScreenPublishWhatTheyShow) {
+    ProgressionGame g;
+    ASSERT_TRUE(g.game.ok);
+    ASSERT_TRUE(OpenWheel(g));
+    std::optional<CoreUI::ScreenView> view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::LuckyWheelScreen);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->phase, "ready");
+    ASSERT_TRUE(view->FindButton("SpinButton"));
+    EXPECT_TRUE(view->FindButton("SpinButton")->usable);
+    g.Tap(Wheel()->spinBtn);
+    view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::LuckyWheelScreen);
+    EXPECT_EQ(view->phase, "spinning");
+    EXPECT_FALSE(view->FindButton("SpinButton")->usable);
+    Wheel()->Init();
+    Wheel()->Reward({ToolItemType::Coin, 300});
+    ASSERT_TRUE(g.Reach(Coin));
+    view = CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::LuckyCoinScreen);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->phase, "showing the prize");
+    EXPECT_EQ(view->Figure("won"), 300);
+    EXPECT_TRUE(view->FirstUsable({"SpinButton"}));
+    EXPECT_FALSE(CoreUI::ScreenViews::Of(CoreUI::SpawnSlot::LuckyWheelScreen));
 }
 
 TEST(LuckyWheel, TheRingHasTwelveLightsThatBlinkInTurn) {
@@ -217,6 +243,10 @@ TEST_F(LuckyCoin, AnotherSpinForAnAdvertisementOpensAFreshWheel) {
     EXPECT_TRUE(Coin()->waitingForAd());
     EXPECT_FALSE(Coin()->skipBtn->IsInteractable());
     EXPECT_FALSE(Coin()->spinBtn->IsInteractable());
+    // Skip waits with it: a skip now and the answer would open a wheel over where the skip led.
+    Coin()->OnClickSkipButton();
+    EXPECT_FALSE(Coin()->isLeaving());
+    EXPECT_FALSE(UI().IsTransition());
     ASSERT_TRUE(g.Reach(Wheel, 10 * 60));
     EXPECT_EQ(Wheel()->phase(), LuckyWheelScreenController::Phase::Ready);
     EXPECT_EQ(Wheel()->items[2]->GetData(), ToolItemData(ToolItemType::Form, 3));

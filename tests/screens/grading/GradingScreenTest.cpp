@@ -152,10 +152,18 @@ TEST_P(GradingScreenPays, PaysOnceAndClearsThePendingPay) {
     ASSERT_TRUE(Screen()->paying());
     EXPECT_EQ(GradingGame::Money(), before + c.paid) << "stored before the coins fly";
     EXPECT_EQ(GradingGame::Pending(), 0);
+    // The pay under the stars ends on what was paid: a doubled pay counts up to it.
+    const std::string shownPay = Screen()->bonusMoneyTxt->text();
+    if (c.tapAds && !c.tapThanksAfter) {
+        EXPECT_NE(shownPay, std::to_string(c.paid)) << "it counts, it does not jump";
+    }
+    grading.game.h().StepSeconds(1.0f);
+    EXPECT_EQ(Screen()->bonusMoneyTxt->text(), std::to_string(c.paid));
     if (c.paid == 640) {
         grading.game.h().StepSeconds(0.6f);
         GradingGame::Shoot("grading-coin-burst");
     }
+    // Read each frame while the screen is there: it goes as the wheel comes.
     std::string shown;
     std::optional<CoreUI::ScreenView> view;
     ASSERT_TRUE(grading.game.h().StepUntil(

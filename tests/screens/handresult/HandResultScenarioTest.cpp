@@ -191,19 +191,18 @@ TEST_P(HandResultComposition, ShowsTheRecordedDesignOnThePresentationHand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, HandResultComposition,
-    ::testing::Values(Design{"ShotNone", 2, false, NailOption::None},
-                      Design{"ShotStencil", 1, false, NailOption::Stencil, 4, 6},
-                      Design{"StencilOnAnotherShape", 5, false, NailOption::Stencil, 7, 2},
-                      Design{"StencilWithoutId", 1, false, NailOption::Stencil, 0},
-                      Design{"SpecialStencilIsWhite", 3, false, NailOption::Stencil, 23, 9},
-                      Design{"ShotAccessory", 3, false, NailOption::Accessory, 5},
-                      Design{"ShotMarble", 1, false, NailOption::Marble, 3},
-                      Design{"MarbleOnAnotherShape", 4, false, NailOption::Marble, 9},
-                      Design{"Painting", 6, false, NailOption::Painting},
-                      Design{"GlowColour", 2, true, NailOption::Accessory, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Designs, HandResultComposition,
+                         ::testing::Values(Design{"ShotNone", 2, false, NailOption::None},
+                                           Design{"ShotStencil", 1, false, NailOption::Stencil, 4, 6},
+                                           Design{"StencilOnAnotherShape", 5, false, NailOption::Stencil, 7, 2},
+                                           Design{"StencilWithoutId", 1, false, NailOption::Stencil, 0},
+                                           Design{"SpecialStencilIsWhite", 3, false, NailOption::Stencil, 23, 9},
+                                           Design{"ShotAccessory", 3, false, NailOption::Accessory, 5},
+                                           Design{"ShotMarble", 1, false, NailOption::Marble, 3},
+                                           Design{"MarbleOnAnotherShape", 4, false, NailOption::Marble, 9},
+                                           Design{"Painting", 6, false, NailOption::Painting},
+                                           Design{"GlowColour", 2, true, NailOption::Accessory, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Two finished customers leave screenshots 1 and 2 and, under the same numbers, thumbnails of a fifth
 // of the interface that are the photographs made small.
@@ -290,8 +289,8 @@ TEST(HandResultPhotograph, HoldsTheHandButNotTheRibbonNorTheAdvertisementBanner)
 
     // The ribbon, where it has arrived: on the screen now, not in the photograph.
     const float scale = static_cast<float>(screen.height()) / BootedGame::UI()->UI_Height;
-    const Image ribbonNow =
-        screen.Cropped(0, screen.height() - static_cast<int>(440 * scale), screen.width(), static_cast<int>(90 * scale));
+    const Image ribbonNow = screen.Cropped(0, screen.height() - static_cast<int>(440 * scale), screen.width(),
+                                           static_cast<int>(90 * scale));
     const Image ribbonThen =
         photo.Cropped(0, photo.height() - static_cast<int>(440 * scale), photo.width(), static_cast<int>(90 * scale));
     EXPECT_GT(Difference(ribbonNow, ribbonThen), 20);
@@ -346,7 +345,7 @@ TEST(HandResultPhotograph, APaintingShowsThePlayersStrokes) {
     ASSERT_TRUE(g.h().StepUntil([] { return BootedGame::UI()->choosePaintColorsPop.Get() != nullptr; }, 60));
     g.h().StepSeconds(0.6f);
     GamePlay::ChoosePaintColorsPopup* popup = BootedGame::UI()->choosePaintColorsPop.Get();
-    GamePlay::PaintColorItem* item = popup->items[4].Get();
+    auto* item = dynamic_cast<GamePlay::PaintColorItem*>(popup->list.Item(5));
     item->myBtn->Press();
     g.h().Step();
     const Engine::Rgba8 marker = Engine::Rgba8::FromColor(item->myData->color);
@@ -374,7 +373,10 @@ TEST(HandResultPhotograph, APaintingShowsThePlayersStrokes) {
 
     Image photo;
     ASSERT_TRUE(Result()->saveTexture->ReadPixels(photo));
-    const Engine::Vec2 px = Testing::AppHarness::WorldToPixels(world(middleNail));
+    // The finished hand shows the same nails a little smaller and higher (whole above the banner):
+    // the middle nail is where its part places the station's point.
+    const Engine::Vec3 shown = Part()->transform()->TransformPoint({middleNail.x, middleNail.y, 0});
+    const Engine::Vec2 px = Testing::AppHarness::WorldToPixels({shown.x, shown.y});
     const Engine::Rgba8 at = photo.GetPixel(static_cast<int>(px.x), photo.height() - 1 - static_cast<int>(px.y));
     EXPECT_LE(std::abs(at.r - marker.r) + std::abs(at.g - marker.g) + std::abs(at.b - marker.b), 45)
         << "the stroke at the middle nail: " << int(at.r) << "," << int(at.g) << "," << int(at.b);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/data/Config.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ListItem.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/Transform.h"
@@ -10,7 +12,6 @@
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/RequestBubbleUIController.h"
 #include "stations/accessory/AccessoriesController.h"
-#include "stations/accessory/AccessoryItem.h"
 #include "stations/accessory/ChooseAccessoriesPopup.h"
 #include "stations/drill/Dragger.h"
 #include "tests/support/DecorationGame.h"
@@ -48,7 +49,7 @@ protected:
     // The accessory option chosen and its popup up.
     bool ReachPopup() { return OpenPopup(game); }
     void Try(int id) {
-        Popup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        Popup()->list.Item(id)->myBtn->Press();
         game.h().Step();
     }
     void ConfirmAndPress() {
@@ -71,7 +72,7 @@ TEST(AccessoryLanding, TheAccessoryLandsOnTheSameNailPointWhateverTheShape) {
         DecorationGame fresh;
         ASSERT_TRUE(OpenPopup(fresh, shape));
         GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
-        Popup()->items[2]->myBtn->Press();
+        Popup()->list.Item(3)->myBtn->Press();
         fresh.h().StepSeconds(1.2f);
         Popup()->doneBtn->Press();
         fresh.h().Step();
@@ -99,9 +100,7 @@ TEST_F(AccessoryScenario, EachTryReplacesTheLastAndDoneWaitsForATry) {
     ASSERT_TRUE(ReachPopup());
     EXPECT_FALSE(Popup()->doneBtn->gameObject()->activeSelf());
     EXPECT_EQ(Station()->icon->sprite(), nullptr);
-    int shown = 0;
-    for (const auto& item : Popup()->items) shown += item->gameObject()->activeSelf() ? 1 : 0;
-    EXPECT_EQ(shown, 17);
+    EXPECT_EQ(Popup()->View().items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_ACCESSORIES));
 
     Try(2);
     game.h().StepSeconds(0.5f);
@@ -167,12 +166,14 @@ TEST(AccessoryRequest, OnlyAnAccessoryRequestInTheCatalogueShowsItsBubble) {
         bool shown;
     };
     const Case cases[] = {
-        {GamePlay::CustomerRequestType::Accessory, 4, true},  {GamePlay::CustomerRequestType::Accessory, 17, true},
-        {GamePlay::CustomerRequestType::Accessory, 0, false}, {GamePlay::CustomerRequestType::Accessory, 18, false},
+        {GamePlay::CustomerRequestType::Accessory, 4, true},
+        {GamePlay::CustomerRequestType::Accessory, CONFIG::AMOUNT_ACCESSORIES, true},
+        {GamePlay::CustomerRequestType::Accessory, 0, false},
+        {GamePlay::CustomerRequestType::Accessory, CONFIG::AMOUNT_ACCESSORIES + 1, false},
         {GamePlay::CustomerRequestType::Stencil, 4, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.id);
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.id);
         DecorationGame fresh;
         ASSERT_TRUE(OpenPopup(fresh, 1, {c.type, c.id}));
         fresh.h().StepSeconds(0.5f);

@@ -138,6 +138,12 @@ TEST_P(OptionChooserAds, MarksAndAsksForAnAdvertisementByTutorialIndexAndVip) {
     EXPECT_EQ(popup->marbleBanner->sprite(), rule.needsAd ? popup->marbleAds : popup->marbleNoAds);
     EXPECT_EQ(popup->paintingBanner->sprite(), rule.needsAd ? popup->paintingAds : popup->paintingNoAds);
     if (rule.tutIndex == 8 && !rule.isVip) Shoot("option-chooser-ads");
+    // What the autoplayer reads: the four options, locked as their banners say.
+    const CoreUI::ListView view = popup->View();
+    ASSERT_EQ(view.items.size(), 4u);
+    for (const CoreUI::ListItemView& option : view.items)
+        EXPECT_EQ(option.locked, rule.needsAd && option.id != static_cast<int>(NailOption::Stencil)) << option.id;
+    EXPECT_FALSE(view.waiting);
 
     chooser.Tap(Option::Painting);
     if (!rule.needsAd) {
@@ -146,6 +152,7 @@ TEST_P(OptionChooserAds, MarksAndAsksForAnAdvertisementByTutorialIndexAndVip) {
         return;
     }
     EXPECT_TRUE(popup->isWaitingForAd());
+    EXPECT_TRUE(popup->View().waiting);
     EXPECT_EQ(Chooser::Chosen(), NailOption::None) << "nothing is chosen before the reward";
     EXPECT_TRUE(popup->gameObject()->activeSelf());
     chooser.Tap(Option::Marble);

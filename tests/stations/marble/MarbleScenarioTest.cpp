@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "core/data/Config.h"
 #include "core/data/ColorDataSO.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/data/DataAssets.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ListItem.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
@@ -18,9 +20,7 @@
 #include "stations/chooser/ChooseNailOptionPopup.h"
 #include "stations/marble/ChooseMarbleColorsPopup.h"
 #include "stations/marble/ChooseMarblePopup.h"
-#include "stations/marble/MarbleColorItem.h"
 #include "stations/marble/MarbleController.h"
-#include "stations/marble/MarbleItem.h"
 #include "tests/support/DecorationGame.h"
 
 namespace {
@@ -60,11 +60,11 @@ protected:
     // A pattern chosen from the list and its first ring guided.
     bool ChoosePattern(int id) {
         if (!OpenPatterns(game)) return false;
-        PatternPopup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        PatternPopup()->list.Item(id)->myBtn->Press();
         return game.h().StepUntil(ColourPopupShown, 60) && (game.h().StepSeconds(0.6f), true);
     }
     void Try(int colourId) {
-        ColourPopup()->items[static_cast<std::size_t>(colourId - 1)]->myBtn->Press();
+        ColourPopup()->list.Item(colourId)->myBtn->Press();
         game.h().Step();
     }
     void Done() {
@@ -92,7 +92,7 @@ TEST(MarbleRings, EachRingOpensTheColourListOnceAndRecordsItsColourInOrder) {
         SCOPED_TRACE(pattern);
         DecorationGame fresh;
         ASSERT_TRUE(OpenPatterns(fresh));
-        PatternPopup()->items[static_cast<std::size_t>(pattern - 1)]->myBtn->Press();
+        PatternPopup()->list.Item(pattern)->myBtn->Press();
         fresh.h().Step();
         EXPECT_TRUE(!PatternPopup() || !PatternPopup()->gameObject()->activeSelf());
         const int rings = Station()->ringCount();
@@ -102,7 +102,7 @@ TEST(MarbleRings, EachRingOpensTheColourListOnceAndRecordsItsColourInOrder) {
             ASSERT_TRUE(fresh.h().StepUntil(ColourPopupShown, 200)) << "ring " << k;
             ++opened;
             fresh.h().StepSeconds(0.6f);
-            ColourPopup()->items[static_cast<std::size_t>(k + 2)]->myBtn->Press();
+            ColourPopup()->list.Item(k + 3)->myBtn->Press();
             fresh.h().Step();
             ColourPopup()->doneBtn->Press();
             fresh.h().Step();
@@ -239,8 +239,10 @@ TEST(MarbleRequest, OnlyAMarbleRequestInTheCatalogueShowsItsBubble) {
         bool shown;
     };
     const Case cases[] = {
-        {GamePlay::CustomerRequestType::Marble, 1, true},     {GamePlay::CustomerRequestType::Marble, 10, true},
-        {GamePlay::CustomerRequestType::Marble, 0, false},    {GamePlay::CustomerRequestType::Marble, 11, false},
+        {GamePlay::CustomerRequestType::Marble, 1, true},
+        {GamePlay::CustomerRequestType::Marble, CONFIG::AMOUNT_MARBLE, true},
+        {GamePlay::CustomerRequestType::Marble, 0, false},
+        {GamePlay::CustomerRequestType::Marble, CONFIG::AMOUNT_MARBLE + 1, false},
         {GamePlay::CustomerRequestType::Accessory, 3, false},
     };
     for (const Case& c : cases) {
@@ -249,7 +251,7 @@ TEST(MarbleRequest, OnlyAMarbleRequestInTheCatalogueShowsItsBubble) {
         ASSERT_TRUE(OpenPatterns(fresh, 1, {c.type, c.id}));
         EXPECT_EQ(BootedGame::UI()->gameScrUI->specialRequest->gameObject()->activeSelf(), c.shown);
         if (c.shown) {
-            PatternPopup()->items[0]->myBtn->Press();
+            PatternPopup()->list.Item(1)->myBtn->Press();
             fresh.h().Step();
             EXPECT_FALSE(BootedGame::UI()->gameScrUI->specialRequest->gameObject()->activeSelf())
                 << "choosing a pattern puts the request away";
@@ -282,13 +284,13 @@ TEST(MarbleCustomer, AWholeCustomerFromPlayThroughMarbleToTheEndOfHerGameplay) {
         sequencer->hand->transform()->GetChild(0)->gameObject()->GetComponent<Engine::SpriteRenderer>()->sprite());
     game.h().StepSeconds(0.6f);
     DecorationGame::Shoot("marble-patterns");
-    PatternPopup()->items[5]->myBtn->Press();
+    PatternPopup()->list.Item(6)->myBtn->Press();
     game.h().Step();
     const int rings = Station()->ringCount();
     for (int k = 0; k < rings; ++k) {
         ASSERT_TRUE(game.h().StepUntil(ColourPopupShown, 200));
         game.h().StepSeconds(0.6f);
-        ColourPopup()->items[static_cast<std::size_t>(9 - k)]->myBtn->Press();
+        ColourPopup()->list.Item(10 - k)->myBtn->Press();
         game.h().Step();
         ColourPopup()->doneBtn->Press();
         game.h().Step();

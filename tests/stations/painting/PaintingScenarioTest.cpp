@@ -76,7 +76,7 @@ protected:
         return frame.GetPixel(static_cast<int>(px.x), frame.height() - 1 - static_cast<int>(px.y));
     }
     Engine::Color ChooseColour(int id) {
-        GamePlay::PaintColorItem* item = Popup()->items[static_cast<std::size_t>(id - 1)].Get();
+        auto* item = dynamic_cast<GamePlay::PaintColorItem*>(Popup()->list.Item(id));
         item->myBtn->Press();
         game.h().Step();
         return item->myData->color;

@@ -7,6 +7,7 @@
 
 #include "PolishTestSupport.h"
 #include "core/data/Config.h"
+#include "core/ui/ListItem.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/ui/Button.h"
@@ -87,33 +88,34 @@ protected:
 
     // Every shown item has its data and its icon.
     bool Loaded() const {
-        auto done = [](auto* item) {
-            return !item->gameObject()->activeSelf() || (item->myData && item->icon->gameObject()->activeSelf());
+        // Ready: its data asset is in.
+        auto done = [](const CoreUI::ListItem* item) {
+            return !item->gameObject()->activeSelf() || (item->ready() && item->icon->gameObject()->activeSelf());
         };
-        for (auto& item : popup->shapeItems)
+        for (auto& item : popup->shapeItems.items)
             if (item->gameObject()->activeInHierarchy() && !done(item.Get())) return false;
-        for (auto& item : popup->powderItems)
+        for (auto& item : popup->powderItems.items)
             if (item->gameObject()->activeInHierarchy() && !done(item.Get())) return false;
         return true;
     }
 
     std::set<int> LockedShapes() const {
         std::set<int> locked;
-        for (std::size_t i = 0; i < popup->shapeItems.size(); ++i)
-            if (popup->shapeItems[i]->IsLocked()) locked.insert(static_cast<int>(i) + 1);
+        for (std::size_t i = 0; i < popup->shapeItems.items.size(); ++i)
+            if (popup->shapeItems.items[i]->locked()) locked.insert(static_cast<int>(i) + 1);
         return locked;
     }
 
     std::set<int> LockedPowders() const {
         std::set<int> locked;
-        for (std::size_t i = 0; i < popup->powderItems.size(); ++i)
-            if (popup->powderItems[i]->gameObject()->activeSelf() && popup->powderItems[i]->IsLocked())
+        for (std::size_t i = 0; i < popup->powderItems.items.size(); ++i)
+            if (popup->powderItems.items[i]->gameObject()->activeSelf() && popup->powderItems.items[i]->locked())
                 locked.insert(static_cast<int>(i) + 1);
         return locked;
     }
 
     void OpenColourPage() {
-        popup->shapeItems[0]->myBtn->Press();
+        popup->shapeItems.items[0]->myBtn->Press();
         ASSERT_TRUE(world->harness.StepUntil([&] { return Loaded(); }));
         world->harness.StepSeconds(0.6f);
     }
@@ -134,7 +136,7 @@ constexpr int VIP_CUSTOMER = 10;
 TEST_F(PolishPopup, OnDayOneLaterShapesAndNormalPowdersAreLockedWithTheirDay) {
     Start(1, PLAIN_CUSTOMER);
     EXPECT_EQ(LockedShapes(), (std::set<int>{3, 4, 5, 6, 7}));
-    EXPECT_EQ(popup->shapeItems[2]->adsTxt->text(), "Unlock On\nDay 3");
+    EXPECT_EQ(popup->shapeItems.items[2]->adsTxt->text(), "Unlock On\nDay 3");
     world->CaptureIfAsked("polish-shape-popup");
 
     OpenColourPage();
@@ -163,6 +165,53 @@ TEST_F(PolishPopup, AVipCustomerSeesNothingLockedAndWatchesNoAdvertisement) {
     EXPECT_EQ(HalcyraSDK::Services::AdOverlay::Current(), nullptr);
 }
 
+// The view follows the page in sight: shapes with their day locks, then the normal powders, then the
+// glow ones, each with the shape and colour the sequencer holds marked as chosen.
+TEST_F(PolishPopup, ItsViewShowsThePageInSightWithItsLocksAndTheChoice) {
+    Start(1, PLAIN_CUSTOMER);
+    CoreUI::ListView view = popup->View();
+    EXPECT_EQ(view.tab, NailPolishPopup::SHAPE_TAB);
+    ASSERT_EQ(view.items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_NAIL));
+    std::set<int> locked;
+    for (const CoreUI::ListItemView& item : view.items) {
+        EXPECT_TRUE(item.ready) << item.id;
+        EXPECT_FALSE(item.chosen) << item.id;
+        if (item.locked) locked.insert(item.id);
+    }
+    EXPECT_EQ(locked, LockedShapes());
+    EXPECT_EQ(view.done, nullptr);
+
+    OpenColourPage();
+    view = popup->View();
+    EXPECT_EQ(view.tab, NailPolishPopup::NORMAL_TAB);
+    EXPECT_EQ(view.items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_NORMAL_POWDER_COLOR));
+    EXPECT_EQ(view.scroll, popup->powderColorScroll.Get());
+    for (const CoreUI::ListItemView& item : view.items) EXPECT_FALSE(item.chosen) << "powder " << item.id;
+
+    popup->ShowNailShape();
+    ASSERT_TRUE(world->harness.StepUntil([&] { return Loaded(); }));
+    view = popup->View();
+    EXPECT_EQ(view.tab, NailPolishPopup::SHAPE_TAB);
+    ASSERT_NE(view.Chosen(), nullptr);
+    EXPECT_EQ(view.Chosen()->id, 1) << "the shape the sequencer holds";
+
+    OpenColourPage();
+    popup->glowBtn->Press();
+    ASSERT_TRUE(world->harness.StepUntil([&] { return popup->isGlow && Loaded(); }, 5 * 60));
+    view = popup->View();
+    EXPECT_EQ(view.tab, NailPolishPopup::GLOW_TAB);
+    ASSERT_EQ(view.items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_GLOW_POWDER_COLOR));
+    for (const CoreUI::ListItemView& item : view.items) EXPECT_FALSE(item.locked) << "glow " << item.id;
+
+    popup->powderItems.Item(3)->myBtn->Press();
+    world->harness.Step();
+    const auto& colour = world->sequencer->nailData.colorSO;
+    ASSERT_TRUE(colour);
+    EXPECT_TRUE(colour->isGlowColor);
+    EXPECT_EQ(colour->id, 3);
+    EXPECT_TRUE(popup->View().items.empty()) << "choosing a colour puts the popup away";
+}
+
 struct AdCase {
     const char* name;
     Settings::AutoFinish finish;
@@ -177,7 +226,7 @@ TEST_P(LockedShape, OpensOnlyWhenTheRewardedAdvertisementRewards) {
     settings.ads.autoFinish = GetParam().finish;
     settings.ads.fillRewarded = GetParam().fill;
     Start(1, PLAIN_CUSTOMER, settings);
-    GamePlay::NailShapeUIItem* shape = popup->shapeItems[3].Get();
+    auto* shape = dynamic_cast<GamePlay::NailShapeUIItem*>(popup->shapeItems.items[3].Get());
     ASSERT_TRUE(shape->IsLocked());
     shape->myBtn->Press();
     shape->myBtn->Press();  // a second tap while the first is on its way asks for nothing more
@@ -208,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, LockedShape,
 TEST_F(PolishPopup, ChoosingAColourConfirmsItOnceAndTheSameColourAgainDoesNothing) {
     Start(20, PLAIN_CUSTOMER);
     OpenColourPage();
-    popup->powderItems[4]->myBtn->Press();
+    popup->powderItems.items[4]->myBtn->Press();
     world->harness.Step();
     EXPECT_EQ(world->sequencer->confirmations, 1);
     EXPECT_FALSE(popup->gameObject()->activeSelf()) << "the popup closes as it confirms";
@@ -217,7 +266,7 @@ TEST_F(PolishPopup, ChoosingAColourConfirmsItOnceAndTheSameColourAgainDoesNothin
 
     popup->ShowPowderColor();
     ASSERT_TRUE(world->harness.StepUntil([&] { return Loaded(); }));
-    popup->powderItems[4]->myBtn->Press();
+    popup->powderItems.items[4]->myBtn->Press();
     world->harness.Step();
     EXPECT_EQ(world->sequencer->confirmations, 1);
 }

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/data/Config.h"
 #include "core/data/ColorDataSO.h"
 #include "core/data/CustomerDataSO.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/ListItem.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -20,9 +22,7 @@
 #include "stations/drill/Dragger.h"
 #include "stations/stencil/ChooseStencilColorsPopup.h"
 #include "stations/stencil/ChooseStencilsPopup.h"
-#include "stations/stencil/StencilColorItem.h"
 #include "stations/stencil/StencilController.h"
-#include "stations/stencil/StencilItem.h"
 #include "tests/support/DecorationGame.h"
 
 namespace {
@@ -84,7 +84,7 @@ protected:
 
     bool OpenPopup(bool isVip = true) { return OpenStencilPopup(game, isVip); }
     void TapStencil(int id) {
-        Popup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        Popup()->list.Item(id)->myBtn->Press();
         game.h().Step();
     }
     // Done on the stencil list; the colour popup slides up.
@@ -95,7 +95,7 @@ protected:
     }
     // A colour tapped; the brush comes to the start of the stroke and waits for the press.
     bool TapColor(int id) {
-        ColorPopup()->items[static_cast<std::size_t>(id - 1)]->myBtn->Press();
+        ColorPopup()->list.Item(id)->myBtn->Press();
         return game.h().StepUntil([] { return Station()->isGuiding; }, 2 * 60);
     }
     bool ReachStroke(int stencil, int color) {
@@ -111,11 +111,7 @@ protected:
         game.h().Release();
         game.h().Step();
     }
-    std::size_t ShownColors() const {
-        std::size_t shown = 0;
-        for (const auto& item : ColorPopup()->items) shown += item->gameObject()->activeSelf() ? 1 : 0;
-        return shown;
-    }
+    std::size_t ShownColors() const { return ColorPopup()->View().items.size(); }
 
     DecorationGame game;
 };
@@ -198,7 +194,7 @@ TEST_F(StencilScenario, ASpecialStencilOffersOnlyItsColourInItsOwnSlotAndNeedsTw
     const int only = ChooseStencilColorsPopup::OnlyColorOf(22);
     ASSERT_EQ(only, 11);
     EXPECT_EQ(ShownColors(), 1u);
-    EXPECT_TRUE(ColorPopup()->items[static_cast<std::size_t>(only - 1)]->gameObject()->activeSelf());
+    EXPECT_TRUE(ColorPopup()->list.items[static_cast<std::size_t>(only - 1)]->gameObject()->activeSelf());
     DecorationGame::Shoot("stencil-colour-popup-special");
     ASSERT_TRUE(TapColor(only));
     EXPECT_FALSE(ColorPopup()->gameObject()->activeSelf()) << "a colour puts the popup away";
@@ -222,9 +218,9 @@ TEST_F(StencilScenario, ASpecialStencilOffersOnlyItsColourInItsOwnSlotAndNeedsTw
 TEST_F(StencilScenario, AnOrdinaryStencilOffersEveryColourAndTheFirstListShowsEveryStencil) {
     ASSERT_TRUE(OpenPopup(false));
     std::size_t stencils = 0, marked = 0;
-    for (const auto& item : Popup()->items) {
-        stencils += item->gameObject()->activeSelf() ? 1 : 0;
-        marked += item->locked() ? 1 : 0;
+    for (const CoreUI::ListItemView& item : Popup()->View().items) {
+        ++stencils;
+        marked += item.locked ? 1 : 0;
     }
     EXPECT_EQ(stencils, 25u);
     EXPECT_EQ(marked, 5u) << "only the special stencils carry the advertisement marker";
@@ -281,7 +277,7 @@ TEST_F(StencilScenario, DoneWithNoStencilEndsTheGameplayWithNone) {
 TEST_F(StencilAds, ARefusedAdvertisementLeavesTheSpecialStencilUnchosen) {
     ASSERT_TRUE(OpenPopup(false));
     ASSERT_TRUE(game.h().StepUntil([] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
-    GamePlay::StencilItem* special = Popup()->items[20].Get();
+    CoreUI::ListItem* special = Popup()->list.Item(21);
     ASSERT_TRUE(special->locked());
     special->myBtn->Press();
     game.h().StepSeconds(3);
@@ -298,7 +294,7 @@ protected:
 TEST_F(StencilAdsWatched, AWatchedAdvertisementUnlocksAndChoosesTheSpecialStencil) {
     ASSERT_TRUE(OpenPopup(false));
     ASSERT_TRUE(game.h().StepUntil([] { return HalcyraSDK::Services::MediationService::IsRewardedVideoAvailable(); }));
-    GamePlay::StencilItem* special = Popup()->items[23].Get();
+    CoreUI::ListItem* special = Popup()->list.Item(24);
     special->myBtn->Press();
     game.h().Step();
     EXPECT_EQ(BootedGame::Sequencer()->stencilData.id, -1) << "nothing is chosen before the reward";
@@ -313,12 +309,14 @@ TEST(StencilRequest, OnlyAStencilRequestInTheCatalogueShowsItsBubble) {
         bool shown;
     };
     const Case cases[] = {
-        {GamePlay::CustomerRequestType::Stencil, 1, true},    {GamePlay::CustomerRequestType::Stencil, 25, true},
-        {GamePlay::CustomerRequestType::Stencil, 0, false},   {GamePlay::CustomerRequestType::Stencil, 26, false},
+        {GamePlay::CustomerRequestType::Stencil, 1, true},
+        {GamePlay::CustomerRequestType::Stencil, CONFIG::AMOUNT_STENCILS, true},
+        {GamePlay::CustomerRequestType::Stencil, 0, false},
+        {GamePlay::CustomerRequestType::Stencil, CONFIG::AMOUNT_STENCILS + 1, false},
         {GamePlay::CustomerRequestType::Accessory, 4, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << c.id);
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.id);
         DecorationGame fresh;
         ASSERT_TRUE(OpenStencilPopup(fresh, true, {c.type, c.id}));
         EXPECT_EQ(BootedGame::UI()->gameScrUI->specialRequest->gameObject()->activeSelf(), c.shown);

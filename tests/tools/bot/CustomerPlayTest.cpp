@@ -85,4 +85,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{{CustomerRequestType::Color, 5}, 5}, Case{{CustomerRequestType::Color, 12}, 6},
                       Case{{CustomerRequestType::Accessory, 4}, 7}, Case{{CustomerRequestType::Accessory, 15}, 8}));
 
+// Equipped tools stored out of range or never unlocked (a broken or hand-edited store) read as tool 1:
+// every station still has its tool, and the customer is played to the end as usual.
+TEST(CustomerPlayWithBrokenTools, EveryStationStillHasItsTool) {
+    BootedGame game(2, R"({"sdk": {"ads": {"autoFinish": "watched"}}})");
+    ASSERT_TRUE(game.ok);
+    DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    db->SetCurrentFormId(99);
+    db->SetCurrentFileId(-1);
+    db->SetCurrentDrillId(5);
+    Bot::AutoPlayerOptions options;
+    options.days = 1;
+    options.seed = 4;
+    Bot::AutoPlayer bot(options);
+    bot.Install(game.h().app());
+    GameController* controller = GameController::Instance();
+    controller->customerData = {GamePlay::DataAssets::LoadCustomerDataSO(db->GetCustomerIDToday()),
+                                {CustomerRequestType::None, -1}};
+    controller->Play();
+    ASSERT_TRUE(game.h().StepUntil(
+        [] {
+            const GamePlay::GamePlayController* s = BootedGame::Sequencer();
+            return s && s->state() == GamePlay::GamePlayState::Finished;
+        },
+        90 * 60))
+        << "still at state " << static_cast<int>(BootedGame::Sequencer()->state()) << " on " << Shown();
+    EXPECT_EQ(db->GetCurrentFormId(), 1);
+    EXPECT_EQ(db->GetCurrentFileId(), 1);
+    EXPECT_EQ(db->GetCurrentDrillId(), 1);
+    EXPECT_EQ(bot.summary().errors, 0);
+}
+
 }  // namespace

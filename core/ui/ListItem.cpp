@@ -1,0 +1,68 @@
+#include "core/ui/ListItem.h"
+
+#include "core/game/GameController.h"
+#include "core/ui/ItemList.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+
+namespace CoreUI {
+
+void ListItem::Awake() {
+    Engine::Ref<ListItem> self(this);
+    if (Engine::Button* button = myBtn.Get())
+        button->onClick().AddListener([self] {
+            if (ListItem* item = self.Get()) item->OnClickMyButton();
+        });
+}
+
+bool ListItem::locked() const {
+    const Engine::GameObject* marker = adsGO.Get();
+    return marker && marker->activeSelf();
+}
+
+void ListItem::SetLocked(bool value) { Engine::SetShown(adsGO.Get(), value); }
+
+void ListItem::ShowIcon() {
+    Engine::SetShown(icon.Get(), true);
+    Engine::SetShown(loading.Get(), false);
+}
+
+void ListItem::LoadIconStreaming(const std::string& path) {
+    GameController* game = GameController::Instance();
+    Engine::UIImage* picture = icon.Get();
+    if (!game || !picture) return;
+    Engine::Ref<ListItem> self(this);
+    const int loadFor = fillCount;
+    game->LoadImageStreamingAssets(picture, path, [self, loadFor] {
+        if (ListItem* item = self.Get(); item && item->fillCount == loadFor) item->ShowIcon();
+    });
+}
+
+void ListItem::LoadIconResource(const std::string& path) {
+    GameController* game = GameController::Instance();
+    Engine::UIImage* picture = icon.Get();
+    if (!game || !picture) return;
+    Engine::Ref<ListItem> self(this);
+    const int loadFor = fillCount;
+    game->LoadImageResources(picture, path, [self, loadFor] {
+        if (ListItem* item = self.Get(); item && item->fillCount == loadFor) item->ShowIcon();
+    });
+}
+
+void ListItem::OnClickMyButton() {
+    // The list lives in its popup: with the popup gone there is nothing left to tap into.
+    if (list && owner.Get()) list->Tap(*this);
+}
+
+ListItemView ListItem::View() const {
+    ListItemView view;
+    view.id = myId;
+    view.locked = locked();
+    view.chosen = list && owner.Get() && list->IsChosen(*this);
+    view.ready = isReady;
+    view.button = myBtn.Get();
+    return view;
+}
+
+}  // namespace CoreUI

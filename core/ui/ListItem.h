@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+
+#include "core/ui/ListView.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Object.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Text;
+class UIImage;
+}  // namespace Engine
+
+namespace CoreUI {
+
+class ItemList;
+
+// One entry of a scrolling list: a button with an icon, an optional frame, an optional lock marker
+// (with its text) and an optional spinner. What the entry is, whether it is locked and what a tap
+// does are the list's business (ItemList); the item only shows its state and reports taps. The
+// decoration, polish and shop items are this class under their own names.
+class ListItem : public Engine::Behaviour {
+public:
+    int myId = -1;
+    Engine::Ref<Engine::Button> myBtn;
+    Engine::Ref<Engine::UIImage> icon;
+    Engine::Ref<Engine::UIImage> bg;
+    Engine::Ref<Engine::GameObject> adsGO;
+    Engine::Ref<Engine::Text> adsTxt;
+    Engine::Ref<Engine::GameObject> loading;
+
+    // Locked while the marker shows; a list without markers has no locked items.
+    bool locked() const;
+    void SetLocked(bool value);
+    // False while the item's data is still loading: taps are ignored until it is in.
+    bool ready() const { return isReady; }
+    void SetReady(bool value) { isReady = value; }
+    // Bumped at every fill, so an answer (an icon, an advertisement) meant for what the slot showed
+    // before is dropped.
+    int generation() const { return fillCount; }
+    // A tap asked for an advertisement that has not answered yet.
+    bool waitingForAdvertisement() const { return waitingForAd; }
+
+    // The icon from either store; it shows (and the spinner goes) once the picture is there, never
+    // as an empty white square.
+    void LoadIconStreaming(const std::string& path);
+    void LoadIconResource(const std::string& path);
+    void ShowIcon();
+
+    void OnClickMyButton();
+    ListItemView View() const;
+
+protected:
+    void Awake() override;
+
+private:
+    friend class ItemList;
+    Engine::Ref<Engine::Behaviour> owner;
+    ItemList* list = nullptr;
+    bool isReady = true;
+    bool waitingForAd = false;
+    int fillCount = 0;
+};
+
+}  // namespace CoreUI
