@@ -7,6 +7,8 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/DisplayCheck.h"
 #include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "startup/ContentRoot.h"
 #include "startup/GameBoot.h"
 #include "tools/bot/AutoPlayer.h"
@@ -42,6 +44,14 @@ int main(int argc, char** argv) {
         options.contentDir =
             Pinaveli::ContentRoot::Find(Pinaveli::ContentRoot::ExecutableFolder(argv0), PINAVELI_CONTENT_DIR).string();
     }
+    // Before anything reads or writes the folder: a second game on it leaves it to the first.
+    if (!options.dataDir.empty()) Engine::DataFolder::SetOverride(options.dataDir);
+    Engine::DataFolderLock folderLock;
+    if (folderLock.Acquire(Engine::DataFolder::Path()) == Engine::DataFolderLock::Outcome::InUse) {
+        std::fprintf(stderr, "pinaveli: the data folder %s is in use by another game (%s); this one leaves it alone\n",
+                     Engine::DataFolder::Path().string().c_str(), folderLock.holder().c_str());
+        return 4;
+    }
     // Declared first so it outlives the application: the scene's managers use its store to the end.
     Pinaveli::GameBoot boot;
     // A --settings file that cannot be used is a bad command-line value like any other.
@@ -50,7 +60,7 @@ int main(int argc, char** argv) {
     // first question whenever a run looks wrong.
     Engine::Log::Info("content from " + options.contentDir);
     Engine::Application app(options);
-    if (!app.Init()) return 1;
+    if (!app.Init()) return app.initBadInput() ? 2 : 1;
     if (!boot.Start(app.options())) return 1;
     const bool startsAt = !app.options().startAt.empty();
     if (app.options().autoplayDays < 0 && !startsAt) return app.Run();
@@ -61,6 +71,7 @@ int main(int argc, char** argv) {
     play.handOver = !app.options().headless;
     play.screenshotDir = app.options().screenshotDir;
     play.seed = app.options().seed.value_or(0);
+    play.monkeyMinutes = app.options().monkeyMinutes;
     Bot::AutoPlayer bot(play);
     bot.Install(app);
     return bot.Finish(app.Run());

@@ -1,6 +1,8 @@
 #include "sdk/HX_Data.h"
 
+#include <limits>
 #include <memory>
+#include <string>
 
 #include "engine/platform/PreferenceStore.h"
 #include "sdk/FirebaseManager.h"
@@ -51,8 +53,23 @@ std::string HX_Data::GetStringData(const std::string& key) {
     return Prefs().GetString(key, data->DefaultValue);
 }
 
-int HX_Data::AFInterDisplayedTime() { return Prefs().GetInt(HX_Config::AF_INTER_DISPLAYED_TIMES, 0); }
+// A count below 0 was never written by us: it reads, and is stored again, as 0.
+int HX_Data::AFInterDisplayedTime() {
+    const int count = Prefs().GetInt(HX_Config::AF_INTER_DISPLAYED_TIMES, 0);
+    if (count >= 0) return count;
+    HX_Utils::Log(std::string("key '") + HX_Config::AF_INTER_DISPLAYED_TIMES + "' holds " + std::to_string(count) +
+                      ", outside 0.." + std::to_string(std::numeric_limits<int>::max()) + "; it reads as 0",
+                  Engine::LogLevel::Warning);
+    Prefs().SetInt(HX_Config::AF_INTER_DISPLAYED_TIMES, 0);
+    return 0;
+}
 
 void HX_Data::SetAFInterDisplayedTime(int value) { Prefs().SetInt(HX_Config::AF_INTER_DISPLAYED_TIMES, value); }
+
+// Held at the largest integer rather than wrapping to a negative count.
+void HX_Data::CountAFInterDisplayed() {
+    const int count = AFInterDisplayedTime();
+    if (count < std::numeric_limits<int>::max()) SetAFInterDisplayedTime(count + 1);
+}
 
 }  // namespace HalcyraSDK

@@ -25,6 +25,8 @@ public:
     // The preference "af_inters_displayed_times" (default 0).
     static int AFInterDisplayedTime();
     static void SetAFInterDisplayedTime(int value);
+    // One more interstitial shown; the count saturates instead of wrapping.
+    static void CountAFInterDisplayed();
 
     static void SetPreferenceStore(Engine::PreferenceStore* store);
     static Engine::PreferenceStore& Prefs();

@@ -49,7 +49,7 @@ void Interstitials::InitializeInterstitialAds() {
         if (!alive()) return;
         Engine::Log::Info(std::string(PREFIX) + "InterstitialOnAdOpenedEvent adInfo: " + info.adNetwork);
         SDKManager::PushAFEvent(HX_Config::AF_INTER_DISPLAYED);
-        HX_Data::SetAFInterDisplayedTime(HX_Data::AFInterDisplayedTime() + 1);
+        HX_Data::CountAFInterDisplayed();
         HX_Utils::Log(
             HX_Utils::Format("ads inters displayed count {0}", {std::to_string(HX_Data::AFInterDisplayedTime())}));
     }));

@@ -3,11 +3,14 @@
 #include <cstdlib>
 
 #include "core/database/DataBaseManager.h"
+#include "core/game/GameController.h"
 #include "engine/app/CommandLine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PhotoGallery.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/ProcessInfo.h"
 #include "engine/platform/Url.h"
 #include "engine/template/SceneLoader.h"
 #include "progression/rating/RateView.h"
@@ -45,6 +48,7 @@ bool GameBoot::Start(const Engine::AppOptions& options) {
     }
     DataCore::DataBaseManager::SetDefaultStore(preferences.get());
     ConnectSdk(options, settings.documents(), preferences.get());
+    ListenToLifeCycle();
 
     if (!Engine::SceneLoader::LoadScene(0)) {
         Engine::Log::Error("the loading scene (build index 0) could not be loaded");
@@ -74,10 +78,25 @@ void GameBoot::LeaveHome() {
     setUrlLauncher = setGalleryRoot = false;
 }
 
+void GameBoot::ListenToLifeCycle() {
+    Engine::PreferenceStore* store = preferences.get();
+    lifeCycleListeners.push_back(Engine::AppEvents::AddPauseListener([store](bool paused) {
+        if (paused) store->Flush();
+    }));
+    lifeCycleListeners.push_back(Engine::AppEvents::AddTerminatingListener([store](bool) { store->Flush(); }));
+    lifeCycleListeners.push_back(Engine::AppEvents::AddLowMemoryListener([](bool) {
+        Engine::Log::Info("low memory: releasing every picture nothing shows");
+        GameController::ReleaseMemory();
+        // Whatever the last release was, the system is short now: the freed heap goes back at once.
+        Engine::ProcessInfo::ReturnFreedMemory();
+    }));
+}
+
 GameBoot::GameBoot() = default;
 
 GameBoot::~GameBoot() {
     LeaveHome();
+    for (const int id : lifeCycleListeners) Engine::AppEvents::RemoveListener(id);
     if (preferences) DisconnectSdk();
     if (DataCore::DataBaseManager::DefaultStore() == preferences.get())
         DataCore::DataBaseManager::SetDefaultStore(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "startup/SettingsFiles.h"
 
@@ -42,8 +43,12 @@ private:
     // folder; what Start put in place for that is taken away again with the game.
     void KeepHeadlessRunAtHome();
     void LeaveHome();
+    // The phone's life cycle: the background and the system's end store what is pending, low
+    // memory releases what GameController::ReleaseMemory releases.
+    void ListenToLifeCycle();
 
     std::unique_ptr<Engine::PreferenceStore> preferences;
+    std::vector<int> lifeCycleListeners;
     SettingsFiles settings;
     bool setUrlLauncher = false;
     bool setGalleryRoot = false;

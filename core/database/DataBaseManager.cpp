@@ -60,19 +60,43 @@ bool DataBaseManager::HasStore(const std::string& key) const {
     return store != nullptr;
 }
 
+// A value the game never writes (hand-edited, left by an older build, a damaged file) is played as
+// a new player's: the key reads as the default, the default is stored in its place, and one warning
+// names the key and what it held. A text where a number belongs counts the same way.
+int DataBaseManager::ReadChecked(const std::string& key, int defaultValue, int min, int max) const {
+    if (!HasStore(key) || !store->HasKey(key)) return defaultValue;
+    const int value = store->GetInt(key, defaultValue);
+    const bool isNumber = value != defaultValue || store->GetInt(key, defaultValue + 1) == value;
+    if (isNumber && value >= min && value <= max) return value;
+    const std::string held = isNumber ? std::to_string(value) : "the text \"" + store->GetString(key) + "\"";
+    Engine::Log::Warning("DataBaseManager: key '" + key + "' holds " + held + ", outside " + std::to_string(min) +
+                         ".." + std::to_string(max) + "; it reads and is stored as " + std::to_string(defaultValue));
+    store->SetInt(key, defaultValue);
+    return defaultValue;
+}
+
+// Flags are handed back as stored (callers compare them with 1 or 0); only a text is no flag.
+int DataBaseManager::ReadFlag(const std::string& key, int defaultValue) const { return ReadInt(key, defaultValue); }
+
+int DataBaseManager::ReadCount(const std::string& key) const {
+    return ReadChecked(key, 0, 0, std::numeric_limits<int>::max());
+}
+
+int DataBaseManager::Incremented(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
+
 int DataBaseManager::ReadInt(const std::string& key, int defaultValue) const {
-    return HasStore(key) ? store->GetInt(key, defaultValue) : defaultValue;
+    return ReadChecked(key, defaultValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 void DataBaseManager::WriteInt(const std::string& key, int value) {
     if (HasStore(key)) store->SetInt(key, value);
 }
 
-int DataBaseManager::GetMoney() const { return ReadInt(CONFIG::KEY_MONEY, 0); }
+int DataBaseManager::GetMoney() const { return ReadCount(CONFIG::KEY_MONEY); }
 void DataBaseManager::SetMoney(int money) { WriteInt(CONFIG::KEY_MONEY, money); }
-int DataBaseManager::GetSoundStatus() const { return ReadInt(CONFIG::KEY_SOUND, 1); }
+int DataBaseManager::GetSoundStatus() const { return ReadFlag(CONFIG::KEY_SOUND, 1); }
 void DataBaseManager::SetSoundStatus(int status) { WriteInt(CONFIG::KEY_SOUND, status); }
-int DataBaseManager::GetMusicStatus() const { return ReadInt(CONFIG::KEY_MUSIC, 1); }
+int DataBaseManager::GetMusicStatus() const { return ReadFlag(CONFIG::KEY_MUSIC, 1); }
 void DataBaseManager::SetMusicStatus(int status) { WriteInt(CONFIG::KEY_MUSIC, status); }
 
 bool DataBaseManager::IsToolOwned(const char* unlockedPrefix, int id, int total) const {
@@ -85,11 +109,10 @@ bool DataBaseManager::IsToolOwned(const char* unlockedPrefix, int id, int total)
 int DataBaseManager::ReadEquippedTool(const char* key, const char* unlockedPrefix, int total) const {
     const int id = ReadInt(key, 1);
     if (IsToolOwned(unlockedPrefix, id, total)) return id;
-    if (std::find(warnedToolKeys.begin(), warnedToolKeys.end(), key) == warnedToolKeys.end()) {
-        warnedToolKeys.emplace_back(key);
-        Engine::Log::Warning(std::string("Key '") + key + "' holds " + std::to_string(id) +
-                             ", which is not an owned tool; tool 1 is used");
-    }
+    // Stored as tool 1, as every other bad value is stored as its default: one warning, not one a read.
+    Engine::Log::Warning(std::string("DataBaseManager: key '") + key + "' holds " + std::to_string(id) +
+                         ", which is not an owned tool; tool 1 is used and stored");
+    store->SetInt(key, 1);
     return 1;
 }
 
@@ -116,22 +139,25 @@ int DataBaseManager::GetCurrentDrillId() const {
 }
 void DataBaseManager::SetCurrentDrillId(int id) { WriteInt(CONFIG::KEY_CURRENT_DRILL_ID, id); }
 
-int DataBaseManager::GetGameDay() const { return ReadInt(CONFIG::KEY_GAME_DAY, 0); }
+int DataBaseManager::GetGameDay() const { return ReadCount(CONFIG::KEY_GAME_DAY); }
 void DataBaseManager::SetGameDay(int day) { WriteInt(CONFIG::KEY_GAME_DAY, day); }
-int DataBaseManager::GetCurrentCustomerToday() const { return ReadInt(CONFIG::KEY_CURRENT_CUSTOMER_TODAY, 0); }
+// Served today is always below the day's count: at the count the day would have ended.
+int DataBaseManager::GetCurrentCustomerToday() const {
+    return ReadChecked(CONFIG::KEY_CURRENT_CUSTOMER_TODAY, 0, 0, GamePlay::GetAmountCustomerByDay(GetGameDay()) - 1);
+}
 void DataBaseManager::SetCurrentCustomerToday(int amount) { WriteInt(CONFIG::KEY_CURRENT_CUSTOMER_TODAY, amount); }
 
-int DataBaseManager::GetUnlockedForm(int id) const { return ReadInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, id), 0); }
+int DataBaseManager::GetUnlockedForm(int id) const { return ReadFlag(PerId(CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, id), 0); }
 void DataBaseManager::SetUnlockedForm(int id) { WriteInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_FORM_ID, id), 1); }
-int DataBaseManager::GetUnlockedFile(int id) const { return ReadInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, id), 0); }
+int DataBaseManager::GetUnlockedFile(int id) const { return ReadFlag(PerId(CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, id), 0); }
 void DataBaseManager::SetUnlockedFile(int id) { WriteInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_FILE_ID, id), 1); }
 int DataBaseManager::GetUnlockedDrill(int id) const {
-    return ReadInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, id), 0);
+    return ReadFlag(PerId(CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, id), 0);
 }
 void DataBaseManager::SetUnlockedDrill(int id) { WriteInt(PerId(CONFIG::KEY_CHECK_UNLOCKED_DRILL_ID, id), 1); }
 
 int DataBaseManager::GetCheckUsedItem(bool isShape, int id) const {
-    return ReadInt(PerId(isShape ? CONFIG::KEY_USED_SHAPE : CONFIG::KEY_USED_POWDER, id), 0);
+    return ReadFlag(PerId(isShape ? CONFIG::KEY_USED_SHAPE : CONFIG::KEY_USED_POWDER, id), 0);
 }
 void DataBaseManager::SetCheckUsedItem(bool isShape, int id) {
     WriteInt(PerId(isShape ? CONFIG::KEY_USED_SHAPE : CONFIG::KEY_USED_POWDER, id), 1);
@@ -144,9 +170,13 @@ int DataBaseManager::GetCustomerIDToday() const {
     int id = 0;
     auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), id);
     if (first.empty() || ec != std::errc() || end != first.data() + first.size()) {
-        Engine::Log::Error(std::string("Key '") + CONFIG::KEY_LIST_CUSTOMER_ID_TODAY + "' holds \"" + list +
-                           "\", which does not start with a customer id");
-        return -1;
+        // Recovered from, not lost: the day and its served customers stay, only the list is new.
+        const std::vector<int> ids = DrawListCustomerID(GetGameDay());
+        Engine::Log::Warning(std::string("DataBaseManager: key '") + CONFIG::KEY_LIST_CUSTOMER_ID_TODAY +
+                             "' holds \"" + list + "\", which does not start with a customer id; a new list \"" +
+                             JoinIds(ids) + "\" is drawn for the day");
+        store->SetString(CONFIG::KEY_LIST_CUSTOMER_ID_TODAY, JoinIds(ids));
+        return ids.front();
     }
     return id;
 }
@@ -206,8 +236,8 @@ std::vector<int> DataBaseManager::DrawListCustomerID(int day) {
     return ids;
 }
 
-void DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
-    if (!HasStore(CONFIG::KEY_PENDING_PAY)) return;
+bool DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
+    if (!HasStore(CONFIG::KEY_PENDING_PAY)) return false;
     const std::string list =
         served.dayEnded ? JoinIds(DrawListCustomerID(served.gameDay)) : PoppedListCustomerIDToday();
     std::vector<Engine::PreferenceStore::Write> writes{
@@ -218,10 +248,10 @@ void DataBaseManager::SetServedCustomer(const ServedCustomer& served) {
     };
     if (served.dayEnded) writes.push_back({CONFIG::KEY_GAME_DAY, served.gameDay});
     if (served.amountSavedImage >= 0) writes.push_back({CONFIG::KEY_AMOUNT_SAVED_IMAGE, served.amountSavedImage});
-    store->SetMany(writes);
+    return store->SetMany(writes);
 }
 
-int DataBaseManager::GetPendingPay() const { return ReadInt(CONFIG::KEY_PENDING_PAY, 0); }
+int DataBaseManager::GetPendingPay() const { return ReadCount(CONFIG::KEY_PENDING_PAY); }
 
 void DataBaseManager::PayPending(int amount) {
     if (!HasStore(CONFIG::KEY_PENDING_PAY)) return;
@@ -236,14 +266,9 @@ void DataBaseManager::PayPending(int amount) {
 // player's: it reaches the money the next time the store is bound, once, since it is cleared in the
 // same write.
 void DataBaseManager::SettlePendingPay() {
-    const int pending = store->GetInt(CONFIG::KEY_PENDING_PAY, 0);
-    if (pending == 0 && !store->HasKey(CONFIG::KEY_PENDING_PAY)) return;
-    if (pending < 0) {
-        Engine::Log::Error(std::string("Key '") + CONFIG::KEY_PENDING_PAY + "' holds " + std::to_string(pending) +
-                           ", which is no pay; it is cleared and the money kept");
-        store->SetInt(CONFIG::KEY_PENDING_PAY, 0);
-        return;
-    }
+    if (!store->HasKey(CONFIG::KEY_PENDING_PAY)) return;
+    // A negative or unreadable pay is no pay: ReadCount warns, clears it and the money is kept.
+    const int pending = ReadCount(CONFIG::KEY_PENDING_PAY);
     if (pending > 0) PayPending(pending);
 }
 
@@ -276,7 +301,7 @@ const std::array<int, 6>& DataBaseManager::FurnitureCosts(CoreUI::FurnitureUpgra
 }
 
 int DataBaseManager::GetFurnitureLevel(CoreUI::FurnitureUpgradeType type) const {
-    return ReadInt(FurnitureKey(type), 0);
+    return ReadChecked(FurnitureKey(type), 0, 0, MAX_FURNITURE_LEVEL);
 }
 
 int DataBaseManager::NextFurnitureCost(CoreUI::FurnitureUpgradeType type, int level) const {
@@ -307,25 +332,40 @@ DataBaseManager::FurnitureUpgrade DataBaseManager::UpgradeFurniture(CoreUI::Furn
     return result;
 }
 
-int DataBaseManager::GetFurnitureWallId() const { return ReadInt(CONFIG::KEY_FURNITURE_WALL_ID, 0); }
+int DataBaseManager::GetFurnitureWallId() const { return ReadChecked(CONFIG::KEY_FURNITURE_WALL_ID, 0, 0, MAX_FURNITURE_LEVEL); }
 void DataBaseManager::SetFurnitureWallId(int id) { WriteInt(CONFIG::KEY_FURNITURE_WALL_ID, id); }
-int DataBaseManager::GetFurnitureFloorId() const { return ReadInt(CONFIG::KEY_FURNITURE_FLOOR_ID, 0); }
+int DataBaseManager::GetFurnitureFloorId() const { return ReadChecked(CONFIG::KEY_FURNITURE_FLOOR_ID, 0, 0, MAX_FURNITURE_LEVEL); }
 void DataBaseManager::SetFurnitureFloorId(int id) { WriteInt(CONFIG::KEY_FURNITURE_FLOOR_ID, id); }
-int DataBaseManager::GetFurnitureInteriorId() const { return ReadInt(CONFIG::KEY_FURNITURE_INTERIOR_ID, 0); }
+int DataBaseManager::GetFurnitureInteriorId() const { return ReadChecked(CONFIG::KEY_FURNITURE_INTERIOR_ID, 0, 0, MAX_FURNITURE_LEVEL); }
 void DataBaseManager::SetFurnitureInteriorId(int id) { WriteInt(CONFIG::KEY_FURNITURE_INTERIOR_ID, id); }
 
-int DataBaseManager::GetAmountSavedImage() const { return ReadInt(CONFIG::KEY_AMOUNT_SAVED_IMAGE, 0); }
+int DataBaseManager::GetAmountSavedImage() const { return ReadCount(CONFIG::KEY_AMOUNT_SAVED_IMAGE); }
 void DataBaseManager::SetAmountSavedImage(int amount) { WriteInt(CONFIG::KEY_AMOUNT_SAVED_IMAGE, amount); }
-int DataBaseManager::GetTutCompleted() const { return ReadInt(CONFIG::KEY_TUT_COMPLETED, 0); }
+int DataBaseManager::GetTutCompleted() const { return ReadFlag(CONFIG::KEY_TUT_COMPLETED, 0); }
 void DataBaseManager::SetTutCompleted() { WriteInt(CONFIG::KEY_TUT_COMPLETED, 1); }
-int DataBaseManager::GetTotalCustomer() const { return ReadInt(CONFIG::KEY_TOTAL_CUSTOMER, 0); }
+int DataBaseManager::GetTotalCustomer() const { return ReadCount(CONFIG::KEY_TOTAL_CUSTOMER); }
 void DataBaseManager::SetTotalCustomer(int total) { WriteInt(CONFIG::KEY_TOTAL_CUSTOMER, total); }
-int DataBaseManager::GetRateViewStatus() const { return ReadInt(CONFIG::KEY_CHECK_RATE_VIEW, 0); }
+int DataBaseManager::GetRateViewStatus() const { return ReadFlag(CONFIG::KEY_CHECK_RATE_VIEW, 0); }
 void DataBaseManager::SetRateViewStatus(int status) { WriteInt(CONFIG::KEY_CHECK_RATE_VIEW, status); }
-int DataBaseManager::GetFirstAppOpen() const { return ReadInt(CONFIG::KEY_FIRST_APP_OPEN, 0); }
+int DataBaseManager::GetFirstAppOpen() const { return ReadFlag(CONFIG::KEY_FIRST_APP_OPEN, 0); }
 void DataBaseManager::SetFirstAppOpen() { WriteInt(CONFIG::KEY_FIRST_APP_OPEN, 1); }
 
-int DataBaseManager::GetTutIndex() const { return ReadInt(CONFIG::KEY_TUT_INDEX, 1); }
+int DataBaseManager::GetTutIndex() const {
+    // A step past the last comes from a player who got beyond the tutorial (a later build, a
+    // hand-edited file): she reads as finished rather than being sent back to the first customer.
+    const std::string& key = CONFIG::KEY_TUT_INDEX;
+    if (HasStore(key) && store->HasKey(key)) {
+        const int stored = store->GetInt(key, 0);
+        if (stored > TUT_INDEX_FINISHED) {
+            Engine::Log::Warning("DataBaseManager: key '" + key + "' holds " + std::to_string(stored) +
+                                 ", past the last tutorial step; it reads and is stored as " +
+                                 std::to_string(TUT_INDEX_FINISHED));
+            store->SetInt(key, TUT_INDEX_FINISHED);
+            return TUT_INDEX_FINISHED;
+        }
+    }
+    return ReadChecked(key, 1, 1, TUT_INDEX_FINISHED);
+}
 void DataBaseManager::SetTutIndex(int index) {
     Engine::Log::Info("____________Set TUT: " + std::to_string(index));
     WriteInt(CONFIG::KEY_TUT_INDEX, index);
@@ -336,7 +376,7 @@ bool DataBaseManager::AdvanceTutIndexFrom(int index) {
     return true;
 }
 
-int DataBaseManager::GetOddOrEventRequest() const { return ReadInt(CONFIG::KEY_ODD_OR_EVEN_REQUEST, 0); }
+int DataBaseManager::GetOddOrEventRequest() const { return ReadFlag(CONFIG::KEY_ODD_OR_EVEN_REQUEST, 0); }
 void DataBaseManager::SetOddOrEventRequest(int value) { WriteInt(CONFIG::KEY_ODD_OR_EVEN_REQUEST, value); }
 
 }  // namespace DataCore

@@ -39,6 +39,11 @@ public:
     static constexpr const char* DEFAULT_LIST_CUSTOMER_ID_TODAY = "1_2_10_3_4_5_6";
     // The stored tutorial index one past the last step: the tutorial is finished.
     static constexpr int TUT_INDEX_FINISHED = 8;
+    // Furniture levels run 0..5 (the price tables' last entry).
+    static constexpr int MAX_FURNITURE_LEVEL = 5;
+
+    // A stored count plus one, held at the largest integer instead of wrapping round to a negative.
+    static int Incremented(int count);
 
     DataBaseManager() = default;
     // Binds the store and honours its tutorial-finished marker; the instance is registered on Awake.
@@ -84,7 +89,9 @@ public:
 
     // The customer counts, the day, the customer list and her pay as pending, in one write: a kill
     // on the result or grading screen keeps either none of it or all of it, pay included.
-    void SetServedCustomer(const ServedCustomer& served);
+    // False when the store's disk refused the write (the values stay for the session): nothing
+    // that reports her as stored may be sent then.
+    bool SetServedCustomer(const ServedCustomer& served);
     int GetPendingPay() const;
     // Adds `amount` (the pay, doubled or not) to the money and clears the pending pay, in one write.
     void PayPending(int amount);
@@ -107,7 +114,8 @@ public:
     void SetCheckUsedItem(bool isShape, int id);
 
     // Today's customer ids joined by "_", the first being the current customer. A list that does
-    // not start with an id reads as -1 (no customer) with an error naming the key.
+    // not start with an id (damaged, or used up) is drawn again for the day, with a warning naming
+    // the key.
     int GetCustomerIDToday() const;
     void PopListCustomerIDToday();
     void SetListCustomerIDToday(std::span<const int> ids);
@@ -184,14 +192,18 @@ private:
     static std::vector<int> DrawListCustomerID(int day);
     static int AddCoins(int money, int amount);
     bool HasStore(const std::string& key) const;
+    // Every stored integer is read through ReadChecked: outside min..max it reads (and is stored
+    // again) as the default, with one warning naming the key and the value it held.
+    int ReadChecked(const std::string& key, int defaultValue, int min, int max) const;
+    int ReadFlag(const std::string& key, int defaultValue) const;
+    int ReadCount(const std::string& key) const;
+    // Read with no range of its own; a text where a number belongs still reads as the default.
     int ReadInt(const std::string& key, int defaultValue) const;
     bool IsToolOwned(const char* unlockedPrefix, int id, int total) const;
     int ReadEquippedTool(const char* key, const char* unlockedPrefix, int total) const;
     void WriteInt(const std::string& key, int value);
 
     Engine::PreferenceStore* store = nullptr;
-    // The equipped-tool keys already warned about, so a bad value is reported once, not per read.
-    mutable std::vector<std::string> warnedToolKeys;
 };
 
 }  // namespace DataCore

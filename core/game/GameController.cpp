@@ -1,8 +1,11 @@
 #include "core/game/GameController.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "core/data/Config.h"
 #include "core/data/CustomersPerDay.h"
@@ -115,26 +118,25 @@ void GameController::SaveData(int pendingPay, int photograph) {
     DataCore::DataBaseManager* db = Db();
     if (!db) return;
     const int day = db->GetGameDay();
-    const int served = db->GetCurrentCustomerToday() + 1;
+    const int served = db->GetCurrentCustomerToday() + 1;  // below the day's count, so never wraps
     DataCore::DataBaseManager::ServedCustomer record;
-    record.totalCustomer = db->GetTotalCustomer() + 1;
+    record.totalCustomer = DataCore::DataBaseManager::Incremented(db->GetTotalCustomer());
     record.pendingPay = pendingPay;
     record.amountSavedImage = photograph;
     const GameFlowHooks& hooks = GameFlowHooks::Current();
     // Stored in one write before the result screens, her pay with it: quitting during them loses nothing.
-    if (served < GetAmountCustomerByDay(day)) {
-        record.currentCustomerToday = served;
-        record.gameDay = day;
-        db->SetServedCustomer(record);
-        isLastCustomerToday = false;
-    } else {
-        record.currentCustomerToday = 0;
-        record.gameDay = day + 1;
-        record.dayEnded = true;
-        db->SetServedCustomer(record);
-        isLastCustomerToday = true;
-        if (hooks.logEndDayEvent) hooks.logEndDayEvent(day);
+    isLastCustomerToday = served >= GetAmountCustomerByDay(day);
+    record.currentCustomerToday = isLastCustomerToday ? 0 : served;
+    record.gameDay = isLastCustomerToday ? DataCore::DataBaseManager::Incremented(day) : day;
+    record.dayEnded = isLastCustomerToday;
+    // The events report what is stored. A write the disk refused reports nothing: a game that ends
+    // before the disk takes it plays her again, and then her end is sent once, not twice.
+    if (!db->SetServedCustomer(record)) {
+        Engine::Log::Warning("GameController: customer " + std::to_string(served) + " of day " + std::to_string(day) +
+                             " is not stored yet; her end is not reported");
+        return;
     }
+    if (isLastCustomerToday && hooks.logEndDayEvent) hooks.logEndDayEvent(day);
     if (hooks.logCustomerEndEvent) hooks.logCustomerEndEvent(served, day);
 }
 
@@ -152,6 +154,27 @@ void GameController::SetMarbleRequest(int id) {
 
 std::string GameController::GetScreenshotPath(int id) { return PhotoPath("Screenshots", id); }
 std::string GameController::GetThumbnailPath(int id) { return PhotoPath("Thumbnails", id); }
+
+int GameController::NextPhotographId(int amountSavedImage) {
+    int highest = std::max(0, amountSavedImage);
+    for (const char* folder : {"Screenshots", "Thumbnails"}) {
+        std::error_code error;
+        const std::filesystem::path dir = Engine::DataFolder::Path() / folder;
+        for (auto it = std::filesystem::directory_iterator(dir, error); !error && it != std::filesystem::end(it);
+             it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            static constexpr std::string_view PREFIX = "screenshot_", SUFFIX = ".jpg";
+            if (name.size() <= PREFIX.size() + SUFFIX.size() || !name.starts_with(PREFIX) || !name.ends_with(SUFFIX))
+                continue;
+            const char* first = name.data() + PREFIX.size();
+            const char* last = name.data() + name.size() - SUFFIX.size();
+            int id = 0;
+            if (auto [end, ec] = std::from_chars(first, last, id); ec == std::errc() && end == last)
+                highest = std::max(highest, id);
+        }
+    }
+    return DataCore::DataBaseManager::Incremented(highest);
+}
 
 bool GameController::SaveTexturesToJpg(const Engine::Texture& texture, int id) {
     Engine::Image pixels;

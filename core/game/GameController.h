@@ -81,6 +81,10 @@ public:
     // Absolute paths of the saved photographs; the folder is made on first use.
     static std::string GetScreenshotPath(int id);
     static std::string GetThumbnailPath(int id);
+    // The number of the next photograph: after the saved count and after every screenshot or
+    // thumbnail file already in the folders, so a count that went wrong never writes over one.
+    // Held at the largest integer rather than wrapping.
+    static int NextPhotographId(int amountSavedImage);
     // Writes the screenshot of `id` as JPEG, replacing any file there. False (logged) on failure.
     bool SaveTexturesToJpg(const Engine::Texture& texture, int id);
     bool SaveTexturesToJpg(const Engine::Image& image, int id);

@@ -18,6 +18,9 @@ public:
     virtual void Init() = 0;
     // The last photograph of this customer's design, null until it has been taken.
     virtual std::shared_ptr<Engine::Texture> LastCapture() const = 0;
+    // Whether that photograph was written and counted; when not, the saved count still names the
+    // customer before her, whose file must not stand in for this design.
+    virtual bool PhotographSaved() const { return true; }
 };
 
 }  // namespace GamePlay

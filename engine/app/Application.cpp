@@ -92,6 +92,7 @@ bool Application::Init() {
         std::string error;
         if (!replay->Load(opts.replayPath, error)) {
             Log::Error("replay: " + error);
+            badInput = true;
             return false;
         }
         // A replay is only the same run on the same draws: the recording's seed unless told otherwise.
@@ -296,9 +297,19 @@ void Application::PumpEvents() {
                 break;
             case SDL_APP_WILLENTERBACKGROUND: AppEvents::RaisePause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: AppEvents::RaisePause(false); break;
+            case SDL_APP_LOWMEMORY: AppEvents::RaiseLowMemory(); break;
+            case SDL_APP_TERMINATING:
+                // The system takes the app away after this: store what is pending, then stop.
+                AppEvents::RaiseTerminating();
+                quitRequested = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+            case SDL_RENDER_TARGETS_RESET: Graphics::OnDeviceReset(e.type == SDL_RENDER_DEVICE_RESET); break;
             default: break;
         }
     }
+    // Whoever raised it (the window, the system, a test), the background stops the game's frames.
+    frameLoop->SetSuspended(AppEvents::IsPaused());
 }
 
 void Application::RunFrame() { frameLoop->RunFrame(); }
@@ -334,8 +345,9 @@ void Application::Fail(const std::string& message) {
 int Application::Run() {
     if (!initialised) return 1;
     while (!quitRequested) {
-        // A replay ends on the frame its recording ended on, so both leave the same last frame.
-        if (replay && replay->endFrame() && replay->finished()) break;
+        // A replay ends on the frame its recording ended on, so both leave the same last frame; a
+        // killed run's log, on its last event's.
+        if (replay && replay->finished()) break;
         if (opts.quitAfterSeconds >= 0 && Time::unscaledTime() + 1e-9 >= opts.quitAfterSeconds &&
             Time::frameCount() > 0)
             break;

@@ -26,6 +26,8 @@ public:
     // Opens graphics and audio and wires the frame loop. False (with a logged cause) when no
     // drawing surface could be had at all.
     bool Init();
+    // Init failed on a file the command line named (a replay that is not ours): exit status 2.
+    bool initBadInput() const { return badInput; }
     void RunFrame();
     // Runs frames until the window closes, RequestQuit, or --quit-after elapses (virtual seconds
     // when headless); then writes --capture and --stats. Returns the process exit status.
@@ -50,6 +52,7 @@ public:
     static Application* Current();
 
 private:
+    bool badInput = false;
     void PumpEvents();
     // Keeps the window's place and size in the data folder for the next start.
     void RememberWindow();

@@ -36,6 +36,7 @@ const char* UsageText() {
     return "usage: pinaveli [--headless] [--size WxH] [--data-dir DIR] [--settings FILE] [--seed N]\n"
            "                [--quit-after SECONDS] [--capture FILE.png] [--autoplay DAYS] [--screenshot-dir DIR]\n"
            "                [--stats FILE] [--draw-trace DIR] [--record FILE] [--replay FILE] [--start-at NAME]\n"
+           "                [--monkey MINUTES]\n"
            "\n"
            "  --headless            draw offscreen on a virtual clock, silent, with no window (tests, captures)\n"
            "  --size WxH            the window's size in pixels; headless runs draw at 1080x1920 without it\n"
@@ -52,6 +53,8 @@ const char* UsageText() {
            "  --replay FILE         play a recording back instead of the mouse and touch input\n"
            "  --start-at NAME       let the autoplayer play until that screen, popup or station is up, then stop\n"
            "                        (headless) or hand the game over (in a window)\n"
+           "  --monkey MINUTES      random taps, drags, holds and two-finger gestures anywhere for that long\n"
+           "                        (game time), then the autoplayer plays on from what they left\n"
            "  --version             print the version and exit\n"
            "  --help, -h            print this help and exit\n"
            "\n"
@@ -115,17 +118,26 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, AppOpti
             int days = 0;
             if (!value(v) || !ParseInteger(v, days) || days < 0) return fail("--autoplay needs a number of days >= 0");
             out.autoplayDays = days;
+        } else if (flag == "--monkey") {
+            double minutes = 0;
+            if (!value(v) || !ParseDouble(v, minutes) || minutes <= 0 || minutes > 24 * 60)
+                return fail("--monkey needs minutes > 0 (a day at most)");
+            out.monkeyMinutes = minutes;
         } else {
             return fail("unknown flag " + flag);
         }
     }
     // A replay is the pointer of a run already played: a second hand on it (the autoplayer, or a
     // recording of the replay over its own file) would make it another run.
+    if (!out.replayPath.empty() && out.monkeyMinutes > 0) return fail("--replay and --monkey cannot be combined");
     if (!out.replayPath.empty() && out.autoplayDays >= 0) return fail("--replay and --autoplay cannot be combined");
     if (!out.replayPath.empty() && !out.recordPath.empty()) return fail("--replay and --record cannot be combined");
     // Reaching the start point is the autoplayer's play, which a replay or a day's play would mix with.
     if (!out.startAt.empty() && !out.replayPath.empty()) return fail("--start-at and --replay cannot be combined");
     if (!out.startAt.empty() && out.autoplayDays >= 0) return fail("--start-at and --autoplay cannot be combined");
+    if (!out.startAt.empty() && out.monkeyMinutes > 0) return fail("--start-at and --monkey cannot be combined");
+    // The monkey is the autoplayer's: alone, it plays no day afterwards and the run ends with it.
+    if (out.monkeyMinutes > 0 && out.autoplayDays < 0) out.autoplayDays = 0;
     if (!out.screenshotDir.empty() && out.autoplayDays < 0) return fail("--screenshot-dir needs --autoplay");
     return result;
 }

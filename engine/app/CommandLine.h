@@ -15,6 +15,7 @@ struct AppOptions {
     double quitAfterSeconds = -1;  // < 0: run until closed
     std::string capturePath;       // the last frame as PNG
     int autoplayDays = -1;         // < 0: no autoplayer
+    double monkeyMinutes = 0;      // > 0: random gestures for that long before the autoplayer plays
     // A screen, popup or station the game is played to first (by the autoplayer), then handed over
     // or, headless, captured; empty: the usual start.
     std::string startAt;

@@ -10,6 +10,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/gfx/TraceRecorder.h"
 #include "engine/gfx/WorldRenderer.h"
@@ -235,6 +236,12 @@ void Graphics::OnResize(int width, int height) {
     WorldRenderer::ReleaseLayers();
     if (!MakeFrameTarget(w, h))
         Log::Error("Graphics: cannot resize the frame buffer to " + std::to_string(w) + "x" + std::to_string(h));
+}
+
+void Graphics::OnDeviceReset(bool deviceLost) {
+    if (!State().renderer) return;
+    Texture::RestoreAll(deviceLost);
+    RequestFrame();
 }
 
 void Graphics::RenderFrame() {

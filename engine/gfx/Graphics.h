@@ -51,6 +51,9 @@ public:
 
     // The drawable size changed (window events); keeps Engine::Screen current.
     static void OnResize(int width, int height);
+    // The renderer lost its pictures (`deviceLost`: every texture; else the render targets'
+    // contents): each is rebuilt as it stood, and the next frame is drawn in full.
+    static void OnDeviceReset(bool deviceLost);
 
     // Clear with the main camera's background, draw the world through the main camera, call the
     // overlay drawers in ascending order, then present.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -101,8 +102,13 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
         return false;
     }
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // Closed here, not by the destructor: a full disk often shows only when the last bytes go out.
+    file.close();
     if (!file) {
         Log::Error("Image: writing '" + path + "' failed");
+        // A picture cut short is no picture: nothing is left that looks like one.
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
         return false;
     }
     return true;

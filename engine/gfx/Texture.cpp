@@ -1,6 +1,9 @@
 #include "engine/gfx/Texture.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/gfx/RenderDevice.h"
@@ -23,6 +26,12 @@ bool RectIsOpaque(const Image& image, int x0, int y0, int x1, int y1) {
     return true;
 }
 }  // namespace
+
+// Every texture alive, for the rebuild after a lost device.
+std::vector<Texture*>& LiveTextures() {
+    static std::vector<Texture*> live;
+    return live;
+}
 
 int Texture::ResidentCount() { return residentCount; }
 std::int64_t Texture::ResidentBytes() { return residentBytes; }
@@ -56,6 +65,7 @@ std::shared_ptr<Texture> Texture::Make(int width, int height, bool target, std::
     texture->textureName = std::move(name);
     ++residentCount;
     residentBytes += static_cast<std::int64_t>(width) * height * 4;
+    LiveTextures().push_back(texture.get());
     return texture;
 }
 
@@ -72,6 +82,7 @@ std::shared_ptr<Texture> Texture::CreateBlank(int width, int height, std::string
 }
 
 Texture::~Texture() {
+    std::erase(LiveTextures(), this);
     if (!nativeHandle) return;
     --residentCount;
     residentBytes -= static_cast<std::int64_t>(w) * h * 4;
@@ -93,6 +104,14 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
     if (x1 == x0 || y1 == y0) return true;
     const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     const std::uint8_t* start = image.data() + (static_cast<std::size_t>(y0) * w + x0) * 4;
+    if (!renderTarget && sourceFile.empty()) {
+        if (shadow.width() != w || shadow.height() != h) shadow = Image(w, h);
+        const std::size_t row = static_cast<std::size_t>(w) * 4, span = static_cast<std::size_t>(x1 - x0) * 4;
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(shadow.data() + y * row + static_cast<std::size_t>(x0) * 4, image.data() + y * row +
+                                                                                    static_cast<std::size_t>(x0) * 4,
+                        span);
+    }
     Trace::Update(native, rect, start, w * 4);
     if (SDL_UpdateTexture(native, &rect, start, w * 4) != 0) {
         Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
@@ -133,6 +152,69 @@ bool Texture::ReadPixels(Image& out) const {
         return false;
     }
     return true;
+}
+
+void Texture::KeepSourceFile(std::string path) {
+    sourceFile = std::move(path);
+    shadow = Image();
+}
+
+void Texture::RestoreAll(bool deviceLost) {
+    int rebuilt = 0, failed = 0;
+    // Copied: a texture's rebuild makes and drops a texture of its own when it reads a file back.
+    const std::vector<Texture*> live = LiveTextures();
+    for (Texture* texture : live) {
+        if (!deviceLost && !texture->renderTarget) continue;
+        if (texture->Restore(deviceLost))
+            ++rebuilt;
+        else
+            ++failed;
+    }
+    Log::Info("Graphics: " + std::to_string(rebuilt) + " textures rebuilt after " +
+              (deviceLost ? "a lost drawing device" : "lost render targets"));
+    if (failed) Log::Error("Graphics: " + std::to_string(failed) + " textures could not be rebuilt");
+}
+
+bool Texture::Restore(bool deviceLost) {
+    SDL_Renderer* renderer = Device::Renderer();
+    if (!renderer || !nativeHandle) return false;
+    if (deviceLost || renderTarget) {
+        SDL_Texture* native =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                              renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!native) {
+            Log::Error("Texture '" + textureName + "': cannot be made again: " + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        // The old one belongs to the device that is gone; SDL frees what is left of it.
+        nativeHandle->texture = native;
+        nativeHandle->sampling = SDL_ScaleModeLinear;
+        nativeHandle->generation = Device::Generation();
+        SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+        SetFilterMode(filter);
+    }
+    if (renderTarget) {
+        Device::PushTarget(nativeHandle->texture, w, h);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        Device::PopTarget();
+        return true;
+    }
+    if (!sourceFile.empty()) {
+        const std::optional<Image> picture = Image::Load(sourceFile);
+        if (!picture || picture->width() != w || picture->height() != h) return false;
+        const std::uint32_t version = pixelVersion;
+        const bool uploaded = UpdatePixels(*picture);
+        pixelVersion = version;  // the same picture as before: nothing derived from it is stale
+        return uploaded;
+    }
+    if (shadow.width() != w || shadow.height() != h) return false;
+    const Image pixels = shadow;
+    const std::uint32_t version = pixelVersion;
+    const bool uploaded = UpdatePixels(pixels);
+    pixelVersion = version;
+    return uploaded;
 }
 
 void Texture::SetFilterMode(FilterMode mode) {

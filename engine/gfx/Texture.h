@@ -51,6 +51,15 @@ public:
     void SetFilterMode(FilterMode mode);
     FilterMode filterMode() const { return filter; }
 
+    // Phones take the renderer's pictures away (a lost drawing device, lost render targets) when
+    // an app comes back. A plain texture keeps what it needs to be rebuilt as it stood: a copy of
+    // its pixels, or the file it was read from (KeepSourceFile, which drops the copy). A render
+    // target is cleared, since everything drawn into one is drawn again in its own frame.
+    // `deviceLost`: every texture is made again; else only the render targets.
+    static void RestoreAll(bool deviceLost);
+    // This texture's pixels are the picture in `path`: a rebuild reads the file again.
+    void KeepSourceFile(std::string path);
+
     // For engine/gfx only.
     TextureHandle* handle() const { return nativeHandle.get(); }
 
@@ -67,6 +76,11 @@ private:
     bool opaque = false;
     std::uint32_t pixelVersion = 0;
     FilterMode filter = FilterMode::Bilinear;
+    // What a rebuild uploads: the pixels as last updated, unless the picture is a file's.
+    Image shadow;
+    std::string sourceFile;
+
+    bool Restore(bool deviceLost);
 };
 
 }  // namespace Engine

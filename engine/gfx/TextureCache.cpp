@@ -13,6 +13,7 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
     auto image = Image::Load(path);
     if (!image) return nullptr;
     auto texture = Texture::FromImage(*image, path);
+    if (texture) texture->KeepSourceFile(path);  // rebuilt from the file, no copy held in memory
     if (texture) entries[path] = texture;
     return texture;
 }

@@ -37,6 +37,9 @@ bool PointerReplay::Load(const std::string& path, std::string& error) {
             continue;
         }
         if (line.frame < lastFrame) return fail("key 'frame': frames go backwards");
+        if (line.frame - lastFrame > MAX_SILENT_FRAMES)
+            return fail("key 'frame': " + std::to_string(line.frame) + " comes " + std::to_string(line.frame - lastFrame) +
+                        " frames after the line before it, more than an hour of frames");
         lastFrame = line.frame;
         if (line.kind == PointerLogLine::Kind::End) {
             recordedEnd = line.frame;
@@ -58,9 +61,14 @@ void PointerReplay::Feed() {
     }
 }
 
+std::uint64_t PointerReplay::lastFrame() const {
+    if (recordedEnd) return *recordedEnd;
+    return lines.empty() ? 0 : lines.back().frame;
+}
+
 bool PointerReplay::finished() const {
     if (next < lines.size()) return false;
-    return !recordedEnd || Input::framesApplied() >= *recordedEnd;
+    return Input::framesApplied() >= lastFrame();
 }
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 
 namespace Engine {
 namespace {
-enum class Kind { Focus, Pause };
+enum class Kind { Focus, Pause, LowMemory, Terminating };
 
 struct Entry {
     AppEvents::ListenerId id;
@@ -39,6 +39,18 @@ void Raise(Kind kind, bool value) {
 AppEvents::ListenerId AppEvents::AddFocusListener(Listener listener) { return Add(Kind::Focus, std::move(listener)); }
 
 AppEvents::ListenerId AppEvents::AddPauseListener(Listener listener) { return Add(Kind::Pause, std::move(listener)); }
+
+AppEvents::ListenerId AppEvents::AddLowMemoryListener(Listener listener) {
+    return Add(Kind::LowMemory, std::move(listener));
+}
+
+AppEvents::ListenerId AppEvents::AddTerminatingListener(Listener listener) {
+    return Add(Kind::Terminating, std::move(listener));
+}
+
+void AppEvents::RaiseLowMemory() { Raise(Kind::LowMemory, true); }
+
+void AppEvents::RaiseTerminating() { Raise(Kind::Terminating, true); }
 
 void AppEvents::RemoveListener(ListenerId id) {
     std::erase_if(entries, [id](const Entry& e) { return e.id == id; });

@@ -16,6 +16,10 @@ public:
     static ListenerId AddFocusListener(Listener listener);
     // `paused` true when the app goes to the background, false when it comes back.
     static ListenerId AddPauseListener(Listener listener);
+    // The system is short of memory (a phone about to end background apps); the argument is unused.
+    static ListenerId AddLowMemoryListener(Listener listener);
+    // The system is ending the app: the last moment to store anything; the argument is unused.
+    static ListenerId AddTerminatingListener(Listener listener);
     // Safe from inside a listener: a removed listener is not called again, even in the same raise.
     static void RemoveListener(ListenerId id);
     // Forgets every listener and goes back to focused and running (tests, scene teardown).
@@ -23,6 +27,9 @@ public:
 
     static void RaiseFocus(bool hasFocus);
     static void RaisePause(bool paused);
+    // Every one of these is heard, repeated or not.
+    static void RaiseLowMemory();
+    static void RaiseTerminating();
     static bool HasFocus();
     static bool IsPaused();
 };

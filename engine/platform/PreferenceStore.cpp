@@ -10,13 +10,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenSqlite(const std::filesyst
 }
 
 // A store that commits nothing to disk has no half-done state to fear: one value after another.
-void PreferenceStore::SetMany(std::span<const Write> writes) {
+bool PreferenceStore::SetMany(std::span<const Write> writes) {
     for (const Write& write : writes) {
         if (const int* number = std::get_if<int>(&write.value))
             SetInt(write.key, *number);
         else
             SetString(write.key, std::get<std::string>(write.value));
     }
+    return true;
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::InMemory() { return std::make_unique<MemoryPreferenceStore>(); }

@@ -33,8 +33,13 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     // Values that only make sense together (a served customer and the pay she is owed), committed
-    // as one: a process killed at any moment finds all of them stored or none.
-    virtual void SetMany(std::span<const Write> writes);
+    // as one: a process killed at any moment finds all of them stored or none. True when they
+    // reached the store's disk (or the store keeps nothing on disk); false when the disk refused
+    // them, so a caller can hold back whatever reports them as stored (an analytics event).
+    virtual bool SetMany(std::span<const Write> writes);
+    // Stores now whatever the disk refused earlier (the app going to the background or being
+    // ended is the last sure moment). True when nothing is left unstored.
+    virtual bool Flush() { return true; }
 
     // The store on SQLite at `file` (created with its folder when missing). A file that cannot be
     // read as a store is moved aside (to `file` + ".corrupt-<time>") and a fresh store starts with

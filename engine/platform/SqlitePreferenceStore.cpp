@@ -289,21 +289,22 @@ void SqlitePreferenceStore::DeleteAll() {
     if (db) clearUnsaved = !Step(statements->deleteAll, "the removal of every key", true);
 }
 
-void SqlitePreferenceStore::SetMany(std::span<const Write> writes) {
-    if (writes.empty()) return;
+bool SqlitePreferenceStore::SetMany(std::span<const Write> writes) {
+    if (writes.empty()) return true;
     for (const Write& write : writes) {
         if (const int* number = std::get_if<int>(&write.value))
             cache.SetInt(write.key, *number);
         else
             cache.SetString(write.key, std::get<std::string>(write.value));
     }
-    if (!db) return;
+    // Read-only: kept for the session, as the warning at opening said, but not stored.
+    if (!db) return false;
     bool saved = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (const Write& write : writes) saved = saved && Save(write.key, false);
     saved = sqlite3_exec(db, saved ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && saved;
     if (saved) {
         RetryUnsaved();
-        return;
+        return true;
     }
     // A rolled-back statement may have left its key marked as saved: all of them go again together.
     std::string names;
@@ -313,6 +314,16 @@ void SqlitePreferenceStore::SetMany(std::span<const Write> writes) {
     }
     Log::Error("PreferenceStore: could not save " + names + " in " + file.string() +
                "; the values are kept for this session and saved with the next write that succeeds");
+    return false;
+}
+
+bool SqlitePreferenceStore::Flush() {
+    if (!db) return false;
+    RetryUnsaved();
+    if (unsaved.empty() && !clearUnsaved) return true;
+    Log::Warning("PreferenceStore: " + std::to_string(unsaved.size()) + " values could still not be saved in " +
+                 file.string() + "; they are kept for this session");
+    return false;
 }
 
 void SqlitePreferenceStore::Adopt(const MemoryPreferenceStore& values) {

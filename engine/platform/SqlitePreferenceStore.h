@@ -31,7 +31,8 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    void SetMany(std::span<const Write> writes) override;
+    bool SetMany(std::span<const Write> writes) override;
+    bool Flush() override;
 
     const std::filesystem::path& File() const { return file; }
     // Its values read from a file it cannot write: what the session writes stays in memory.

@@ -1,5 +1,8 @@
 #include "engine/time/FrameLoop.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -41,7 +44,18 @@ float FrameLoop::FrameBudgetSeconds() const {
 
 void FrameLoop::RunFrame() {
     frameClock->WaitForFrame(FrameBudgetSeconds());
-    Time::BeginFrame(frameClock->NextFrameSeconds());
+    const float seconds = frameClock->NextFrameSeconds();
+    // In the background the game stands still: no clock moves, nothing updates, plays or draws;
+    // only the window's events are read, to hear it come back. Read every frame, the clock hands
+    // out one frame's seconds at a time, so coming back is no leap in time either.
+    if (suspended) {
+        for (auto& hook : stepHooks[static_cast<std::size_t>(FrameStep::WindowEvents)]) hook();
+        // A window with no frame budget would spin here; the background costs the phone nothing.
+        if (!frameClock->IsVirtual() && FrameBudgetSeconds() <= 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return;
+    }
+    Time::BeginFrame(seconds);
     RunPhase(FramePhase::Events);
 
     fixedAccumulator += Time::deltaTime();

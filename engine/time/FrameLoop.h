@@ -79,8 +79,11 @@ public:
     void AddHook(FrameStep step, Hook hook);
     // For tests that need a hook in a phase but no piece of their own: it runs after the phase's pieces.
     void AddHook(FramePhase phase, Hook hook);
-    // Runs one whole frame.
+    // Runs one whole frame; while suspended, only the window's events.
     void RunFrame();
+    // The app in the background: frames read the window's events and nothing else.
+    void SetSuspended(bool value) { suspended = value; }
+    bool isSuspended() const { return suspended; }
     // The most fixed steps one frame may run, so a slow frame cannot snowball.
     static constexpr int MAX_FIXED_STEPS_PER_FRAME = 8;
 
@@ -95,6 +98,7 @@ private:
     std::array<std::vector<Hook>, static_cast<std::size_t>(FrameStep::Count)> stepHooks;
     std::array<std::vector<Hook>, static_cast<std::size_t>(FramePhase::Count)> phaseHooks;
     double fixedAccumulator = 0;
+    bool suspended = false;
 };
 
 }  // namespace Engine

@@ -108,12 +108,13 @@ void GradingScreenUIController::Init() {
 void GradingScreenUIController::ShowPhotograph() {
     if (!resultImg) return;
     const DataCore::DataBaseManager* db = Db();
+    const GameController* game = GameController::Instance();
+    const GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;
+    const GamePlay::HandResultStage* result = sequencer ? sequencer->handResult.Get() : nullptr;
     std::shared_ptr<Engine::Sprite> photo;
-    if (db) photo = GameController::LoadSpriteByPath(GameController::GetScreenshotPath(db->GetAmountSavedImage()));
+    if (db && (!result || result->PhotographSaved()))
+        photo = GameController::LoadSpriteByPath(GameController::GetScreenshotPath(db->GetAmountSavedImage()));
     if (!photo) {
-        const GameController* game = GameController::Instance();
-        const GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;
-        const GamePlay::HandResultStage* result = sequencer ? sequencer->handResult.Get() : nullptr;
         if (std::shared_ptr<Engine::Texture> capture = result ? result->LastCapture() : nullptr)
             photo = Engine::Sprite::Create(std::move(capture));
     }

@@ -1,6 +1,7 @@
 #include "screens/handresult/HandResultController.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "core/data/ColorDataSO.h"
@@ -40,6 +41,13 @@ void PlaySound(const char* name) {
 }
 
 bool WriteJpg(const Engine::Image& pixels, const std::string& path, int quality, const char* what, int id) {
+    // The player's photographs are never written over, whatever the count says.
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        Engine::Log::Warning("HandResultController: " + std::string(what) + " " + std::to_string(id) +
+                             " is not saved: " + path + " already holds a photograph");
+        return false;
+    }
     if (pixels.SaveJpg(path, quality)) return true;
     // A full disk or a read-only folder costs this picture only: the game goes on, and the grading
     // screen still has the capture in memory.
@@ -108,7 +116,7 @@ void HandResultController::Photograph() {
     PlaySound("Result");
     PlaySound("Photo");
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
-    const int id = (db ? db->GetAmountSavedImage() : 0) + 1;
+    const int id = GameController::NextPhotographId(db ? db->GetAmountSavedImage() : 0);
     StartTask(CaptureScreenshotAsTexture(id));
     Engine::Ref<HandResultController> self(this);
     auto next = [self] {
@@ -135,9 +143,10 @@ void HandResultController::CountPhotograph(int id) {
     GameController* game = GameController::Instance();
     GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;
     if (sequencer && !sequencer->servedStored()) {
-        sequencer->StoreServedWithPhotograph(id);
+        sequencer->StoreServedWithPhotograph(id > 0 ? id : -1);
         if (sequencer->servedStored()) return;
     }
+    if (id <= 0) return;
     if (DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance()) db->SetAmountSavedImage(id);
 }
 
@@ -146,11 +155,12 @@ Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
     Engine::Image frame;
     if (!Engine::Graphics::CapturePhoto(frame)) {
         Engine::Log::Warning("HandResultController: no photograph for screenshot " + std::to_string(id));
-        CountPhotograph(id);
+        CountPhotograph(-1);
         co_return;
     }
     saveTexture = Engine::Texture::FromImage(frame, "Screenshot");
-    WriteJpg(frame, GameController::GetScreenshotPath(id), GameController::SCREENSHOT_JPG_QUALITY, "screenshot", id);
+    photographSaved =
+        WriteJpg(frame, GameController::GetScreenshotPath(id), GameController::SCREENSHOT_JPG_QUALITY, "screenshot", id);
     co_await Engine::Wait::NextFrame();
 
     const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
@@ -159,11 +169,14 @@ Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
     const int h = static_cast<int>(std::lround(uiHeight / THUMBNAIL_DIVISOR));
     if (saveTexture) thumbnailTexture = Resize(*saveTexture, w, h);
     Engine::Image thumbnail;
-    if (thumbnailTexture && thumbnailTexture->ReadPixels(thumbnail))
-        WriteJpg(thumbnail, GameController::GetThumbnailPath(id), THUMBNAIL_JPG_QUALITY, "thumbnail", id);
-    else
-        Engine::Log::Warning("HandResultController: no thumbnail for screenshot " + std::to_string(id));
-    CountPhotograph(id);
+    // A thumbnail without its photograph would be one the collection can never open.
+    if (photographSaved) {
+        if (thumbnailTexture && thumbnailTexture->ReadPixels(thumbnail))
+            WriteJpg(thumbnail, GameController::GetThumbnailPath(id), THUMBNAIL_JPG_QUALITY, "thumbnail", id);
+        else
+            Engine::Log::Warning("HandResultController: no thumbnail for screenshot " + std::to_string(id));
+    }
+    CountPhotograph(photographSaved ? id : -1);
     co_await Engine::Wait::NextFrame();
 }
 

@@ -42,8 +42,11 @@ public:
 
     void Init() override;
     std::shared_ptr<Engine::Texture> LastCapture() const override { return saveTexture; }
+    bool PhotographSaved() const override { return photographSaved; }
     void Show();
     Engine::Task CaptureScreenshotAsTexture(int id);
+    // Stores the customer with her photograph `id`, or without one when `id` < 1 (it could not be
+    // taken or written): the count only ever names a file that is there.
     void CountPhotograph(int id);
     static std::shared_ptr<Engine::Texture> Resize(const Engine::Texture& texture, int targetX, int targetY);
     void DestroyThis();
@@ -52,6 +55,8 @@ private:
     void Reveal();
     void Photograph();
     void AfterPhotograph();
+
+    bool photographSaved = false;
 };
 
 }  // namespace GamePlay

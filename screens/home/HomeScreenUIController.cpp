@@ -135,7 +135,9 @@ void HomeScreenUIController::LoadCurrentCustomer() {
     GameController* game = GameController::Instance();
     DataCore::DataBaseManager* db = Db();
     if (!game || !db) return;
-    game->customerData.so = GamePlay::DataAssets::LoadCustomerDataSO(db->GetCustomerIDToday());
+    // A list that does not start with an id has said so already (-1); no asset is looked for then.
+    const int id = db->GetCustomerIDToday();
+    game->customerData.so = id > 0 ? GamePlay::DataAssets::LoadCustomerDataSO(id) : nullptr;
     if (game->customerData.so) return;
     // A list that names no customer we have (a damaged value, or one used up) is drawn again for
     // the day; the day and the customers already served stay as they were.
@@ -567,9 +569,9 @@ void HomeScreenUIController::OnClickHackDayButton() {
     DataCore::DataBaseManager* db = Db();
     if (!db) return;
     const int day = db->GetGameDay();
-    db->SetGameDay(day + 1);
+    db->SetGameDay(DataCore::DataBaseManager::Incremented(day));
     db->SetCurrentCustomerToday(0);
-    db->ResetListCustomerIDToday(day + 1);
+    db->ResetListCustomerIDToday(DataCore::DataBaseManager::Incremented(day));
     if (GameController* game = GameController::Instance()) game->isLastCustomerToday = false;
     if (HalcyraSDK::FirebaseManager* firebase = HalcyraSDK::FirebaseManager::Instance()) firebase->LogEndDayEvent(day);
     if (AddressablesManager* manager = AddressablesManager::Instance()) manager->ReleaseAllScreenUI();

@@ -47,8 +47,14 @@ void Dragger::OnEndDrag(Engine::PointerEventData&) {
         if (CoreSound::SoundManager* sound = Sound()) sound->StopSound(mySound);
 }
 
+// The finger held is what runs the game's time: lifted it stops, put down again it runs, moving
+// or not (a finger that comes back and holds still must not leave the station frozen).
 void Dragger::Update() {
-    if (isHandling && hold && Engine::Input::GetMouseButtonUp()) hold->Release();
+    if (!isHandling || !hold) return;
+    if (Engine::Input::GetMouseButtonUp())
+        hold->Release();
+    else if (Engine::Input::GetMouseButtonDown())
+        hold->Press();
 }
 
 void Dragger::OnDisable() { Release(); }

@@ -224,11 +224,15 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
         // Whatever the moment, nothing is lost or counted twice: a customer is stored as served in
         // the write that counts her photograph, and coins paid, owed or turned into parlour levels
         // never go down (paying moves the pay owed into the money, at most doubled; buying moves
-        // money into a level in the same write).
+        // money into a level in the same write). A kill between a photograph's file and its count
+        // leaves that file kept and uncounted; the next photograph is numbered after it, so the
+        // count may run ahead of the customers by at most one a kill.
         const StoredGame now = StoredGame::Read(data);
         SCOPED_TRACE("after kill " + std::to_string(kills) + " at " + std::to_string(waitMs) + " ms");
         const int served = now.Int("TOTAL_CUSTOMER_PINAVELI") - before.Int("TOTAL_CUSTOMER_PINAVELI");
-        EXPECT_EQ(now.Int("AMOUNT_SAVED_IMAGE_PINAVELI") - before.Int("AMOUNT_SAVED_IMAGE_PINAVELI"), served);
+        const int counted = now.Int("AMOUNT_SAVED_IMAGE_PINAVELI") - before.Int("AMOUNT_SAVED_IMAGE_PINAVELI");
+        EXPECT_GE(counted, served);
+        EXPECT_LE(counted, served + kills);
         EXPECT_GE(now.photographs - before.photographs, served);
         EXPECT_GE(coins(now), lastCoins);
         lastCoins = coins(now);
@@ -241,13 +245,13 @@ TEST_F(Autoplay, ADayKilledAtRandomMomentsAndResumedLosesAndDoublesNothing) {
     EXPECT_EQ(after.Int("GAME_DAY_PINAVELI"), day + 1);
     const int served = CustomersOn(day);
     EXPECT_EQ(after.Int("TOTAL_CUSTOMER_PINAVELI"), before.Int("TOTAL_CUSTOMER_PINAVELI") + served);
-    // One photograph a served customer: a kill before hers was written played her again.
+    // One photograph a served customer: a kill before hers was written played her again. A kill
+    // between a picture and its count keeps that picture; the replayed customer's comes after it.
     const int photographed = after.Int("AMOUNT_SAVED_IMAGE_PINAVELI") - before.Int("AMOUNT_SAVED_IMAGE_PINAVELI");
-    EXPECT_EQ(photographed, served);
-    // Every counted photograph is on disk; a kill between the files and their count can leave one
-    // picture uncounted, which the replayed customer's photograph writes over.
-    EXPECT_GE(after.photographs - before.photographs, photographed);
-    EXPECT_LE(after.photographs - before.photographs, photographed + 1);
+    EXPECT_GE(photographed, served);
+    EXPECT_LE(photographed, served + kills);
+    // Every number up to the count is a file on disk, none written over.
+    EXPECT_EQ(after.photographs - before.photographs, photographed);
     // Every pay handed over, each once: a customer pays 260 or 320, twice that as a VIP, and twice
     // again for an advertisement watched, so the day's coins lie between the least and the most.
     // Coins spent on the parlour are in the levels gained (which may also have come for an

@@ -1,4 +1,6 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -145,4 +147,62 @@ TEST(Boot, HoldsThePicturesOfWhatIsShownOnly) {
     harness.Step();
     EXPECT_TRUE(Resident("UI/Loading/Background"));
     EXPECT_EQ(Problems(log), std::vector<std::string>{});
+}
+
+// The game on the phone's life cycle: entering the background stores what the disk refused before,
+// low memory lets go of every picture nothing shows, and the system's end stores and stops.
+TEST(Boot, TheBackgroundStoresWhatIsPendingAndLowMemoryReleasesUnusedPictures) {
+    const Testing::TempFolder folder{"boot-life-cycle"};
+    const std::filesystem::path data = folder / "data";
+    Testing::LogCapture log;
+    Pinaveli::GameBoot boot;
+    Testing::AppHarness harness(BootOptions(data));
+    ASSERT_TRUE(harness.ok());
+    ASSERT_TRUE(boot.Start(harness.app().options()));
+    ASSERT_TRUE(harness.StepUntil([] { return DataCore::DataBaseManager::Instance() != nullptr; }, 10));
+
+    // Another connection holds the file: the money is refused by the disk and kept in memory.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(Pinaveli::GameBoot::StoreFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    DataCore::DataBaseManager::Instance()->SetMoney(4321);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    auto storedMoney = [other] {
+        sqlite3_stmt* row = nullptr;
+        int money = -1;
+        if (sqlite3_prepare_v2(other, "SELECT int FROM prefs WHERE key = 'PLAYER_MONEY_PINAVELI'", -1, &row,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_step(row) == SQLITE_ROW)
+            money = sqlite3_column_int(row, 0);
+        sqlite3_finalize(row);
+        return money;
+    };
+    EXPECT_NE(storedMoney(), 4321) << "refused while the file was held";
+
+    SDL_Event event{};
+    event.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_PushEvent(&event);
+    harness.Step();
+    EXPECT_EQ(storedMoney(), 4321) << "stored as the game went to the background";
+    event.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&event);
+    harness.Step(2);
+
+    // A picture nothing refers to any more goes at low memory.
+    const Testing::TempFolder pictures{"boot-low-memory"};
+    const std::string file = (pictures / "unused.png").string();
+    ASSERT_TRUE(Engine::Image(8, 8).SavePng(file));
+    ASSERT_TRUE(Engine::TextureCache::Get().Load(file));
+    EXPECT_TRUE(Engine::TextureCache::Get().Find(file));
+    event.type = SDL_APP_LOWMEMORY;
+    SDL_PushEvent(&event);
+    harness.Step();
+    EXPECT_FALSE(Engine::TextureCache::Get().Find(file)) << "released as ReleaseMemory releases";
+
+    event.type = SDL_APP_TERMINATING;
+    SDL_PushEvent(&event);
+    harness.Step();
+    EXPECT_TRUE(harness.app().quitting());
+    sqlite3_close(other);
 }

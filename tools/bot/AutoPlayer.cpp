@@ -1,5 +1,8 @@
 #include "tools/bot/AutoPlayer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -65,7 +68,10 @@ std::string Joined(const std::vector<std::string>& names) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(AutoPlayerOptions options)
-    : opts(std::move(options)), context(opts.seed), errorLog(std::make_shared<ErrorLog>()) {
+    : opts(std::move(options)),
+      context(opts.seed),
+      monkeyFramesLeft(std::llround(opts.monkeyMinutes * 60 * 60)),
+      errorLog(std::make_shared<ErrorLog>()) {
     const StartPoint* startPoint = opts.startAt.empty() ? nullptr : FindStartPoint(opts.startAt);
     if (startPoint) context.wantedDecoration = startPoint->decoration;
     // Popups and overlays first: they sit over the station they belong to.
@@ -135,6 +141,10 @@ void AutoPlayer::Tick() {
         CheckProgress();
         return;
     }
+    if (monkeyFramesLeft > 0) {
+        MonkeyStep();
+        return;
+    }
     if (opts.days == 0 && opts.startAt.empty()) {
         Quit();
         return;
@@ -161,6 +171,22 @@ bool AutoPlayer::Boot() {
     startCustomers = store->GetTotalCustomer();
     lastMoney = store->GetMoney();
     return true;
+}
+
+void AutoPlayer::MonkeyStep() {
+    if (!monkey) monkey.emplace(opts.seed ^ 0x6d6f6e6b6579ull);
+    monkey->Step();
+    // Whatever the monkey does, it is not stuck; the count of progress starts when it is done.
+    lastProgressTime = Engine::Time::realtimeSinceStartup();
+    if (--monkeyFramesLeft > 0) return;
+    monkey->Stop();
+    Engine::Log::Info("autoplay: the monkey made " + std::to_string(monkey->gestures()) +
+                      " gestures; the autoplayer plays on from what it left");
+    restFrames = SETTLE_FRAMES;
+    if (const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance()) {
+        startDay = store->GetGameDay();
+        startCustomers = store->GetTotalCustomer();
+    }
 }
 
 void AutoPlayer::TrackShown() {
@@ -269,8 +295,10 @@ bool AutoPlayer::CheckProgress() {
         return true;
     }
     if (now - lastProgressTime < STUCK_SECONDS) return true;
+    // The time scale says at once whether the game is frozen by a held-finger gate.
     Quit("stuck: no progress for " + std::to_string(static_cast<int>(STUCK_SECONDS)) + " s on " +
-         Joined(booted ? shownLast : SceneView::ShownNames()));
+         Joined(booted ? shownLast : SceneView::ShownNames()) +
+         " (time scale " + std::to_string(Engine::Time::timeScale()) + ")");
     return false;
 }
 
@@ -318,7 +346,9 @@ void AutoPlayer::CheckStartPoint() {
 bool AutoPlayer::DaysDone() const {
     if (!opts.startAt.empty()) return false;
     const DataCore::DataBaseManager* store = DataCore::DataBaseManager::Instance();
-    if (!store || store->GetGameDay() < startDay + opts.days) return false;
+    // Held at the largest day, like the stored day itself, so a parlour at the end of time still ends.
+    const long long target = std::min<long long>(static_cast<long long>(startDay) + opts.days, INT_MAX);
+    if (!store || store->GetGameDay() < target) return false;
     // The day advances with the last customer's last station; she is paid after that. Done once the
     // player is back at the home screen with nothing in flight.
     return CoreUI::UIManager::IsSpawned(CoreUI::SpawnSlot::HomeScreenUI) && !SceneView::Covered() && !gesture;

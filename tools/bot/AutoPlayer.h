@@ -11,6 +11,7 @@
 #include "tools/bot/BotDriver.h"
 #include "tools/bot/BotSummary.h"
 #include "tools/bot/Gesture.h"
+#include "tools/bot/Monkey.h"
 #include "tools/bot/ShotWriter.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ struct AutoPlayerOptions {
     int days = 0;               // game days to play; 0 boots, reports the stored game and quits
     std::string screenshotDir;  // a capture at every new screen or station, when set
     std::uint64_t seed = 0;     // the autoplayer's own choices
+    double monkeyMinutes = 0;   // random gestures anywhere for this long (game clock) before playing
     // Plays only until this screen, popup or station (a StartPoint's name) is up and settled, then
     // quits (`handOver` false: headless, where --capture takes that frame) or stops playing and
     // leaves the game to the player's pointer. `days` is not used then.
@@ -74,12 +76,16 @@ private:
     // Once the start point is up and settled: quits or hands the game over.
     void CheckStartPoint();
     void Quit(std::string failure = {});
+    // One frame of the monkey; at its last, the fingers are lifted and the day's count starts.
+    void MonkeyStep();
 
     AutoPlayerOptions opts;
     Engine::Application* application = nullptr;
     BotContext context;
     std::vector<std::unique_ptr<BotDriver>> drivers;
     std::optional<Gesture> gesture;
+    std::optional<Monkey> monkey;
+    long long monkeyFramesLeft = 0;
     int restFrames = 0;  // frames before the next plan: a person's pause, or a new screen settling
 
     bool booted = false;

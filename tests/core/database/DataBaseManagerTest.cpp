@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -222,16 +223,23 @@ TEST_F(DataBaseManagerTest, TheCustomerListIsJoinedByUnderscores) {
     EXPECT_EQ(db.GetCustomerIDToday(), 4);
 }
 
-TEST_F(DataBaseManagerTest, AListThatDoesNotStartWithAnIdReadsAsNoCustomer) {
+// A damaged or used-up list is drawn again for the stored day, with one warning: the day and the
+// customers served today stay as they were.
+TEST_F(DataBaseManagerTest, AListThatDoesNotStartWithAnIdIsDrawnAgainForTheDay) {
     DataBaseManager db(*store);
-    for (const char* broken : {"", "_3_4", "abc_1", "12x_3"}) {
+    db.SetGameDay(4);
+    for (const char* broken : {"", "_3_4", "abc_1", "12x_3", "garbage", "___"}) {
         store->SetString("LIST_CUSTOMER_ID_TODAY_PINAVELI", broken);
         LogCapture log;
-        EXPECT_EQ(db.GetCustomerIDToday(), -1) << broken;
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].text.find("LIST_CUSTOMER_ID_TODAY_PINAVELI"), std::string::npos);
-        // Not repaired: the stored text is left as it was.
-        EXPECT_EQ(store->GetString("LIST_CUSTOMER_ID_TODAY_PINAVELI", "?"), broken);
+        const int first = db.GetCustomerIDToday();
+        EXPECT_GE(first, 1) << broken;
+        EXPECT_LE(first, 9) << broken << ": a day starts with a regular customer";
+        EXPECT_EQ(db.GetCustomerIDToday(), first) << "drawn once, then read";
+        const std::string list = store->GetString("LIST_CUSTOMER_ID_TODAY_PINAVELI", "?");
+        EXPECT_EQ(std::count(list.begin(), list.end(), '_'), 8) << list << ": five customers and four spares";
+        EXPECT_TRUE(log.errors.empty());
+        ASSERT_EQ(log.warnings.size(), 1u);
+        EXPECT_NE(log.warnings[0].find("LIST_CUSTOMER_ID_TODAY_PINAVELI"), std::string::npos);
     }
 }
 

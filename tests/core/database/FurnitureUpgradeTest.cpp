@@ -146,9 +146,9 @@ public:
         Commit();
         inner.SetString(key, value);
     }
-    void SetMany(std::span<const Write> writes) override {
+    bool SetMany(std::span<const Write> writes) override {
         Commit();
-        inner.SetMany(writes);
+        return inner.SetMany(writes);
     }
     void DeleteKey(const std::string& key) override {
         Commit();

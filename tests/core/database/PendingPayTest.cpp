@@ -24,7 +24,7 @@ public:
         writes.push_back({key});
         MemoryPreferenceStore::SetString(key, value);
     }
-    void SetMany(std::span<const Write> many) override {
+    bool SetMany(std::span<const Write> many) override {
         std::set<std::string> keys;
         for (const Write& write : many) keys.insert(write.key);
         writes.push_back(keys);
@@ -34,6 +34,7 @@ public:
             else
                 MemoryPreferenceStore::SetString(write.key, std::get<std::string>(write.value));
         }
+        return true;
     }
     std::vector<std::set<std::string>> writes;
 };
@@ -109,7 +110,8 @@ struct LaunchCase {
     int money;
     int pending;
     int moneyAfter;
-    std::size_t errors;
+    // A broken pay is recovered from (cleared, the money kept): a warning, never an error.
+    std::size_t warnings;
 };
 
 class LaunchWithPendingPay : public PendingPay, public testing::WithParamInterface<LaunchCase> {};
@@ -129,9 +131,10 @@ TEST_P(LaunchWithPendingPay, HandsOverWhatWasOwedOnce) {
     Engine::World::Get().Reset();
     DataBaseManager again(store);
     EXPECT_EQ(again.GetMoney(), c.moneyAfter) << "paid once, not at every launch";
-    EXPECT_EQ(log.errors.size(), c.errors);
-    if (c.errors) {
-        EXPECT_NE(log.errors[0].find("PENDING_PAY_PINAVELI"), std::string::npos) << log.errors[0];
+    EXPECT_TRUE(log.errors.empty());
+    ASSERT_EQ(log.warnings.size(), c.warnings);
+    if (c.warnings) {
+        EXPECT_NE(log.warnings[0].find("PENDING_PAY_PINAVELI"), std::string::npos) << log.warnings[0];
     }
 }
 

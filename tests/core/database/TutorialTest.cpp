@@ -6,6 +6,7 @@
 #include "core/database/Tutorial.h"
 #include "engine/object/World.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/support/LogCapture.h"
 
 namespace DataCore {
 namespace {
@@ -31,8 +32,11 @@ TEST_F(TutorialTest, EachQuestionComparesTheStoredIndexWithItsStep) {
     const Case cases[] = {
         {0, false, false, false, false}, {1, false, false, false, false}, {2, true, false, false, false},
         {3, true, true, false, false},   {6, true, false, true, false},   {7, true, false, false, false},
-        {8, true, false, false, true},   {9, true, false, false, true},
+        {8, true, false, false, true},
+        // Past the last step is no index the game writes: read as a new player's first step.
+        {9, false, false, false, false},
     };
+    Testing::LogCapture quiet;
     for (const Case& c : cases) {
         store->SetInt("TUT_INDEX_PINAVELI", c.stored);
         const DataBaseManager db(*store);

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "core/game/GameController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/MemoryPreferenceStore.h"
 #include "tests/core/game/GameFixture.h"
+#include "tests/support/LogCapture.h"
 
 // The sequencer is built on top of the flow; GameController only asks whether it is there and shown,
 // so a bare behaviour stands in for it here.
@@ -254,4 +257,48 @@ TEST_F(GameControllerTest, PlayWaitsForTheGameplayScreenToo) {
 }
 
 }  // namespace
+}  // namespace GameTest
+
+namespace GameTest {
+
+// A store whose disk refuses the values written together while `full` is set; like the real store
+// it keeps them for the session.
+class FullDiskStore : public Engine::MemoryPreferenceStore {
+public:
+    bool SetMany(std::span<const Write> writes) override {
+        PreferenceStore::SetMany(writes);
+        return !full;
+    }
+    bool full = true;
+};
+
+// The customer's and the day's end events report facts that are stored: while the disk refuses her
+// write nothing is sent, so a game ended before the disk takes her plays her again and reports her
+// once; a write that succeeds sends both, once.
+TEST_F(GameControllerTest, EndEventsAreSentOnlyOnceTheCustomerIsStored) {
+    FullDiskStore disk;
+    db->Init(disk);
+    db->SetGameDay(1);
+    db->SetCurrentCustomerToday(2);
+    int endedDays = 0, endedCustomers = 0;
+    GameFlowHooks hooks;
+    hooks.logEndDayEvent = [&](int) { ++endedDays; };
+    hooks.logCustomerEndEvent = [&](int, int) { ++endedCustomers; };
+    GameFlowHooks::Install(hooks);
+    {
+        Testing::LogCapture log;
+        game->SaveData(320, 7);
+        EXPECT_EQ(endedDays + endedCustomers, 0) << "nothing reported while the disk is full";
+        EXPECT_TRUE(log.errors.empty());
+        ASSERT_EQ(log.warnings.size(), 1u);
+    }
+    // Played again after a restart, with room on the disk: reported once.
+    disk.full = false;
+    db->SetGameDay(1);
+    db->SetCurrentCustomerToday(2);
+    game->SaveData(320, 7);
+    EXPECT_EQ(endedDays, 1);
+    EXPECT_EQ(endedCustomers, 1);
+}
+
 }  // namespace GameTest

@@ -50,6 +50,10 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--replay", "run.jsonl", "--autoplay", "1"},
         {"--replay", "run.jsonl", "--record", "again.jsonl"},
         {"--stats"},
+        {"--monkey", "0"},
+        {"--monkey", "-1"},
+        {"--monkey", "2000"},
+        {"--monkey", "1", "--replay", "run.jsonl"},
         {"--size"},
         {"--size", "1080"},
         {"--size", "0x1920"},
@@ -68,6 +72,17 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
     }
 }
 
+// The monkey is the autoplayer's: on its own it plays no day afterwards, with --autoplay the days.
+TEST(CommandLine, TheMonkeyRunsBeforeTheAutoplayer) {
+    for (const auto& [args, days] : {std::pair{std::vector<std::string>{"--monkey", "0.5"}, 0},
+                                     std::pair{std::vector<std::string>{"--monkey", "2", "--autoplay", "3"}, 3}}) {
+        AppOptions o;
+        ASSERT_TRUE(ParseCommandLine(args, o).ok) << args[1];
+        EXPECT_GT(o.monkeyMinutes, 0);
+        EXPECT_EQ(o.autoplayDays, days);
+    }
+}
+
 TEST(CommandLine, SizeVersionAndHelp) {
     AppOptions o;
     auto r = ParseCommandLine({"--headless", "--size", "1536x2048", "--version"}, o);
@@ -83,7 +98,7 @@ TEST(CommandLine, SizeVersionAndHelp) {
     const std::string help = UsageText();
     for (const char* flag : {"--headless", "--size", "--data-dir", "--settings", "--seed", "--quit-after", "--capture",
                              "--autoplay", "--screenshot-dir", "--stats", "--draw-trace", "--record", "--replay",
-                             "--start-at", "--version", "--help"})
+                             "--start-at", "--monkey", "--version", "--help"})
         EXPECT_NE(help.find(std::string("\n  ") + flag), std::string::npos) << flag;
     EXPECT_NE(help.find(".local/share/pinaveli"), std::string::npos) << "where the save lives";
     EXPECT_NE(help.find("Pictures/Pinaveli"), std::string::npos) << "where the photographs go";

@@ -116,6 +116,12 @@ TEST(PointerRecording, LinesThatAreNotOursAreRefusedWithFileLineAndKey) {
          "line 2: key 'frame': frames go backwards"},
         {"{\"frame\": 5, \"event\": \"end\"}\n{\"frame\": 6, \"event\": \"up\", \"x\": 1, \"y\": 2, \"finger\": 0}\n",
          "line 2: nothing may follow the end line"},
+        // Silences no run could have had, which would keep the game running for ever.
+        {"{\"pointer\": 1}\n{\"frame\": 18446744073709551615, \"event\": \"end\"}\n",
+         "line 2: key 'frame': 18446744073709551615 comes"},
+        {"{\"frame\": 5, \"event\": \"up\", \"x\": 1, \"y\": 2, \"finger\": 0}\n{\"frame\": 216006, \"event\": \"end\"}\n",
+         "line 2: key 'frame': 216006 comes 216001 frames after"},
+        {"{\"frame\": 216001, \"event\": \"up\", \"x\": 1, \"y\": 2, \"finger\": 0}\n", "line 1: key 'frame'"},
     };
     Testing::TempFolder folder("pointer-bad");
     for (const Case& c : cases) {
@@ -133,6 +139,20 @@ TEST(PointerRecording, LinesThatAreNotOursAreRefusedWithFileLineAndKey) {
     EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
 }
 
+// An hour of silence is the most a log may hold between two lines; exactly that still plays.
+TEST(PointerRecording, AnHourOfSilenceIsTheLongestALogMayHold) {
+    Testing::TempFolder folder("pointer-hour");
+    const std::string file =
+        folder
+            .Write("hour.jsonl", "{\"frame\": 5, \"event\": \"up\", \"x\": 1, \"y\": 2, \"finger\": 0}\n"
+                                 "{\"frame\": 216005, \"event\": \"end\"}\n")
+            .string();
+    PointerReplay replay;
+    std::string error;
+    EXPECT_TRUE(replay.Load(file, error)) << error;
+    EXPECT_EQ(replay.lastFrame(), 216005u);
+}
+
 TEST(PointerRecording, AKilledRunsRecordingWithoutItsEndLineStillReplays) {
     Testing::TempFolder folder("pointer-cut");
     const std::string file = folder
@@ -144,6 +164,7 @@ TEST(PointerRecording, AKilledRunsRecordingWithoutItsEndLineStillReplays) {
     std::string error;
     ASSERT_TRUE(replay.Load(file, error)) << error;
     EXPECT_FALSE(replay.endFrame().has_value());
+    EXPECT_EQ(replay.lastFrame(), 2u) << "it ends on its last event's frame";
     Testing::CoreHarness harness;
     for (int i = 0; i < 3; ++i) {
         replay.Feed();

@@ -221,7 +221,7 @@ TEST_F(SqliteStore, ValuesWrittenTogetherAreSavedAndRetriedTogether) {
     auto store = PreferenceStore::OpenSqlite(file);
     ASSERT_NE(store, nullptr);
     const PreferenceStore::Write served[] = {{"CURRENT_CUSTOMER_TODAY_PINAVELI", 2}, {"PENDING_PAY_PINAVELI", 320}};
-    store->SetMany(served);
+    EXPECT_TRUE(store->SetMany(served));
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
@@ -229,7 +229,7 @@ TEST_F(SqliteStore, ValuesWrittenTogetherAreSavedAndRetriedTogether) {
     {
         LogCapture log;
         const PreferenceStore::Write paid[] = {{"PLAYER_MONEY_PINAVELI", 320}, {"PENDING_PAY_PINAVELI", 0}};
-        store->SetMany(paid);
+        EXPECT_FALSE(store->SetMany(paid)) << "the caller hears that the disk refused them";
         ASSERT_EQ(log.errors.size(), 1u);
         EXPECT_NE(log.errors[0].find("'PLAYER_MONEY_PINAVELI', 'PENDING_PAY_PINAVELI'"), std::string::npos)
             << log.errors[0];
@@ -246,6 +246,14 @@ TEST_F(SqliteStore, ValuesWrittenTogetherAreSavedAndRetriedTogether) {
         EXPECT_FALSE(reader->HasKey("PLAYER_MONEY_PINAVELI"));
     }
 
+    // Flushed (as the app goes to the background) with no write of its own: the pair is stored.
+    EXPECT_TRUE(store->Flush());
+    {
+        auto reader = PreferenceStore::OpenSqlite(file);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->GetInt("PLAYER_MONEY_PINAVELI"), 320);
+        EXPECT_EQ(reader->GetInt("PENDING_PAY_PINAVELI", -1), 0);
+    }
     store->SetInt("after", 1);
     store.reset();
     store = PreferenceStore::OpenSqlite(file);

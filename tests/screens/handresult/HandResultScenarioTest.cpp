@@ -103,7 +103,10 @@ public:
         photographs = DataCore::DataBaseManager::Instance()->GetAmountSavedImage();
         s->GameplayCompleted();
         const std::string thumbnail = GameController::GetThumbnailPath(photographs + 1);
-        return h().StepUntil([&thumbnail] { return fs::exists(thumbnail); }, 5 * 60);
+        // The thumbnail is written just before she is stored; a photograph that could not be
+        // written has none, and then her being stored ends the wait.
+        return h().StepUntil(
+            [&thumbnail] { return fs::exists(thumbnail) || BootedGame::Sequencer()->servedStored(); }, 5 * 60);
     }
     // The ribbon has arrived and its button is live.
     bool RibbonArrived() {
@@ -297,8 +300,9 @@ TEST(HandResultPhotograph, HoldsTheHandButNotTheRibbonNorTheAdvertisementBanner)
     EXPECT_LT(Difference(*saved, photo), 4) << "the file holds the capture";
 }
 
-// A screenshot that cannot be written costs that file only: one warning naming it, the count still
-// raised, the capture kept for the grading screen, and the customer goes on to grading.
+// A screenshot that cannot be written costs that photograph only: one warning naming it, the count
+// left where it was (it never names a file that is not there) and no thumbnail without its picture,
+// the customer stored all the same, the capture kept for the grading screen, and play goes on.
 TEST(HandResultPhotograph, AScreenshotThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
     HandResultGame g;
     ASSERT_TRUE(g.game.Reach());
@@ -310,12 +314,14 @@ TEST(HandResultPhotograph, AScreenshotThatCannotBeWrittenIsLoggedAndPlayGoesOn) 
     Testing::LogCapture log;
     ASSERT_TRUE(g.Finish({"Painting", 1, false, NailOption::Painting}));
     ASSERT_TRUE(g.RibbonArrived());
-    EXPECT_EQ(DataCore::DataBaseManager::Instance()->GetAmountSavedImage(), g.photographs + 1);
+    const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    EXPECT_EQ(db->GetAmountSavedImage(), g.photographs);
+    EXPECT_TRUE(BootedGame::Sequencer()->servedStored()) << "the customer is stored without her photograph";
     bool named = false;
     for (const std::string& line : log.warnings)
         named = named || line.find("screenshot_" + std::to_string(g.photographs + 1) + ".jpg") != std::string::npos;
     EXPECT_TRUE(named) << "a warning names the file";
-    EXPECT_TRUE(fs::exists(GameController::GetThumbnailPath(g.photographs + 1))) << "the thumbnail is its own file";
+    EXPECT_FALSE(fs::exists(GameController::GetThumbnailPath(g.photographs + 1))) << "no thumbnail of nothing";
 
     // The grading screen's fallback: the design's capture, reachable through the sequencer.
     const auto capture = BootedGame::Sequencer()->handResult->LastCapture();

@@ -230,20 +230,21 @@ TEST(HomeScreen, ShowsTheStoredDayMoneyAndServedMarkers) {
 TEST(HomeScreen, ShowsTheWallFloorAndInteriorOfTheStoredLevels) {
     Parlour p;
     ASSERT_TRUE(p.ok);
-    // A level past the pictures falls back to the last one; interior objects accumulate.
+    // A level past the pictures is no level a shop sells: read as a new player's level 0.
     for (const std::array<int, 3> levels :
          {std::array{0, 0, 0}, std::array{2, 4, 1}, std::array{5, 5, 5}, std::array{9, 7, 6}, std::array{1, 0, 3}}) {
         Db().SetFurnitureWallId(levels[0]);
         Db().SetFurnitureFloorId(levels[1]);
         Db().SetFurnitureInteriorId(levels[2]);
         ASSERT_TRUE(p.Reopen());
+        auto shown = [](int level) { return std::to_string(level <= 5 ? level : 0); };
         const CoreUI::ParlourView* room = Screen()->parlour;
         ASSERT_NE(room, nullptr);
-        EXPECT_TRUE(ShowsResource(room->wallContent, "Parlour/Wall/" + std::to_string(std::min(levels[0], 5))));
-        EXPECT_TRUE(ShowsResource(room->floorContent, "Parlour/Floor/" + std::to_string(std::min(levels[1], 5))));
+        EXPECT_TRUE(ShowsResource(room->wallContent, "Parlour/Wall/" + shown(levels[0])));
+        EXPECT_TRUE(ShowsResource(room->floorContent, "Parlour/Floor/" + shown(levels[1])));
         ASSERT_EQ(room->interiors.size(), 6u);
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(Shown(room->interiors[static_cast<std::size_t>(i)]), i <= levels[2])
+            EXPECT_EQ(Shown(room->interiors[static_cast<std::size_t>(i)]), i <= (levels[2] <= 5 ? levels[2] : 0))
                 << "interior object " << i << " at interior level " << levels[2];
     }
     for (const int level : {0, 2, 5}) {
@@ -299,8 +300,16 @@ TEST(HomeScreen, ACustomerListThatNamesNoCustomerIsDrawnAgainForTheDay) {
     ASSERT_TRUE(p.ok);
     Db().SetGameDay(4);
     Db().SetCurrentCustomerToday(2);
-    for (const std::vector<int>& list : {std::vector<int>{}, std::vector<int>{99, 98}}) {
-        SCOPED_TRACE(list.empty() ? "an empty list" : "ids of no customer");
+    struct Case {
+        const char* name;
+        std::vector<int> list;
+        std::vector<const char*> warnings;  // what each warning names, in order
+    };
+    for (const Case& c :
+         {Case{"an empty list", {}, {"LIST_CUSTOMER_ID_TODAY_PINAVELI"}},
+          Case{"ids of no customer", {99, 98}, {"CustomerDataSO/", "customer list"}}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int>& list = c.list;
         Db().SetListCustomerIDToday(list);
         p.log.warnings.clear();
         ASSERT_TRUE(p.Reopen());
@@ -308,10 +317,11 @@ TEST(HomeScreen, ACustomerListThatNamesNoCustomerIsDrawnAgainForTheDay) {
         EXPECT_EQ(Game().customerData.so->id, Db().GetCustomerIDToday());
         EXPECT_EQ(Db().GetGameDay(), 4);
         EXPECT_EQ(Db().GetCurrentCustomerToday(), 2);
-        // One line for the asset that is not there, one for the new list.
-        ASSERT_EQ(p.log.warnings.size(), 2u);
-        EXPECT_NE(p.log.warnings[0].find("CustomerDataSO/"), std::string::npos) << p.log.warnings[0];
-        EXPECT_NE(p.log.warnings[1].find("customer list"), std::string::npos) << p.log.warnings[1];
+        // A list with no id is drawn again where it is read; ids of no customer once the asset
+        // is missing. Recovered from, so warnings and never an error.
+        ASSERT_EQ(p.log.warnings.size(), c.warnings.size());
+        for (std::size_t i = 0; i < c.warnings.size(); ++i)
+            EXPECT_NE(p.log.warnings[i].find(c.warnings[i]), std::string::npos) << p.log.warnings[i];
     }
 }
 

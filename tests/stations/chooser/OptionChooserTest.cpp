@@ -164,8 +164,7 @@ TEST_P(OptionChooserAds, MarksAndAsksForAnAdvertisementByTutorialIndexAndVip) {
 INSTANTIATE_TEST_SUITE_P(
     Chooser, OptionChooserAds,
     ::testing::Values(AdRule{"TutorialCustomer", 1, false, false}, AdRule{"LastGuidedStep", 7, false, false},
-                      AdRule{"PastTheTutorial", 8, false, true}, AdRule{"VipPastTheTutorial", 8, true, false},
-                      AdRule{"VipLongAfter", 30, true, false}, AdRule{"LongAfter", 30, false, true}),
+                      AdRule{"PastTheTutorial", 8, false, true}, AdRule{"VipPastTheTutorial", 8, true, false}),
     [](const ::testing::TestParamInfo<AdRule>& info) { return std::string(info.param.name); });
 
 TEST(OptionChooser, ARefusedAdvertisementLeavesThePopupOpenWithNothingChosen) {

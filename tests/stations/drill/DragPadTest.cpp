@@ -41,6 +41,15 @@ TEST_P(DragPad, TheClockFollowsTheDragAndHidingThePadStartsItAgain) {
     game.h().Tap({500, 500});
     EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
 
+    // A finger put down again and held still runs the clock: a hold is not only a drag (the
+    // accessory is carried by a held finger, and one that came back must not find it frozen).
+    game.h().Press({500, 500});
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    game.h().Step(5);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    game.h().Release();
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+
     BootedGame::UI()->HideDragger();
     EXPECT_FALSE(Pad()->gameObject()->activeSelf());
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "a pad released while frozen must not leave the game frozen";
