@@ -155,24 +155,28 @@ void GameController::SetMarbleRequest(int id) {
 std::string GameController::GetScreenshotPath(int id) { return PhotoPath("Screenshots", id); }
 std::string GameController::GetThumbnailPath(int id) { return PhotoPath("Thumbnails", id); }
 
+std::vector<int> GameController::PhotographIds(const char* folder) {
+    std::vector<int> ids;
+    std::error_code error;
+    const std::filesystem::path dir = Engine::DataFolder::Path() / folder;
+    for (auto it = std::filesystem::directory_iterator(dir, error); !error && it != std::filesystem::end(it);
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        static constexpr std::string_view PREFIX = "screenshot_", SUFFIX = ".jpg";
+        if (name.size() <= PREFIX.size() + SUFFIX.size() || !name.starts_with(PREFIX) || !name.ends_with(SUFFIX))
+            continue;
+        const char* first = name.data() + PREFIX.size();
+        const char* last = name.data() + name.size() - SUFFIX.size();
+        int id = 0;
+        if (auto [end, ec] = std::from_chars(first, last, id); ec == std::errc() && end == last) ids.push_back(id);
+    }
+    return ids;
+}
+
 int GameController::NextPhotographId(int amountSavedImage) {
     int highest = std::max(0, amountSavedImage);
-    for (const char* folder : {"Screenshots", "Thumbnails"}) {
-        std::error_code error;
-        const std::filesystem::path dir = Engine::DataFolder::Path() / folder;
-        for (auto it = std::filesystem::directory_iterator(dir, error); !error && it != std::filesystem::end(it);
-             it.increment(error)) {
-            const std::string name = it->path().filename().string();
-            static constexpr std::string_view PREFIX = "screenshot_", SUFFIX = ".jpg";
-            if (name.size() <= PREFIX.size() + SUFFIX.size() || !name.starts_with(PREFIX) || !name.ends_with(SUFFIX))
-                continue;
-            const char* first = name.data() + PREFIX.size();
-            const char* last = name.data() + name.size() - SUFFIX.size();
-            int id = 0;
-            if (auto [end, ec] = std::from_chars(first, last, id); ec == std::errc() && end == last)
-                highest = std::max(highest, id);
-        }
-    }
+    for (const char* folder : {"Screenshots", "Thumbnails"})
+        for (const int id : PhotographIds(folder)) highest = std::max(highest, id);
     return DataCore::DataBaseManager::Incremented(highest);
 }
 

@@ -84,6 +84,9 @@ public:
     // The number of the next photograph: after the saved count and after every screenshot or
     // thumbnail file already in the folders, so a count that went wrong never writes over one.
     // Held at the largest integer rather than wrapping.
+    // The numbers of the photographs in a folder of the data folder ("Screenshots", "Thumbnails"), in
+    // no particular order.
+    static std::vector<int> PhotographIds(const char* folder);
     static int NextPhotographId(int amountSavedImage);
     // Writes the screenshot of `id` as JPEG, replacing any file there. False (logged) on failure.
     bool SaveTexturesToJpg(const Engine::Texture& texture, int id);

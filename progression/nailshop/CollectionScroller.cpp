@@ -1,6 +1,8 @@
 #include "progression/nailshop/CollectionScroller.h"
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <system_error>
 
 #include "core/database/DataBaseManager.h"
@@ -32,10 +34,18 @@ bool CollectionScroller::HasThumbnail(int design) const {
 void CollectionScroller::BuildRows() {
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     designs = db ? db->GetAmountSavedImage() : 0;
-    const int rows = (designs + 1) / 2;
+    // The rows are those of the thumbnails that are there, not every row up to the count: the count
+    // names the highest photograph, which an old or damaged save can put far past the files (at the
+    // largest count a loop over every row would never end).
+    const int odd = designs % 2;
+    std::set<int, std::greater<>> rows;
+    for (const int design : GameController::PhotographIds("Thumbnails"))
+        if (design > 0 && design <= designs)
+            rows.insert(
+                static_cast<int>((static_cast<long long>(design) + odd + 1) / 2));  // row r holds 2r-odd and 2r-odd-1
     _data.clear();
-    for (int id = rows; id >= 1; --id) {
-        const int left = 2 * id - designs % 2;
+    for (const int id : rows) {
+        const int left = 2 * id - odd;
         if (HasThumbnail(left) || HasThumbnail(left - 1)) _data.emplace_back(id);
     }
     Engine::SetShown(emptyNotice, _data.empty());
@@ -71,9 +81,8 @@ float CollectionScroller::GetCellViewSize(Engine::RecyclingList&, int) { return 
 Engine::GameObject* CollectionScroller::GetCellView(Engine::RecyclingList& list, int dataIndex) {
     if (dataIndex < 0 || dataIndex >= static_cast<int>(_data.size())) return nullptr;
     const std::string path = rowTemplate;
-    Engine::GameObject* view = list.GetCellView(ROW_KIND, [&path](Engine::Transform* content) {
-        return Engine::Template::Instantiate(path, content);
-    });
+    Engine::GameObject* view = list.GetCellView(
+        ROW_KIND, [&path](Engine::Transform* content) { return Engine::Template::Instantiate(path, content); });
     if (!view) return nullptr;
     view->SetName("Cell " + std::to_string(dataIndex));
     if (auto* row = view->GetComponent<DoubleCollectionItem>()) {

@@ -33,8 +33,8 @@ TEST_F(TutorialTest, EachQuestionComparesTheStoredIndexWithItsStep) {
         {0, false, false, false, false}, {1, false, false, false, false}, {2, true, false, false, false},
         {3, true, true, false, false},   {6, true, false, true, false},   {7, true, false, false, false},
         {8, true, false, false, true},
-        // Past the last step is no index the game writes: read as a new player's first step.
-        {9, false, false, false, false},
+        // Past the last step is no index the game writes: read as finished.
+        {9, true, false, false, true},
     };
     Testing::LogCapture quiet;
     for (const Case& c : cases) {
