@@ -26,14 +26,19 @@ T* CastComponent(From* component) {
         std::ptrdiff_t offset;
         bool is;
     };
-    static thread_local std::vector<Known> known;
+    // Plain arrays: nothing to construct or destroy per thread, so a thread's exit runs no code of
+    // ours. A lookup with more concrete classes than room falls back to the cast.
+    constexpr int ROOM = 64;
+    static thread_local Known known[ROOM];
+    static thread_local int count = 0;
     const std::type_info* type = &typeid(*component);
     char* base = reinterpret_cast<char*>(const_cast<std::remove_const_t<From>*>(component));
-    for (const Known& k : known)
-        if (k.type == type) return k.is ? reinterpret_cast<T*>(base + k.offset) : nullptr;
+    for (int i = 0; i < count; ++i)
+        if (known[i].type == type) return known[i].is ? reinterpret_cast<T*>(base + known[i].offset) : nullptr;
     T* typed = dynamic_cast<T*>(component);
-    known.push_back(
-        {type, typed ? reinterpret_cast<const char*>(typed) - static_cast<const char*>(base) : 0, typed != nullptr});
+    if (count < ROOM)
+        known[count++] = {type, typed ? reinterpret_cast<const char*>(typed) - static_cast<const char*>(base) : 0,
+                          typed != nullptr};
     return typed;
 }
 

@@ -45,7 +45,7 @@ void CollectionScroller::BuildRows() {
                 static_cast<int>((static_cast<long long>(design) + odd + 1) / 2));  // row r holds 2r-odd and 2r-odd-1
     _data.clear();
     for (const int id : rows) {
-        const int left = 2 * id - odd;
+        const int left = static_cast<int>(2LL * id - odd);  // never past the count, which is an int
         if (HasThumbnail(left) || HasThumbnail(left - 1)) _data.emplace_back(id);
     }
     Engine::SetShown(emptyNotice, _data.empty());

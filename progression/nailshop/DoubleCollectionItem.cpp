@@ -24,7 +24,7 @@ void DoubleCollectionItem::SetData(int id) {
     const CollectionScroller* list = owner.Get();
     const DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
     savedDesigns = list ? list->savedCount() : (db ? db->GetAmountSavedImage() : 0);
-    leftDesign = 2 * id - savedDesigns % 2;
+    leftDesign = static_cast<int>(2LL * id - savedDesigns % 2);  // the doubling alone can pass the largest int
     rightDesign = leftDesign - 1;
     const bool left = Fill(leftItem, leftDesign);
     const bool right = Fill(rightItem, rightDesign);
