@@ -171,6 +171,12 @@ void GameScreenUIController::ShowInfinityDrag() {
 void GameScreenUIController::HideInfinityDrag() {
     if (infinityDrag) infinityDrag->SetActive(false);
 }
+std::vector<Engine::GameObject*> GameScreenUIController::Guides() const {
+    std::vector<Engine::GameObject*> guides;
+    if (swipeGuideUI) guides.push_back(swipeGuideUI->gameObject());
+    if (infinityDrag) guides.push_back(infinityDrag);
+    return guides;
+}
 void GameScreenUIController::ShowDoItAgain() {
     if (doItAgain) doItAgain->gameObject()->SetActive(true);
 }
