@@ -13,6 +13,7 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/NoticePanel.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Graphics.h"
@@ -69,6 +70,7 @@ bool CapturePhotoWithoutGuides(Engine::Image& frame) {
         if (Engine::Text* guide = ui->guideTxt.Get()) overlays.push_back(guide->gameObject());
         overlays.push_back(ui->noadsGO.Get());
     }
+    if (CoreUI::NoticePanel* notice = CoreUI::NoticePanel::Shown()) overlays.push_back(notice->gameObject());
     std::vector<std::pair<Engine::Transform*, Engine::Vec3>> shrunk;
     for (Engine::GameObject* overlay : overlays) {
         if (!overlay || !overlay->activeInHierarchy()) continue;

@@ -493,13 +493,7 @@ void HomeScreenUIController::OpenOrNotice(int slot, const std::string& notice, c
 }
 
 void HomeScreenUIController::ShowNotice(const std::string& text) {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    ui->ShowGuide(text);
-    StopTask(noticeTask);
-    noticeTask = StartTask(DelayByTime(NOTICE_SECONDS, [] {
-        if (UIManager* manager = UIManager::Instance()) manager->HideGuide();
-    }));
+    if (UIManager* ui = UIManager::Instance()) ui->ShowNotice(text, NOTICE_SECONDS);
 }
 
 void HomeScreenUIController::OnClickVIPAdsButton() {

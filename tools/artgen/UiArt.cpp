@@ -281,6 +281,13 @@ void AddUi(Output& out) {
         c.RoundRectCentred({0, 0}, 900, 580, 44);
         c.StrokeDashed(WithAlpha(PINK, 0.8f), 4, 16);
     });
+    // The pill every notice is written on: cream under dark letters, ringed in rose so it stands off
+    // whatever lies behind it.
+    Queue(out, "Notice", 980, 190, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 950, 160, 80); }, CREAM, 5, 0.3);
+        c.RoundRectCentred({0, 0}, 920, 130, 65);
+        c.Stroke(WithAlpha(DEEP_ROSE, 0.85f), 4);
+    });
     // The grading screen's photograph sits in a polaroid-like card; the placeholder stands in for a
     // photograph that could be neither read back nor captured, so the card is never empty.
     Queue(out, "PhotoFrame", 620, 1040, [](Canvas& c) {
