@@ -283,9 +283,9 @@ void AddUi(Output& out) {
     });
     // The pill every notice is written on: cream under dark letters, ringed in rose so it stands off
     // whatever lies behind it.
-    Queue(out, "Notice", 980, 190, [](Canvas& c) {
-        c.Object([&] { c.RoundRectCentred({0, 0}, 950, 160, 80); }, CREAM, 5, 0.3);
-        c.RoundRectCentred({0, 0}, 920, 130, 65);
+    Queue(out, "Notice", 980, 156, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 952, 128, 64); }, CREAM, 5, 0.3);
+        c.RoundRectCentred({0, 0}, 924, 100, 50);
         c.Stroke(WithAlpha(DEEP_ROSE, 0.85f), 4);
     });
     // The grading screen's photograph sits in a polaroid-like card; the placeholder stands in for a
