@@ -20,6 +20,7 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Wait.h"
@@ -186,8 +187,16 @@ Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
         co_return;
     }
     saveTexture = Engine::Texture::FromImage(frame, "Screenshot");
-    photographSaved =
-        WriteJpg(frame, GameController::GetScreenshotPath(id), GameController::SCREENSHOT_JPG_QUALITY, "screenshot", id);
+    const std::string path = GameController::GetScreenshotPath(id);
+    photographSaved = WriteJpg(frame, path, GameController::SCREENSHOT_JPG_QUALITY, "screenshot", id);
+    frame = Engine::Image();
+    if (saveTexture && photographSaved) {
+        // The photograph is this one texture: the grading screen's read of the file finds it under
+        // the file's name instead of decoding a second copy, and a lost device rebuilds it from the
+        // file rather than from a copy of its pixels kept in memory.
+        saveTexture->KeepSourceFile(path);
+        Engine::TextureCache::Get().Insert(path, saveTexture);
+    }
     co_await Engine::Wait::NextFrame();
 
     const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();

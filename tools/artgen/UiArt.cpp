@@ -332,6 +332,20 @@ void AddUi(Output& out) {
         c.RoundRectCentred({0, 0}, 224, 224, 42);
         c.Stroke(ROSE, 8);
     });
+    // Laid over the chosen item of a list: a rose ring round its frame and a tick in the lower right
+    // corner, clear in the middle so the item's own picture shows through.
+    Queue(out, "ItemChosen", 240, 240, [](Canvas& c) {
+        c.RoundRectCentred({0, 0}, 226, 226, 44);
+        c.Stroke(DEEP_ROSE, 10);
+        c.Object([&] { c.Circle({80, -80}, 32); }, DEEP_ROSE, 0, 0.25);
+        c.Circle({80, -80}, 32);
+        c.Stroke(Hex(0xFFFFFF), 5);
+        c.Save();
+        cairo_translate(c.Cr(), 80, -80);
+        cairo_scale(c.Cr(), 0.62, 0.62);
+        Glyph(c, "Check", Hex(0xFFFFFF));
+        c.Restore();
+    });
     Queue(out, "Badge", 90, 90, [](Canvas& c) { c.Object([&] { c.Circle({0, 0}, 38); }, DEEP_ROSE, 4, 0.2); });
     Queue(out, "Badge_Ads", 120, 80, [](Canvas& c) {
         c.Object([&] { c.RoundRectCentred({0, 0}, 110, 66, 26); }, Hex(0xF5B83D), 4, 0.2);

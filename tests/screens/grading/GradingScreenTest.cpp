@@ -223,6 +223,11 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     ASSERT_TRUE(grading.Reach(false, {CustomerRequestType::None, -1}));
     ASSERT_TRUE(Screen()->resultImg->sprite());
     EXPECT_GT(Screen()->resultImg->sprite()->rect().width, 54) << "the finished hand's photograph";
+    auto* result =
+        dynamic_cast<GamePlay::HandResultController*>(GradingTest::BootedGame::Sequencer()->handResult.Get());
+    ASSERT_TRUE(result && result->saveTexture);
+    EXPECT_EQ(Screen()->resultImg->sprite()->texture(), result->saveTexture)
+        << "one copy of the photograph: the file just written is not decoded a second time";
 
     // Spawned again under a cover, as the hand result does, once the cover of the last one has gone.
     auto respawn = [&grading] {
@@ -234,6 +239,12 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
                grading.game.h().StepUntil([] { return Screen() && Screen()->revealed(); }, 120);
     };
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    // Written over, the file is what is shown: the shared capture no longer stands for it.
+    ASSERT_TRUE(GameController::Instance()->SaveTexturesToJpg(Engine::Image(60, 96), db->GetAmountSavedImage()));
+    ASSERT_TRUE(respawn());
+    ASSERT_TRUE(Screen()->resultImg->sprite());
+    EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 60);
+
     db->SetAmountSavedImage(5);
     Engine::Image photo(54, 96);
     ASSERT_TRUE(GameController::Instance()->SaveTexturesToJpg(photo, 5));
@@ -242,9 +253,6 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 54);
 
     db->SetAmountSavedImage(6);  // never written: the finished hand's own capture stands in
-    auto* result =
-        dynamic_cast<GamePlay::HandResultController*>(GradingTest::BootedGame::Sequencer()->handResult.Get());
-    ASSERT_TRUE(result && result->saveTexture);
     ASSERT_TRUE(respawn());
     ASSERT_TRUE(Screen()->resultImg->sprite());
     EXPECT_EQ(Screen()->resultImg->sprite()->texture(), result->saveTexture);
