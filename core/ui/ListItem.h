@@ -4,6 +4,7 @@
 #include "core/ui/ListView.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Object.h"
+#include "engine/task/Task.h"
 
 namespace Engine {
 class Button;
@@ -47,7 +48,8 @@ public:
     bool waitingForAdvertisement() const { return waitingForAd; }
 
     // The icon from either store; it shows (and the spinner goes) once the picture is there, never
-    // as an empty white square.
+    // as an empty white square. A streamed icon is shown only if the item still shows what it was
+    // asked for and no later icon was asked for since.
     void LoadIconStreaming(const std::string& path);
     void LoadIconResource(const std::string& path);
     void ShowIcon();
@@ -65,6 +67,8 @@ private:
     bool isReady = true;
     bool waitingForAd = false;
     int fillCount = 0;
+    int iconAsked = 0;
+    static Engine::Task StreamIcon(Engine::Ref<ListItem> self, std::string path, int loadFor, int asked);
 };
 
 }  // namespace CoreUI

@@ -8,7 +8,9 @@
 #include "core/data/DataAssets.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ListItem.h"
+#include "engine/assets/ResourceStore.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -305,6 +307,15 @@ TEST(MarbleCustomer, AWholeCustomerFromPlayThroughMarbleToTheEndOfHerGameplay) {
     for (int k = 0; k < rings; ++k)
         EXPECT_EQ(sequencer->marbleData.colors[static_cast<std::size_t>(k)], MarbleColour(10 - k));
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+
+    // Under the cover the finished hand takes over from the station, and the bowl's pictures (the
+    // largest the game loads) go with it rather than staying through the finished hand and grading.
+    ASSERT_TRUE(game.h().StepUntil([] { return Station() == nullptr; }, 300)) << "the station is released";
+    for (const char* layer : {"High", "Low", "Border"}) {
+        const auto file = Engine::ResourceStore::Resolve("Marble/6/1/" + std::string(layer), Engine::ResourceKind::Picture);
+        ASSERT_TRUE(file) << layer;
+        EXPECT_EQ(Engine::TextureCache::Get().Find(file->string()), nullptr) << layer << " is still resident";
+    }
 }
 
 }  // namespace
