@@ -63,8 +63,7 @@ Engine::Transform* Polish(DecorationGame& game) {
     Sequencer()->InitNailPolish();
     game.h().StepSeconds(1.5f);
     Sequencer()->SetDataNailPolish(1);
-    Sequencer()->ChooseColorNailPolish(
-        GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderNormal, 3));
+    Sequencer()->ChooseColorNailPolish(GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderNormal, 3));
     game.h().StepSeconds(0.6f);
     Sequencer()->ConfirmNailPolishColor();
     game.h().StepSeconds(1.0f);
