@@ -55,6 +55,9 @@ CoreUI::HandResultUIController* Ribbon() {
 }
 bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 std::string Name(const Engine::SpriteRenderer* r) { return r && r->sprite() ? r->sprite()->name() : ""; }
+// The file a streaming-assets picture is read from, which names its sprite: the store may keep it under
+// another name (a copy of an equal picture, or the same picture as WebP).
+std::string StoredAs(const std::string& path) { return GameController::Instance()->GetFileLocationStreamingAssets(path); }
 bool Near(Color a, Color b, float tolerance = 0.02f) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
            std::abs(a.a - b.a) <= tolerance;
@@ -160,10 +163,10 @@ TEST_P(HandResultComposition, ShowsTheRecordedDesignOnThePresentationHand) {
     // The glow powders switch the hand, its shadow and the background to their own set.
     const std::string set = d.glow ? "Glow" : "Normal";
     const int body = GameController::Instance()->customerData.so->bodyId;
-    EXPECT_NE(Name(Result()->hand).find("Hand/" + std::to_string(body) + "/" + set + ".png"), std::string::npos)
+    EXPECT_NE(Name(Result()->hand).find(StoredAs("Hand/" + std::to_string(body) + "/" + set + ".png")), std::string::npos)
         << Name(Result()->hand);
     EXPECT_NE(Name(Result()->bg).find("ResultHand/BG/" + set + ".jpg"), std::string::npos) << Name(Result()->bg);
-    EXPECT_NE(Name(Result()->nailShadow).find("ResultHand/" + set + "/" + std::to_string(d.shape) + ".png"),
+    EXPECT_NE(Name(Result()->nailShadow).find(StoredAs("ResultHand/" + set + "/" + std::to_string(d.shape) + ".png")),
               std::string::npos)
         << Name(Result()->nailShadow);
 
