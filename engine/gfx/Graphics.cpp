@@ -187,6 +187,7 @@ void Graphics::Close() {
     s.renderer = nullptr;
     s.window = nullptr;
     s.rendererName.clear();
+    s.frameStale = false;  // the next renderer starts with a frame buffer of its own
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

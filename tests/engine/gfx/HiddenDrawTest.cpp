@@ -43,8 +43,6 @@ Outcome DrawScene(const std::function<void()>& scene, bool skipCovered) {
     Draw::Savings savings = Draw::CurrentSavings();
     savings.skipCovered = skipCovered;
     Draw::SetSavings(savings);
-    // A drawn frame first, so that the capture reads what the scene draws and not a stale frame.
-    Graphics::RenderFrame();
     Draw::FillRect({0, 0, float(WIDTH), float(HEIGHT)}, Color::Black(), {std::nullopt, BlendMode::Opaque});
     Draw::ResetCounters();
     scene();
