@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ui/NoticePanel.h"
@@ -121,6 +122,8 @@ struct NoticeCase {
     const char* screen;
     // Opens the screen in a booted game; false when it did not come up.
     std::function<bool(Testing::AppHarness&)> open;
+    // The window's shape, as --size gives it; 1080 x 1920 when zero.
+    std::pair<int, int> size{0, 0};
 };
 
 class NoticeOnScreen : public testing::TestWithParam<NoticeCase> {};
@@ -128,7 +131,7 @@ class NoticeOnScreen : public testing::TestWithParam<NoticeCase> {};
 // On each screen both kinds of notice, the shared one and the no-advertisement one, lie clear.
 TEST_P(NoticeOnScreen, CoversNoTextAndNoButton) {
     const NoticeCase c = GetParam();
-    BootedGame game;
+    BootedGame game(2, {}, {}, c.size);
     ASSERT_TRUE(game.ok);
     ASSERT_TRUE(c.open(game.h())) << c.screen;
     UIManager* ui = BootedGame::UI();
@@ -144,6 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, NoticeOnScreen,
     testing::Values(
         NoticeCase{"home", [](Testing::AppHarness& h) { return Reached(h, [] { return BootedGame::UI()->homeScrUI.Get(); }); }},
+        NoticeCase{"home-tall",
+                   [](Testing::AppHarness& h) { return Reached(h, [] { return BootedGame::UI()->homeScrUI.Get(); }); },
+                   {1080, 2400}},
+        NoticeCase{"tool-shop-tablet",
+                   [](Testing::AppHarness& h) {
+                       BootedGame::UI()->SpawnToolShopScreen();
+                       return Reached(h, [] { return BootedGame::UI()->toolShopScr.Get(); });
+                   },
+                   {1536, 2048}},
         NoticeCase{"tool-shop",
                    [](Testing::AppHarness& h) {
                        BootedGame::UI()->SpawnToolShopScreen();
