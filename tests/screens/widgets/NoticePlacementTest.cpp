@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game/GameController.h"
 #include "core/ui/NoticePanel.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Screen.h"
@@ -27,6 +28,7 @@
 #include "progression/wheel/LuckyWheelScreenController.h"
 #include "screens/grading/GradingScreenUIController.h"
 #include "screens/home/HomeScreenUIController.h"
+#include "stations/chooser/ChooseNailOptionPopup.h"
 #include "tests/progression/nailshop/NailShopGame.h"
 #include "tests/screens/grading/GradingGame.h"
 #include "tests/support/BootedGame.h"
@@ -170,6 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Testing::AppHarness& h) {
                        BootedGame::UI()->SpawnLuckyWheelScreen();
                        return Reached(h, [] { return BootedGame::UI()->luckyWheelScr.Get(); });
+                   }},
+        NoticeCase{"option-chooser",
+                   [](Testing::AppHarness& h) {
+                       // A customer's hand, then the chooser over it, as the end of filing brings it.
+                       GameController::Instance()->Play();
+                       if (!h.StepUntil([] { return BootedGame::Sequencer() && !BootedGame::UI()->IsTransition(); },
+                                        5 * 60))
+                           return false;
+                       BootedGame::UI()->SpawnChooseNailOptionPopup();
+                       return Reached(h, [] { return BootedGame::UI()->chooseNailOptionPop.Get(); });
                    }},
         NoticeCase{"nail-shop", [](Testing::AppHarness& h) {
                        NailShopTest::NailShopGame::SaveDesigns(4);
