@@ -18,9 +18,10 @@ namespace CoreUI {
 class ItemList;
 
 // One entry of a scrolling list: a button with an icon, an optional frame, an optional lock marker
-// (with its text), an optional spinner and an optional mark for the chosen entry. What the entry is, whether it is locked and what a tap
-// does are the list's business (ItemList); the item only shows its state and reports taps. The
-// decoration, polish and shop items are this class under their own names.
+// (with its text), an optional spinner and an optional mark for the chosen entry. What the entry is,
+// whether it is locked or chosen and what a tap does are the list's business (ItemList); the item
+// only shows its state and reports taps. The decoration, polish and shop items are this class under
+// their own names.
 class ListItem : public Engine::Behaviour {
 public:
     int myId = -1;

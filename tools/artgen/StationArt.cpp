@@ -74,6 +74,8 @@ constexpr int MARKER_H = 320;
 void MarkerBody(Canvas& c) {
     c.UseCentredPixels();
     c.Object([&] { c.RoundRectCentred({0, 50}, 70, 200, 22); }, Catalogue::LILAC, 4, 0.2);
+    // The plain cap a marker has before it holds a colour; the ink picture's cap covers it.
+    c.Object([&] { c.RoundRectCentred({0, 118}, 72, 34, 10); }, Catalogue::CREAM, 3, 0.1);
     c.Object([&] { c.RoundRectCentred({0, -72}, 54, 44, 8); }, Catalogue::CREAM, 3, 0.1);
 }
 

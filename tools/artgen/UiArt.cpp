@@ -408,7 +408,11 @@ void AddUi(Output& out) {
         {"Step_Off", Hex(0xE8DDE6)}, {"Step_On", PINK}, {"Step_Done", Hex(0x5CC99A)}};
     for (auto [name, col] : steps)
         Queue(out, name, 110, 110, [col, name](Canvas& c) {
-            c.Object([&] { c.Circle({0, 0}, 44); }, col, 4, 0.2);
+            // A tight shadow: the usual one reaches past the picture's edge and is cut square there,
+            // which reads as a pale box round each step over whatever passes beneath the bar.
+            const auto disc = [&] { c.Circle({0, 0}, 44); };
+            c.Shadow(disc, Color(0.35f, 0.22f, 0.3f, 0.2f), 0, 3, 6);
+            c.Object(disc, col, 4, 0);
             if (std::string(name) == "Step_Done") Glyph(c, "Check", Hex(0xFFFFFF));
         });
     Queue(out, "StepLine", 140, 30, [](Canvas& c) {

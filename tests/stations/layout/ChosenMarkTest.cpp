@@ -76,6 +76,8 @@ struct Tray {
     // game never opens twice has none.
     std::function<CoreUI::ListPopup*(DecorationGame&)> reopen;
     int markedOnReopen = -1;
+    // The tray with its choice marked, left for the documentation (PINAVELI_SCREENS_DIR), if any.
+    const char* shot = nullptr;
 };
 
 void PrintTo(const Tray& tray, std::ostream* out) { *out << tray.name; }
@@ -91,10 +93,11 @@ const Tray TRAYS[] = {
          BootedGame::Sequencer()->OnChoosingStencils();
          return WaitFor(game, Stencils);
      },
-     {3, 7},
+     {7, 3},
      // Back from the colours to the stencils: the one laid on is still the chosen one.
      [](DecorationGame& game) { return ShowAgain(game, Stencils); },
-     7},
+     3,
+     "stencil-popup-chosen"},
     {"stencil colours",
      [](DecorationGame& game) {
          BootedGame::Sequencer()->OnChoosingStencils();
@@ -183,6 +186,10 @@ TEST_P(ChosenMark, FollowsTheChoiceAndIsRightWhenTheTrayComesBack) {
         if (popup) {
             EXPECT_EQ(Marked(*popup), std::vector<int>{id});
         }
+    }
+    if (tray.shot && popup) {
+        game.h().StepSeconds(0.3f);
+        DecorationGame::Shoot(tray.shot);
     }
     if (!tray.reopen) return;
 
