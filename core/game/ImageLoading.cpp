@@ -124,6 +124,9 @@ Engine::Task ImageLoading::ResourcesCorou(Engine::Ref<Engine::SpriteRenderer> ta
 }
 
 std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& absolutePath) {
+    // One copy of a picture however many read it: the photograph the finished hand has just written
+    // is already on the GPU under its file's name when the grading screen reads it back.
+    if (auto shared = Engine::TextureCache::Get().Find(absolutePath)) return WholePicture(std::move(shared));
     auto image = Engine::Image::Load(absolutePath);
     if (!image) return nullptr;  // Image::Load logged the file
     auto texture = Engine::Texture::FromImage(*image, absolutePath);
@@ -131,10 +134,12 @@ std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& 
         Engine::Log::Warning("GameController: no texture could be made for '" + absolutePath + "'");
         return nullptr;
     }
+    texture->KeepSourceFile(absolutePath);  // rebuilt from the file: no second copy of its pixels
     return WholePicture(std::move(texture));
 }
 
 std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& absolutePath, std::string& error) {
+    if (auto shared = Engine::TextureCache::Get().Find(absolutePath)) return WholePicture(std::move(shared));
     auto image = Engine::Image::Load(absolutePath, error);
     if (!image) return nullptr;
     auto texture = Engine::Texture::FromImage(*image, absolutePath);
@@ -142,5 +147,6 @@ std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& 
         error = "no texture could be made for '" + absolutePath + "'";
         return nullptr;
     }
+    texture->KeepSourceFile(absolutePath);
     return WholePicture(std::move(texture));
 }

@@ -25,6 +25,13 @@ bool ListItem::locked() const {
 
 void ListItem::SetLocked(bool value) { Engine::SetShown(adsGO.Get(), value); }
 
+bool ListItem::marked() const {
+    const Engine::GameObject* mark = chosenMark.Get();
+    return mark && mark->activeSelf();
+}
+
+void ListItem::SetMarked(bool value) { Engine::SetShown(chosenMark.Get(), value); }
+
 void ListItem::ShowIcon() {
     Engine::SetShown(icon.Get(), true);
     Engine::SetShown(loading.Get(), false);
@@ -70,6 +77,7 @@ ListItemView ListItem::View() const {
     view.id = myId;
     view.locked = locked();
     view.chosen = list && owner.Get() && list->IsChosen(*this);
+    view.marked = marked();
     view.ready = isReady;
     view.button = myBtn.Get();
     return view;

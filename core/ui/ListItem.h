@@ -18,9 +18,10 @@ namespace CoreUI {
 class ItemList;
 
 // One entry of a scrolling list: a button with an icon, an optional frame, an optional lock marker
-// (with its text) and an optional spinner. What the entry is, whether it is locked and what a tap
-// does are the list's business (ItemList); the item only shows its state and reports taps. The
-// decoration, polish and shop items are this class under their own names.
+// (with its text), an optional spinner and an optional mark for the chosen entry. What the entry is,
+// whether it is locked or chosen and what a tap does are the list's business (ItemList); the item
+// only shows its state and reports taps. The decoration, polish and shop items are this class under
+// their own names.
 class ListItem : public Engine::Behaviour {
 public:
     int myId = -1;
@@ -30,6 +31,7 @@ public:
     Engine::Ref<Engine::GameObject> adsGO;
     Engine::Ref<Engine::Text> adsTxt;
     Engine::Ref<Engine::GameObject> loading;
+    Engine::Ref<Engine::GameObject> chosenMark;
 
     // Locked while the marker shows; a list without markers has no locked items.
     bool locked() const;
@@ -40,6 +42,9 @@ public:
     // Bumped at every fill, so an answer (an icon, an advertisement) meant for what the slot showed
     // before is dropped.
     int generation() const { return fillCount; }
+    // Whether the chosen mark shows; the list decides which item carries it (ItemList::MarkChosen).
+    bool marked() const;
+    void SetMarked(bool value);
     // A tap asked for an advertisement that has not answered yet.
     bool waitingForAdvertisement() const { return waitingForAd; }
 

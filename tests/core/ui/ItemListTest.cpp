@@ -101,6 +101,36 @@ TEST_F(ItemListTest, TheViewSaysWhatIsLockedAndWhatIsChosen) {
     }
 }
 
+// The mark is what the player sees of `chosen`: it moves with a tap, waits for a locked item's
+// advertisement to be watched, follows a choice the owner makes itself once told, and is never left
+// on an item the list hides.
+TEST_F(ItemListTest, TheMarkFollowsTheChoiceAndNeverStaysOnAHiddenItem) {
+    ASSERT_TRUE(game.ok);
+    const auto marked = [this] {
+        std::vector<int> ids;
+        for (const auto& ref : list.items)
+            if (const ListItem* item = ref.Get(); item && item->marked()) ids.push_back(item->myId);
+        return ids;
+    };
+    lockedIds = {3};
+    Make();
+    EXPECT_EQ(marked(), std::vector<int>{});
+    Tap(2);
+    EXPECT_EQ(marked(), std::vector<int>{2});
+    Tap(3);
+    EXPECT_EQ(marked(), std::vector<int>{2}) << "not before the advertisement is watched";
+    Answer(true);
+    EXPECT_EQ(marked(), std::vector<int>{3});
+
+    chosenId = 5;
+    list.MarkChosen();
+    EXPECT_EQ(marked(), std::vector<int>{5});
+
+    list.def.shows = [](int id) { return id != 5; };
+    list.Fill();
+    EXPECT_EQ(marked(), std::vector<int>{}) << "the chosen item is hidden, and its mark with it";
+}
+
 struct TapCase {
     const char* name;
     bool locked;
