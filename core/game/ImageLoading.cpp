@@ -45,8 +45,8 @@ std::string CacheKey(const std::string& relativePath) {
     return "streaming:" + (file ? file->generic_string() : relativePath);
 }
 
-template <class Target>
-Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath, ImageLoading::CallBack callBack) {
+// The picture's texture, from the cache or read and decoded; null (logged) when it cannot be had.
+Engine::TaskOf<std::shared_ptr<Engine::Texture>> StreamingTexture(std::string relativePath) {
     const std::string key = CacheKey(relativePath);
     std::shared_ptr<Engine::Texture> texture = Engine::TextureCache::Get().Find(key);
     auto read = std::make_shared<PendingRead>();
@@ -55,30 +55,34 @@ Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath
     if (texture) {
         // Arrive a frame later as a read would, so callers see one timing whatever the cache holds.
         co_await Engine::Wait::NextFrame();
-    } else {
-        Engine::StreamingAssets::ReadAsync(relativePath, [read](bool ok, std::vector<std::uint8_t> bytes) {
-            read->done = true;
-            read->ok = ok;
-            read->bytes = std::move(bytes);
-        });
-        co_await Engine::Wait::Until(arrived);
+        co_return texture;
     }
+    Engine::StreamingAssets::ReadAsync(relativePath, [read](bool ok, std::vector<std::uint8_t> bytes) {
+        read->done = true;
+        read->ok = ok;
+        read->bytes = std::move(bytes);
+    });
+    co_await Engine::Wait::Until(arrived);
+    if (!read->ok) {
+        Engine::Log::Warning("GameController: the picture '" + relativePath +
+                             "' of the streaming assets could not be read; nothing is shown");
+        co_return nullptr;
+    }
+    auto image = Engine::Image::Decode(read->bytes, relativePath);
+    if (!image) co_return nullptr;  // the decoder logged the path
+    texture = Engine::Texture::FromImage(*image, key);
     if (!texture) {
-        if (!read->ok) {
-            Engine::Log::Warning("GameController: the picture '" + relativePath +
-                                 "' of the streaming assets could not be read; nothing is shown");
-            co_return;
-        }
-        auto image = Engine::Image::Decode(read->bytes, relativePath);
-        if (!image) co_return;  // the decoder logged the path
-        texture = Engine::Texture::FromImage(*image, key);
-        if (!texture) {
-            Engine::Log::Warning("GameController: no texture could be made for '" + relativePath + "'");
-            co_return;
-        }
-        Engine::TextureCache::Get().Insert(key, texture);
+        Engine::Log::Warning("GameController: no texture could be made for '" + relativePath + "'");
+        co_return nullptr;
     }
-    if (!target) co_return;
+    Engine::TextureCache::Get().Insert(key, texture);
+    co_return texture;
+}
+
+template <class Target>
+Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath, ImageLoading::CallBack callBack) {
+    std::shared_ptr<Engine::Texture> texture = co_await StreamingTexture(relativePath);
+    if (!texture || !target) co_return;
     ShowAndCallBack(target, std::move(texture), relativePath, callBack);
 }
 
@@ -105,6 +109,10 @@ Engine::Task ImageLoading::StreamingAssetsCorou(Engine::Ref<Engine::UIImage> tar
 Engine::Task ImageLoading::StreamingAssetsCorou(Engine::Ref<Engine::SpriteRenderer> target, std::string relativePath,
                                                 CallBack callBack) {
     return StreamingCorou(target, std::move(relativePath), std::move(callBack));
+}
+Engine::TaskOf<std::shared_ptr<Engine::Sprite>> ImageLoading::StreamingSpriteCorou(std::string relativePath) {
+    std::shared_ptr<Engine::Texture> texture = co_await StreamingTexture(std::move(relativePath));
+    co_return texture ? WholePicture(std::move(texture)) : nullptr;
 }
 Engine::Task ImageLoading::ResourcesCorou(Engine::Ref<Engine::UIImage> target, std::string resourcePath,
                                           CallBack callBack) {
