@@ -24,6 +24,11 @@ const std::shared_ptr<Sprite>& UIImage::sprite() const {
     return picture;
 }
 
+std::shared_ptr<const void> UIImage::Preload() {
+    if (!source) return nullptr;
+    return source.load(source.path);
+}
+
 void UIImage::SetSprite(std::shared_ptr<Sprite> value) {
     picture = std::move(value);
     source = {};
