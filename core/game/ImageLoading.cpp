@@ -45,8 +45,8 @@ std::string CacheKey(const std::string& relativePath) {
     return "streaming:" + (file ? file->generic_string() : relativePath);
 }
 
-template <class Target>
-Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath, ImageLoading::CallBack callBack) {
+// The picture's texture, from the cache or read and decoded; null (logged) when it cannot be had.
+Engine::TaskOf<std::shared_ptr<Engine::Texture>> StreamingTexture(std::string relativePath) {
     const std::string key = CacheKey(relativePath);
     std::shared_ptr<Engine::Texture> texture = Engine::TextureCache::Get().Find(key);
     auto read = std::make_shared<PendingRead>();
@@ -55,30 +55,34 @@ Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath
     if (texture) {
         // Arrive a frame later as a read would, so callers see one timing whatever the cache holds.
         co_await Engine::Wait::NextFrame();
-    } else {
-        Engine::StreamingAssets::ReadAsync(relativePath, [read](bool ok, std::vector<std::uint8_t> bytes) {
-            read->done = true;
-            read->ok = ok;
-            read->bytes = std::move(bytes);
-        });
-        co_await Engine::Wait::Until(arrived);
+        co_return texture;
     }
+    Engine::StreamingAssets::ReadAsync(relativePath, [read](bool ok, std::vector<std::uint8_t> bytes) {
+        read->done = true;
+        read->ok = ok;
+        read->bytes = std::move(bytes);
+    });
+    co_await Engine::Wait::Until(arrived);
+    if (!read->ok) {
+        Engine::Log::Warning("GameController: the picture '" + relativePath +
+                             "' of the streaming assets could not be read; nothing is shown");
+        co_return nullptr;
+    }
+    auto image = Engine::Image::Decode(read->bytes, relativePath);
+    if (!image) co_return nullptr;  // the decoder logged the path
+    texture = Engine::Texture::FromImage(*image, key);
     if (!texture) {
-        if (!read->ok) {
-            Engine::Log::Warning("GameController: the picture '" + relativePath +
-                                 "' of the streaming assets could not be read; nothing is shown");
-            co_return;
-        }
-        auto image = Engine::Image::Decode(read->bytes, relativePath);
-        if (!image) co_return;  // the decoder logged the path
-        texture = Engine::Texture::FromImage(*image, key);
-        if (!texture) {
-            Engine::Log::Warning("GameController: no texture could be made for '" + relativePath + "'");
-            co_return;
-        }
-        Engine::TextureCache::Get().Insert(key, texture);
+        Engine::Log::Warning("GameController: no texture could be made for '" + relativePath + "'");
+        co_return nullptr;
     }
-    if (!target) co_return;
+    Engine::TextureCache::Get().Insert(key, texture);
+    co_return texture;
+}
+
+template <class Target>
+Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath, ImageLoading::CallBack callBack) {
+    std::shared_ptr<Engine::Texture> texture = co_await StreamingTexture(relativePath);
+    if (!texture || !target) co_return;
     ShowAndCallBack(target, std::move(texture), relativePath, callBack);
 }
 
@@ -106,6 +110,10 @@ Engine::Task ImageLoading::StreamingAssetsCorou(Engine::Ref<Engine::SpriteRender
                                                 CallBack callBack) {
     return StreamingCorou(target, std::move(relativePath), std::move(callBack));
 }
+Engine::TaskOf<std::shared_ptr<Engine::Sprite>> ImageLoading::StreamingSpriteCorou(std::string relativePath) {
+    std::shared_ptr<Engine::Texture> texture = co_await StreamingTexture(std::move(relativePath));
+    co_return texture ? WholePicture(std::move(texture)) : nullptr;
+}
 Engine::Task ImageLoading::ResourcesCorou(Engine::Ref<Engine::UIImage> target, std::string resourcePath,
                                           CallBack callBack) {
     return ResourcesLoadCorou(target, std::move(resourcePath), std::move(callBack));
@@ -116,6 +124,9 @@ Engine::Task ImageLoading::ResourcesCorou(Engine::Ref<Engine::SpriteRenderer> ta
 }
 
 std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& absolutePath) {
+    // One copy of a picture however many read it: the photograph the finished hand has just written
+    // is already on the GPU under its file's name when the grading screen reads it back.
+    if (auto shared = Engine::TextureCache::Get().Find(absolutePath)) return WholePicture(std::move(shared));
     auto image = Engine::Image::Load(absolutePath);
     if (!image) return nullptr;  // Image::Load logged the file
     auto texture = Engine::Texture::FromImage(*image, absolutePath);
@@ -123,10 +134,12 @@ std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& 
         Engine::Log::Warning("GameController: no texture could be made for '" + absolutePath + "'");
         return nullptr;
     }
+    texture->KeepSourceFile(absolutePath);  // rebuilt from the file: no second copy of its pixels
     return WholePicture(std::move(texture));
 }
 
 std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& absolutePath, std::string& error) {
+    if (auto shared = Engine::TextureCache::Get().Find(absolutePath)) return WholePicture(std::move(shared));
     auto image = Engine::Image::Load(absolutePath, error);
     if (!image) return nullptr;
     auto texture = Engine::Texture::FromImage(*image, absolutePath);
@@ -134,5 +147,6 @@ std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& 
         error = "no texture could be made for '" + absolutePath + "'";
         return nullptr;
     }
+    texture->KeepSourceFile(absolutePath);
     return WholePicture(std::move(texture));
 }

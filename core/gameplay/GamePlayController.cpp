@@ -16,6 +16,7 @@
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
@@ -168,6 +169,12 @@ void GamePlayController::HideAllGameplay() {
     Deactivate(marble);
     Deactivate(nailPainting);
     Deactivate(handResult);
+}
+
+void GamePlayController::ReleasePictures(Engine::GameObject& hidden) {
+    for (Engine::SpriteRenderer* renderer : hidden.GetComponentsInChildren<Engine::SpriteRenderer>(true))
+        renderer->SetSprite(nullptr);
+    for (Engine::SpriteMask* mask : hidden.GetComponentsInChildren<Engine::SpriteMask>(true)) mask->SetSprite(nullptr);
 }
 
 void GamePlayController::NailCleanCount() {
@@ -351,7 +358,15 @@ void GamePlayController::GameplayCompleted() {
         GamePlayController* controller = self.Get();
         if (!controller) return;
         controller->HideAllGameplay();
-        if (Engine::GameObject* handObject = controller->hand.Get()) handObject->SetActive(false);
+        // The finished hand and the grading screen show the design from nailData, so the decoration
+        // station that made it has nothing left to show; held until the whole gameplay goes, the
+        // marble bowl's pictures stayed through both screens. The painting stays: the finished hand
+        // shows the very canvas it drew into.
+        controller->ReleaseUnchosenStations(NailOption::Painting);
+        if (Engine::GameObject* handObject = controller->hand.Get()) {
+            handObject->SetActive(false);
+            ReleasePictures(*handObject);
+        }
         if (const auto& interstitial = GameFlowHooks::Current().showInterstitial) interstitial();
         if (HandResultStage* result = controller->handResult.Get()) result->Init();
         else if (!CoreUI::SpawnBindings::IsBound(CoreUI::SpawnSlot::GradingScreenUI))

@@ -195,6 +195,8 @@ bool Application::Init() {
     frameLoop->AddHook(FrameStep::PhysicsCallbacks, [] { Physics2D::DeliverEvents(); });
     frameLoop->AddHook(FrameStep::Audio, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
     frameLoop->AddHook(FrameStep::Render, [] { Graphics::RenderFrame(); });
+    // After the deferred destroys, which the core hooks run first in this piece.
+    frameLoop->AddHook(FrameStep::Destroys, [] { TextureCache::Get().RunUnloadAfterDestroys(); });
     frameLoop->AddHook(FrameStep::StatisticsEnd, [this] {
         DrawTrace::EndFrame();
         stats.EndFrame(Graphics::lastFrameDrawn(), Time::realtimeSinceStartup());

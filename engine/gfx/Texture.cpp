@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/PictureCoverage.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/TraceRecorder.h"
@@ -112,6 +113,8 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
                                                                                     static_cast<std::size_t>(x0) * 4,
                         span);
     }
+    // Draws still held back that use the old pixels go first.
+    Device::EmitHeldDrawsUsing(native);
     Trace::Update(native, rect, start, w * 4);
     if (SDL_UpdateTexture(native, &rect, start, w * 4) != 0) {
         Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
@@ -125,6 +128,12 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
         opaque = RectIsOpaque(image, 0, 0, w, h);
     else if (opaque)
         opaque = RectIsOpaque(image, x0, y0, x1, y1);
+    if (renderTarget)
+        pictureCoverage = nullptr;
+    else if (!pictureCoverage || (x0 == 0 && y0 == 0 && x1 == w && y1 == h))
+        pictureCoverage = std::make_shared<PictureCoverage>(image);
+    else
+        pictureCoverage->Update(image, x0, y0, x1, y1);
     ++pixelVersion;
     return true;
 }

@@ -8,6 +8,7 @@
 namespace Engine {
 
 struct TextureHandle;  // the renderer's texture, private to engine/gfx
+class PictureCoverage;
 
 enum class FilterMode { Bilinear, Point };
 
@@ -43,6 +44,9 @@ public:
     // An opaque picture hides what is under it, so it draws without blending and a fill it covers
     // is skipped.
     bool isOpaque() const { return opaque; }
+    // Where the picture is transparent and where opaque, tile by tile (null for a render target,
+    // whose pixels are not known): drawing leaves out what would change nothing or is hidden.
+    std::shared_ptr<const PictureCoverage> coverage() const { return pictureCoverage; }
 
     // Textures alive on the renderer now, and their pixel bytes (4 per pixel).
     static int ResidentCount();
@@ -74,6 +78,7 @@ private:
     std::string textureName;
     bool renderTarget = false;
     bool opaque = false;
+    std::shared_ptr<PictureCoverage> pictureCoverage;
     std::uint32_t pixelVersion = 0;
     FilterMode filter = FilterMode::Bilinear;
     // What a rebuild uploads: the pixels as last updated, unless the picture is a file's.

@@ -1,6 +1,7 @@
 #include "engine/gfx/TextureCache.h"
 
 #include <iterator>
+#include <utility>
 
 namespace Engine {
 
@@ -27,6 +28,8 @@ void TextureCache::Insert(const std::string& key, std::shared_ptr<Texture> textu
     if (texture) entries[key] = std::move(texture);
 }
 
+void TextureCache::Forget(const std::string& key) { entries.erase(key); }
+
 std::size_t TextureCache::UnloadUnused() {
     std::size_t freed = 0;
     for (auto it = entries.begin(); it != entries.end();) {
@@ -40,6 +43,22 @@ std::size_t TextureCache::UnloadUnused() {
     return freed;
 }
 
-void TextureCache::Clear() { entries.clear(); }
+void TextureCache::UnloadUnusedAfterDestroys(std::function<void()> afterwards) {
+    unloadAfterDestroys = true;
+    if (afterwards) afterUnload = std::move(afterwards);
+}
+
+void TextureCache::RunUnloadAfterDestroys() {
+    if (!unloadAfterDestroys) return;
+    unloadAfterDestroys = false;
+    UnloadUnused();
+    if (auto then = std::exchange(afterUnload, nullptr)) then();
+}
+
+void TextureCache::Clear() {
+    entries.clear();
+    unloadAfterDestroys = false;
+    afterUnload = nullptr;
+}
 
 }  // namespace Engine
