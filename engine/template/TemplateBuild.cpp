@@ -85,7 +85,8 @@ TemplateBuild::State TemplateBuild::Step() {
                 fields.clear();
                 nextField = 0;
                 // Which components wake is only known once every field is set.
-                if (preload && activate && RootActive(*def)) CollectPreloads(*built, true);
+                // Left inactive, the root is a scene's holder: what wakes is what its roots hold.
+                if (preload && (!activate || RootActive(*def))) CollectPreloads(*built, true);
                 phase = Phase::Preloads;
             }
             break;
