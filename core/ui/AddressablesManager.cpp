@@ -119,8 +119,7 @@ Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templ
     // is ever still in flight here; the wait below is for the instance.
     Engine::Transform* under = parent.Get();
     if (!under) under = LayerParent(layer);
-    const bool takesDownShown =
-        needReleaseAll && (Shows(layer) || (layer == Layer::Screen && Shows(Layer::Popup)));
+    const bool takesDownShown = needReleaseAll && (Shows(layer) || (layer == Layer::Screen && Shows(Layer::Popup)));
     if (needReleaseAll) {
         switch (layer) {
             case Layer::Asset2D: ReleaseAllAsset2D(); break;

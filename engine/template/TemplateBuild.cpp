@@ -71,7 +71,9 @@ TemplateBuild::State TemplateBuild::Step() {
                 const PendingField& p = fields[nextField++];
                 GameObject* base = p.templateRoot.Get();
                 Component* target = p.target.Get();
-                if (!base || !target) return Fail("template '" + def->path + "' not instantiated: a part was destroyed while being built", false);
+                if (!base || !target)
+                    return Fail("template '" + def->path + "' not instantiated: a part was destroyed while being built",
+                                false);
                 FieldReader reader = FieldReader::Building(*p.document, [base](std::string_view path) -> GameObject* {
                     return path == "." ? base : base->Find(path);
                 });
