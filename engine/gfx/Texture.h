@@ -18,6 +18,11 @@ class Texture {
 public:
     static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = "");
     static std::shared_ptr<Texture> CreateBlank(int width, int height, std::string name = "");
+    // A picture on its way from the file `sourceFile`: its size is known (from the file's header),
+    // its pixels are decoded on a worker and handed over by the picture loader (Arrive). Until then
+    // it draws nothing, holds nothing on the renderer and reads back as its finished picture (the
+    // read waits for it).
+    static std::shared_ptr<Texture> Pending(int width, int height, std::string name, std::string sourceFile);
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -27,6 +32,10 @@ public:
     int height() const { return h; }
     const std::string& name() const { return textureName; }
     bool isRenderTarget() const { return renderTarget; }
+    // Still waiting for its pixels (drawn as nothing), or never to have them (`failed`: its file
+    // could not be decoded, which was logged).
+    bool pending() const { return waiting; }
+    bool failed() const { return broken; }
     // Bumped by every UpdatePixels: caches derived from the pixels compare it.
     std::uint32_t version() const { return pixelVersion; }
 
@@ -62,11 +71,16 @@ public:
 
     // For engine/gfx only.
     TextureHandle* handle() const { return nativeHandle.get(); }
+    // The picture loader hands a pending texture its pixels (`opaque` was found while decoding), or
+    // gives up on it. Main thread.
+    bool Arrive(const Image& image, bool opaque);
+    void GiveUp();
 
 private:
     friend class RenderTarget;
     Texture() = default;
     static std::shared_ptr<Texture> Make(int width, int height, bool target, std::string name);
+    bool CreateNative();
 
     std::unique_ptr<TextureHandle> nativeHandle;
     int w = 0;
@@ -74,6 +88,8 @@ private:
     std::string textureName;
     bool renderTarget = false;
     bool opaque = false;
+    bool waiting = false;
+    bool broken = false;
     std::uint32_t pixelVersion = 0;
     FilterMode filter = FilterMode::Bilinear;
     // What a rebuild uploads: the pixels as last updated, unless the picture is a file's.
