@@ -22,8 +22,9 @@
 namespace Engine {
 namespace {
 
-// One full-screen picture (1080 x 1920) a frame: its upload is a few milliseconds of the main thread.
-constexpr std::size_t DEFAULT_UPLOAD_BUDGET = std::size_t{1080} * 1920 * 4;
+// Half a full-screen picture (1080 x 1920) a frame: a whole one took 4-6 ms of the main thread to
+// upload on the software renderer, a half leaves the frame room for everything else.
+constexpr std::size_t DEFAULT_UPLOAD_BUDGET = std::size_t{1080} * 1920 * 2;
 
 struct Job {
     std::uint64_t id = 0;
@@ -39,6 +40,7 @@ struct Decoded {
     bool opaque = false;
     std::string error;
     bool skipped = false;  // nobody wanted it any more when its turn came
+    int rowsUploaded = 0;  // a large picture goes up in bands of rows over several frames
 };
 
 bool AllOpaque(const Image& image) {
@@ -73,7 +75,7 @@ void HandOver(Decoded& done) {
         if (texture) texture->GiveUp();
         return;
     }
-    if (texture) texture->Arrive(*done.image, done.opaque);
+    if (texture) texture->ArriveRows(*done.image, done.rowsUploaded, done.image->height(), done.opaque);
 }
 
 bool Holds(const std::weak_ptr<Texture>& held, const Texture& texture) {
@@ -142,6 +144,8 @@ public:
     std::deque<Job> queue;
     std::vector<std::pair<std::uint64_t, std::weak_ptr<Texture>>> busy;  // being decoded now
     std::map<std::uint64_t, Decoded> finished;
+    // Main thread only: handed over by the workers, in request order, waiting for upload budget.
+    std::deque<Decoded> arrived;
     std::vector<std::thread> threads;
     bool stopping = false;
     bool wait = true;
@@ -213,29 +217,58 @@ void PictureLoader::Request(const std::shared_ptr<Texture>& texture, const std::
 }
 
 void PictureLoader::Poll() {
-    std::vector<Decoded> ready;
+    std::size_t budget = 0;
     {
         std::unique_lock lock(decoders->mutex);
         if (decoders->wait) decoders->progress.wait(lock, [this] { return decoders->Idle(); });
+        budget = decoders->budget;
+        // Only what is done before the first request still outstanding: pictures go up in the order
+        // they were asked for.
         const std::uint64_t limit = decoders->FirstOutstanding();
-        std::size_t uploaded = 0;
         auto& finished = decoders->finished;
-        for (auto it = finished.begin(); it != finished.end() && it->first < limit;) {
-            Decoded& done = it->second;
-            if (done.image && !done.texture.expired()) {
-                const std::size_t bytes = done.image->sizeBytes();
-                if (uploaded > 0 && uploaded + bytes > decoders->budget) break;
-                uploaded += bytes;
-            }
-            ready.push_back(std::move(done));
-            it = finished.erase(it);
+        while (!finished.empty() && finished.begin()->first < limit) {
+            decoders->arrived.push_back(std::move(finished.begin()->second));
+            finished.erase(finished.begin());
         }
     }
-    for (Decoded& done : ready) HandOver(done);
+    auto& arrived = decoders->arrived;
+    std::size_t left = budget;
+    while (!arrived.empty()) {
+        Decoded& done = arrived.front();
+        const std::shared_ptr<Texture> texture = done.texture.lock();
+        if (!done.image || !texture || !texture->pending()) {
+            HandOver(done);  // an error to report, or nobody to give the pixels to
+            arrived.pop_front();
+            continue;
+        }
+        const int height = done.image->height();
+        const std::size_t rowBytes = static_cast<std::size_t>(done.image->width()) * 4;
+        int rows = height - done.rowsUploaded;
+        if (static_cast<std::size_t>(rows) * rowBytes > left) {
+            // A band of it now, the rest in the next frames; every Poll moves on by a row at least.
+            rows = static_cast<int>(left / rowBytes);
+            if (rows == 0 && left == budget) rows = 1;
+            if (rows == 0) break;
+        }
+        texture->ArriveRows(*done.image, done.rowsUploaded, done.rowsUploaded + rows, done.opaque);
+        done.rowsUploaded += rows;
+        left -= std::min(left, static_cast<std::size_t>(rows) * rowBytes);
+        if (texture->pending()) break;  // its next band waits for the next frame
+        arrived.pop_front();
+    }
 }
 
 void PictureLoader::Finish(const Texture& texture) {
     if (!texture.pending()) return;
+    auto& arrived = decoders->arrived;
+    if (auto it = std::find_if(arrived.begin(), arrived.end(),
+                               [&](const Decoded& done) { return Holds(done.texture, texture); });
+        it != arrived.end()) {
+        Decoded done = std::move(*it);
+        arrived.erase(it);
+        HandOver(done);
+        return;
+    }
     std::unique_lock lock(decoders->mutex);
     auto& queue = decoders->queue;
     // Not started: decoded here at once rather than behind everything queued before it.
@@ -266,18 +299,20 @@ void PictureLoader::Finish(const Texture& texture) {
 }
 
 void PictureLoader::FinishAll() {
-    std::map<std::uint64_t, Decoded> ready;
     {
         std::unique_lock lock(decoders->mutex);
         decoders->progress.wait(lock, [this] { return decoders->Idle(); });
-        ready.swap(decoders->finished);
+        for (auto& [id, done] : decoders->finished) decoders->arrived.push_back(std::move(done));
+        decoders->finished.clear();
     }
-    for (auto& [id, done] : ready) HandOver(done);
+    std::deque<Decoded> ready;
+    ready.swap(decoders->arrived);
+    for (Decoded& done : ready) HandOver(done);
 }
 
 std::size_t PictureLoader::Pending() const {
     std::lock_guard lock(decoders->mutex);
-    return decoders->queue.size() + decoders->busy.size() + decoders->finished.size();
+    return decoders->queue.size() + decoders->busy.size() + decoders->finished.size() + decoders->arrived.size();
 }
 
 void PictureLoader::Stop() {
@@ -293,6 +328,10 @@ void PictureLoader::Stop() {
     for (Job& job : queue)
         if (auto texture = job.texture.lock()) texture->GiveUp();
     for (auto& [id, done] : finished)
+        if (auto texture = done.texture.lock()) texture->GiveUp();
+    std::deque<Decoded> arrived;
+    arrived.swap(decoders->arrived);
+    for (Decoded& done : arrived)
         if (auto texture = done.texture.lock()) texture->GiveUp();
 }
 

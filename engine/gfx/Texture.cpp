@@ -85,27 +85,34 @@ std::shared_ptr<Texture> Texture::Pending(int width, int height, std::string nam
     return texture;
 }
 
-bool Texture::Arrive(const Image& image, bool isOpaque) {
+bool Texture::Arrive(const Image& image, bool isOpaque) { return ArriveRows(image, 0, h, isOpaque); }
+
+bool Texture::ArriveRows(const Image& image, int firstRow, int endRow, bool isOpaque) {
     if (!waiting) return false;
-    waiting = false;
     if (image.width() != w || image.height() != h) {
         Log::Error("Texture '" + textureName + "': the decoded picture is " + std::to_string(image.width()) + "x" +
                    std::to_string(image.height()) + ", its header said " + std::to_string(w) + "x" + std::to_string(h));
-        broken = true;
+        GiveUp();
         return false;
     }
-    if (!CreateNative()) {
-        broken = true;
+    if (!nativeHandle && !CreateNative()) {
+        GiveUp();
         return false;
     }
-    SDL_Texture* native = nativeHandle->texture;
-    const SDL_Rect rect{0, 0, w, h};
-    Trace::Update(native, rect, image.data(), w * 4);
-    if (SDL_UpdateTexture(native, &rect, image.data(), w * 4) != 0) {
-        Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
-        broken = true;
-        return false;
+    const int y0 = std::clamp(firstRow, 0, h), y1 = std::clamp(endRow, y0, h);
+    if (y1 > y0) {
+        SDL_Texture* native = nativeHandle->texture;
+        const SDL_Rect rect{0, y0, w, y1 - y0};
+        const std::uint8_t* start = image.data() + static_cast<std::size_t>(y0) * w * 4;
+        Trace::Update(native, rect, start, w * 4);
+        if (SDL_UpdateTexture(native, &rect, start, w * 4) != 0) {
+            Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
+            GiveUp();
+            return false;
+        }
     }
+    if (y1 < h) return true;
+    waiting = false;
     opaque = isOpaque;
     ++pixelVersion;
     return true;

@@ -72,8 +72,10 @@ public:
     // For engine/gfx only.
     TextureHandle* handle() const { return nativeHandle.get(); }
     // The picture loader hands a pending texture its pixels (`opaque` was found while decoding), or
-    // gives up on it. Main thread.
+    // gives up on it. Main thread. A large picture may come in bands of rows over several frames
+    // (ArriveRows from firstRow to endRow); it stays pending, and is not drawn, until the last row.
     bool Arrive(const Image& image, bool opaque);
+    bool ArriveRows(const Image& image, int firstRow, int endRow, bool opaque);
     void GiveUp();
 
 private:

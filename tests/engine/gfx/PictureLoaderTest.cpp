@@ -133,6 +133,30 @@ TEST_P(PictureLoaderTest, PicturesArriveInTheOrderAskedForWithinTheUploadBudget)
     EXPECT_EQ(arrived(), "+++");
 }
 
+TEST_P(PictureLoaderTest, ALargePictureGoesUpInBandsOfRowsAndIsDrawnOnlyWhenWhole) {
+    Image picture(32, 64, RED);
+    for (int y = 32; y < 64; ++y)
+        for (int x = 0; x < 32; ++x) picture.SetPixel(x, y, BLUE);
+    const std::filesystem::path file = folder / "halves.png";
+    ASSERT_TRUE(picture.SavePng(file.string()));
+    PictureLoader::Get().SetUploadBudget(16 * 32 * 4);  // a quarter of it a frame
+    auto texture = TextureCache::Get().Load(file.string());
+    AddSprite("halves", Sprite::Create(texture), {0, 0, 0});
+    for (int poll = 1; poll <= 3; ++poll) {
+        PictureLoader::Get().Poll();
+        EXPECT_TRUE(texture->pending()) << "poll " << poll;
+        Graphics::RenderFrame();
+        EXPECT_EQ(Graphics::lastSpritesDrawn(), 0) << "a picture half up is not drawn, poll " << poll;
+    }
+    PictureLoader::Get().Poll();
+    ASSERT_FALSE(texture->pending());
+    Image pixels;
+    ASSERT_TRUE(texture->ReadPixels(pixels));
+    EXPECT_EQ(pixels.GetPixel(5, 5), RED);
+    EXPECT_EQ(pixels.GetPixel(5, 40), BLUE);
+    EXPECT_EQ(pixels.GetPixel(5, 63), BLUE);
+}
+
 TEST_P(PictureLoaderTest, APictureNobodyWantsAnyMoreIsDroppedAndOneReadNowIsFinishedOnTheSpot) {
     LogCapture log;
     auto dropped = TextureCache::Get().Load(Picture("dropped.png", 16, 16, RED).string());
