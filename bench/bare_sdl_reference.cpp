@@ -334,9 +334,10 @@ int main(int argc, char** argv) {
         }
         std::printf(
             "{\"frames\": %d, \"wallMs\": {\"median\": %.3f, \"p95\": %.3f, \"mean\": %.3f}, "
-            "\"cpuMs\": {\"median\": %.3f, \"p95\": %.3f}, \"recordedFrames\": %zu, \"textures\": %zu}\n",
+            "\"cpuMs\": {\"median\": %.3f, \"p95\": %.3f, \"mean\": %.3f}, \"recordedFrames\": %zu, \"textures\": "
+            "%zu}\n",
             frames, Percentile(wall, 0.5), Percentile(wall, 0.95), Mean(wall), Percentile(cpu, 0.5),
-            Percentile(cpu, 0.95), trace.frames.size(), trace.textures.size() - 1);
+            Percentile(cpu, 0.95), Mean(cpu), trace.frames.size(), trace.textures.size() - 1);
         if (!tracePicture.empty()) {
             ReplayFrame(renderer, trace, trace.frames.size() - 1);
             // What the last recorded frame left in the target it ended on (the game's frame buffer), to hold

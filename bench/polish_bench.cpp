@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/FrameTiming.h"
 #include "bench/HeadlessScreen.h"
 #include "core/data/DataAssets.h"
 #include "core/database/DataBaseManager.h"
@@ -151,6 +152,9 @@ void BM_PolishStationFrame(benchmark::State& state) {
         state.SkipWithError("no application");
         return;
     }
+    // A headless application draws only the frames something reads; a measured frame is drawn, as
+    // --stats measures them.
+    Graphics::SetDrawOnDemand(false);
     GamePlay::RegisterEffectComponents();
     GamePlay::RegisterPolishComponents();
     GamePlay::DataAssets::SetRoot(std::filesystem::path(PINAVELI_CONTENT_DIR) / "Resources");
@@ -210,7 +214,7 @@ void BM_PolishStationFrame(benchmark::State& state) {
             Input::Queue({PointerEvent::Kind::Move, pixel(origin + Vec2{x, y}), 0});
             Input::Queue({PointerEvent::Kind::Down, pixel(origin + Vec2{x, y}), 0});
         }
-        long long frames = 0;
+        FrameTiming timing;
         for (auto _ : state) {
             if (rubbing) {
                 x += dir * 0.3f;
@@ -221,10 +225,9 @@ void BM_PolishStationFrame(benchmark::State& state) {
                 }
                 Input::Queue({PointerEvent::Kind::Move, pixel(origin + Vec2{x, y}), 0});
             }
-            app->RunFrame();
-            Graphics::WaitForGpu();
-            ++frames;
+            timing.Frame([&app] { app->RunFrame(); });
         }
+        timing.Report(state);
         state.counters["sprites"] = Graphics::lastSpritesDrawn();
         state.counters["rubbed%"] = (station->cardA->progress() + station->cardB->progress()) * 50;
     }

@@ -4,8 +4,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev libvorbis-dev libogg-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcairo2-dev libpng-dev libwebp-dev libvorbis-dev libogg-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libspng-dev
   fonts-comfortaa libegl-mesa0 libgl1-mesa-dri
   file lintian appstream
 )

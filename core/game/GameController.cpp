@@ -190,7 +190,10 @@ bool GameController::SaveTexturesToJpg(const Engine::Texture& texture, int id) {
 }
 
 bool GameController::SaveTexturesToJpg(const Engine::Image& image, int id) {
-    return image.SaveJpg(GetScreenshotPath(id), SCREENSHOT_JPG_QUALITY);  // SaveJpg logs a failure
+    const std::string path = GetScreenshotPath(id);
+    // A picture shared under this file's name is not what the file holds any more.
+    Engine::TextureCache::Get().Forget(path);
+    return image.SaveJpg(path, SCREENSHOT_JPG_QUALITY);  // SaveJpg logs a failure
 }
 
 bool GameController::SaveToGallery(int id) {
@@ -249,7 +252,16 @@ std::shared_ptr<Engine::Sprite> GameController::LoadSpriteByPath(const std::stri
 
 void GameController::ReleaseMemory() {
     // Releasing memory is a courtesy; a failure here must never reach the screen that asked.
-    Swallow::Run("GameController: releasing unused textures", [] { Engine::TextureCache::Get().UnloadUnused(); });
+    Swallow::Run("GameController: releasing unused textures", [] {
+        Engine::TextureCache& cache = Engine::TextureCache::Get();
+        cache.UnloadUnused();
+        // Whoever asks is usually on its way out: it is destroyed at the end of this frame, and its
+        // pictures go once it has been. The heap they held is handed back after that.
+        cache.UnloadUnusedAfterDestroys(ReturnFreedHeap);
+    });
+}
+
+void GameController::ReturnFreedHeap() {
     // The freed pictures' heap goes back to the system, not only to the allocator's free lists. Not at
     // every release: handing pages back costs page faults when the next screen takes them again, and
     // screens follow each other within seconds.

@@ -114,12 +114,14 @@ public:
     // As above for callers that report a missing or broken file themselves: not logged, `error` says why.
     static std::shared_ptr<Engine::Sprite> LoadSpriteByPath(const std::string& path, std::string& error);
 
-    // Frees every cached picture nothing refers to any more.
+    // Frees every cached picture nothing refers to any more, now and again after this frame's
+    // deferred destroys.
     static void ReleaseMemory();
     // Freed heap is handed back to the system at most this often (real seconds).
     static constexpr double TRIM_INTERVAL_SECONDS = 20.0;
 
 private:
+    static void ReturnFreedHeap();
     bool IsGameplayShown() const;
     void StartGameplayTask();
 };

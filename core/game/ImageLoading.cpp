@@ -68,18 +68,24 @@ Engine::Task NotThere(std::string relativePath) {
                          "' of the streaming assets could not be read; nothing is shown");
 }
 
-template <class Target>
-Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath, ImageLoading::CallBack callBack) {
+// The picture's texture, from the cache or decoded on a worker; null (logged) when it cannot be had.
+Engine::TaskOf<std::shared_ptr<Engine::Texture>> StreamingTexture(std::string relativePath) {
     const auto file = Engine::StreamingAssets::Resolve(relativePath);
     std::error_code error;
     if (!file || !std::filesystem::is_regular_file(*file, error)) {
         co_await NotThere(relativePath);
-        co_return;
+        co_return nullptr;
     }
     std::shared_ptr<Engine::Texture> texture = Engine::TextureCache::Get().Load(file->string(), CacheKey(relativePath));
-    if (!texture) co_return;  // the cache logged the file
-    if (!co_await Arrived(texture)) co_return;
-    if (!target) co_return;
+    if (!texture) co_return nullptr;  // the cache logged the file
+    if (!co_await Arrived(texture)) co_return nullptr;
+    co_return texture;
+}
+
+template <class Target>
+Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath, ImageLoading::CallBack callBack) {
+    std::shared_ptr<Engine::Texture> texture = co_await StreamingTexture(relativePath);
+    if (!texture || !target) co_return;
     ShowAndCallBack(target, std::move(texture), relativePath, callBack);
 }
 
@@ -108,6 +114,10 @@ Engine::Task ImageLoading::StreamingAssetsCorou(Engine::Ref<Engine::SpriteRender
                                                 CallBack callBack) {
     return StreamingCorou(target, std::move(relativePath), std::move(callBack));
 }
+Engine::TaskOf<std::shared_ptr<Engine::Sprite>> ImageLoading::StreamingSpriteCorou(std::string relativePath) {
+    std::shared_ptr<Engine::Texture> texture = co_await StreamingTexture(std::move(relativePath));
+    co_return texture ? WholePicture(std::move(texture)) : nullptr;
+}
 Engine::Task ImageLoading::ResourcesCorou(Engine::Ref<Engine::UIImage> target, std::string resourcePath,
                                           CallBack callBack) {
     return ResourcesLoadCorou(target, std::move(resourcePath), std::move(callBack));
@@ -118,6 +128,9 @@ Engine::Task ImageLoading::ResourcesCorou(Engine::Ref<Engine::SpriteRenderer> ta
 }
 
 std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& absolutePath) {
+    // One copy of a picture however many read it: the photograph the finished hand has just written
+    // is already on the GPU under its file's name when the grading screen reads it back.
+    if (auto shared = Engine::TextureCache::Get().Find(absolutePath)) return WholePicture(std::move(shared));
     auto image = Engine::Image::Load(absolutePath);
     if (!image) return nullptr;  // Image::Load logged the file
     auto texture = Engine::Texture::FromImage(*image, absolutePath);
@@ -125,10 +138,12 @@ std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& 
         Engine::Log::Warning("GameController: no texture could be made for '" + absolutePath + "'");
         return nullptr;
     }
+    texture->KeepSourceFile(absolutePath);  // rebuilt from the file: no second copy of its pixels
     return WholePicture(std::move(texture));
 }
 
 std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& absolutePath, std::string& error) {
+    if (auto shared = Engine::TextureCache::Get().Find(absolutePath)) return WholePicture(std::move(shared));
     auto image = Engine::Image::Load(absolutePath, error);
     if (!image) return nullptr;
     auto texture = Engine::Texture::FromImage(*image, absolutePath);
@@ -136,5 +151,6 @@ std::shared_ptr<Engine::Sprite> ImageLoading::SpriteFromFile(const std::string& 
         error = "no texture could be made for '" + absolutePath + "'";
         return nullptr;
     }
+    texture->KeepSourceFile(absolutePath);
     return WholePicture(std::move(texture));
 }

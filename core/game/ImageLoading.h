@@ -27,6 +27,9 @@ public:
                                              CallBack callBack);
     static Engine::Task StreamingAssetsCorou(Engine::Ref<Engine::SpriteRenderer> target, std::string relativePath,
                                              CallBack callBack);
+    // The same picture handed back rather than shown (null when it cannot be had, logged), for a
+    // caller that must see whether it still wants it before it touches what is on screen.
+    static Engine::TaskOf<std::shared_ptr<Engine::Sprite>> StreamingSpriteCorou(std::string relativePath);
     // Loads the picture `resourcePath` (no extension) of the resource store in a later frame, shows
     // it when the target is still there, then runs the call-back.
     static Engine::Task ResourcesCorou(Engine::Ref<Engine::UIImage> target, std::string resourcePath,

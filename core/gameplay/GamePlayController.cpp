@@ -351,6 +351,11 @@ void GamePlayController::GameplayCompleted() {
         GamePlayController* controller = self.Get();
         if (!controller) return;
         controller->HideAllGameplay();
+        // The finished hand and the grading screen show the design from nailData, so the decoration
+        // station that made it has nothing left to show; held until the whole gameplay goes, the
+        // marble bowl's pictures stayed through both screens. The painting stays: the finished hand
+        // shows the very canvas it drew into.
+        controller->ReleaseUnchosenStations(NailOption::Painting);
         if (Engine::GameObject* handObject = controller->hand.Get()) handObject->SetActive(false);
         if (const auto& interstitial = GameFlowHooks::Current().showInterstitial) interstitial();
         if (HandResultStage* result = controller->handResult.Get()) result->Init();

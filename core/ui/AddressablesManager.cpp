@@ -21,6 +21,13 @@ void AddressablesManager::Spawn(SpawnSlot slot, std::function<void()> completion
                          completion);
         return;
     }
+    SlotBuild& building = slotBuilds[IndexOf(slot)];
+    if (IsSpawning(slot)) {
+        // One instance per slot: this spawn is served by the one on its way.
+        if (completion) building.waiting.push_back(std::move(completion));
+        return;
+    }
+    building = {};  // a build that was cancelled takes its waiting completions with it
     const std::string& path = TemplateOf(slot);
     if (path.empty()) return;
     const SpawnRule& rule = RuleOf(slot);
@@ -29,11 +36,21 @@ void AddressablesManager::Spawn(SpawnSlot slot, std::function<void()> completion
                              "' has no behaviour bound to it; nothing is spawned");
         return;
     }
-    Act act = [slot, completion = std::move(completion)](Engine::GameObject* root) {
+    Act act = [this, slot, completion = std::move(completion)](Engine::GameObject* root) {
+        std::vector<std::function<void()>> waiting = std::move(slotBuilds[IndexOf(slot)].waiting);
+        slotBuilds[IndexOf(slot)] = {};
         if (root) SpawnBindings::Assign(slot, *root);
         if (completion) completion();
+        for (const std::function<void()>& next : waiting)
+            Swallow::Run(std::string("AddressablesManager: the completion step of ") + RuleOf(slot).templateField,
+                         next);
     };
-    StartTask(SpawnNewInLayer(rule.layer, path, nullptr, rule.releasesLayer, std::move(act)));
+    StartTask(SpawnNewInLayer(rule.layer, path, nullptr, rule.releasesLayer, std::move(act), &building));
+}
+
+bool AddressablesManager::IsSpawning(SpawnSlot slot) const {
+    const Engine::InstanceHandle handle = slotBuilds[IndexOf(slot)].handle;
+    return !handle.IsNone() && Engine::Template::Status(handle) == Engine::InstanceStatus::Pending;
 }
 
 Engine::Task AddressablesManager::SpawnNewAsset2D(std::string templatePath, Engine::Transform* parent,
@@ -52,7 +69,8 @@ Engine::Task AddressablesManager::SpawnNewScreenUI(std::string templatePath, Eng
 }
 
 Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templatePath,
-                                                  Engine::Ref<Engine::Transform> parent, bool needReleaseAll, Act act) {
+                                                  Engine::Ref<Engine::Transform> parent, bool needReleaseAll, Act act,
+                                                  SlotBuild* slotBuild) {
     if (templatePath.empty()) co_return;
     // Templates are read and checked synchronously on first use, so no load of the reference itself
     // is ever still in flight here; the wait below is for the instance.
@@ -73,20 +91,23 @@ Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templ
     *handle = Engine::Template::InstantiateAsync(
         templatePath, under, [self, layer, handle, act, templatePath](Engine::GameObject* root) {
             if (AddressablesManager* manager = self.Get()) {
-                manager->OnInstantiated(layer, templatePath, *handle, root, act);
+                manager->OnInstantiated(layer, templatePath, root, act);
             } else {
                 // The manager went with its scene while this was being built: nobody could release it.
                 Engine::Template::ReleaseInstance(*handle);
             }
         });
+    // The layer's from now on: a release of the layer while it is being built cancels it.
+    HandlesOf(layer).push_back(*handle);
+    if (slotBuild) slotBuild->handle = *handle;
     const std::function<bool()> settled = [handle] {
         return Engine::Template::Status(*handle) != Engine::InstanceStatus::Pending;
     };
     co_await Engine::Wait::Until(settled);
 }
 
-void AddressablesManager::OnInstantiated(Layer layer, const std::string& templatePath, Engine::InstanceHandle handle,
-                                         Engine::GameObject* root, const Act& act) {
+void AddressablesManager::OnInstantiated(Layer layer, const std::string& templatePath, Engine::GameObject* root,
+                                         const Act& act) {
     if (!root) return;
     switch (layer) {
         case Layer::Asset2D: currentAsset2D = root; break;
@@ -101,7 +122,6 @@ void AddressablesManager::OnInstantiated(Layer layer, const std::string& templat
         t->SetLocalScale({1, 1, 1});
         t->SetLocalEulerAngles({0, 0, 0});
     }
-    HandlesOf(layer).push_back(handle);
     // Swallowed: the instance stays in its layer and is released with it.
     if (act)
         Swallow::Run("AddressablesManager: the completion step of the spawn of '" + templatePath + "'",

@@ -42,8 +42,13 @@ public:
 
     // The spawn of one slot: when its live instance is present the completion runs at once with it;
     // otherwise the template is instantiated into the slot's layer (releasing the layer first when
-    // the spawn table says so), the live reference is set, and then the completion runs.
+    // the spawn table says so), the live reference is set, and then the completion runs. The
+    // instance is built over as many frames as its size needs and stays hidden until whole; a
+    // second spawn of the slot meanwhile waits for that same instance, and its completion runs
+    // after the first one's. Releasing the layer meanwhile cancels the build and both completions.
     void Spawn(SpawnSlot slot, std::function<void()> completion);
+    // Whether the slot's instance is being built.
+    bool IsSpawning(SpawnSlot slot) const;
 
     void SpawnGamePlayController(std::function<void()> act) { Spawn(SpawnSlot::GamePlay, std::move(act)); }
     void SpawnNailPolishPopup(std::function<void()> act) { Spawn(SpawnSlot::NailPolishPopup, std::move(act)); }
@@ -77,6 +82,7 @@ public:
     void SpawnNailShopScreen(std::function<void()> act) { Spawn(SpawnSlot::NailShopScreen, std::move(act)); }
 
     // Instantiating into a layer, as a task on this manager. A null parent means the layer's parent.
+    // The instance counts as the layer's from the start, so releasing the layer cancels its build.
     Engine::Task SpawnNewAsset2D(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act);
     Engine::Task SpawnNewPopupUI(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act);
     Engine::Task SpawnNewScreenUI(std::string templatePath, Engine::Transform* parent, bool needReleaseAll, Act act);
@@ -86,13 +92,20 @@ public:
     void ReleaseAllScreenUI();
 
 private:
+    // A slot's instance under way, and the completions of the spawns that came while it was.
+    struct SlotBuild {
+        Engine::InstanceHandle handle;
+        std::vector<std::function<void()>> waiting;
+    };
+
     Engine::Task SpawnNewInLayer(Layer layer, std::string templatePath, Engine::Ref<Engine::Transform> parent,
-                                 bool needReleaseAll, Act act);
-    void OnInstantiated(Layer layer, const std::string& templatePath, Engine::InstanceHandle handle,
-                        Engine::GameObject* root, const Act& act);
+                                 bool needReleaseAll, Act act, SlotBuild* slotBuild = nullptr);
+    void OnInstantiated(Layer layer, const std::string& templatePath, Engine::GameObject* root, const Act& act);
     Engine::Transform* LayerParent(Layer layer) const;
     std::vector<Engine::InstanceHandle>& HandlesOf(Layer layer);
     static void ReleaseHandles(std::vector<Engine::InstanceHandle>& handles);
+
+    std::array<SlotBuild, kSpawnSlotCount> slotBuilds{};
 };
 
 }  // namespace CoreUI

@@ -6,6 +6,7 @@
 #include "core/ui/BasePopupController.h"
 #include "core/ui/ListComponents.h"
 #include "core/ui/LoadingScreenBase.h"
+#include "core/ui/NoticePanel.h"
 #include "core/ui/SpawnSlot.h"
 #include "core/ui/TransitionUI.h"
 #include "core/ui/UIManager.h"
@@ -24,7 +25,8 @@ void RegisterCoreUIComponents() {
         .Field("quitQuestionGO", &UIManager::quitQuestionGO)
         .Field("loading", &UIManager::loading)
         .Field("transitionUI", &UIManager::transitionUI)
-        .Field("guideTxt", &UIManager::guideTxt);
+        .Field("guideTxt", &UIManager::guideTxt)
+        .Field("noticePanel", &UIManager::noticePanel);
 
     auto addressables = ComponentRegistry::Register<AddressablesManager>("AddressablesManager")
                             .Field("screenTrans", &AddressablesManager::screenTrans)
@@ -41,6 +43,8 @@ void RegisterCoreUIComponents() {
     // game register through RegisterListItem / RegisterListPopup, which need no order.
     RegisterListItem<ListItem>("ListItem");
     RegisterListPopup<ListPopup>("ListPopup");
+
+    ComponentRegistry::Register<NoticePanel>("NoticePanel").Field("label", &NoticePanel::label);
 
     ComponentRegistry::Register<TransitionUI>("TransitionUI").Field("myImg", &TransitionUI::myImg);
 

@@ -51,6 +51,12 @@ void ItemList::Fill() {
         item->gameObject()->SetActive(true);
         if (def.fill) def.fill(*item);
     }
+    MarkChosen();
+}
+
+void ItemList::MarkChosen() {
+    for (const auto& ref : items)
+        if (ListItem* item = ref.Get()) item->SetMarked(item->gameObject()->activeSelf() && IsChosen(*item));
 }
 
 ListItem* ItemList::Item(int id) const {
@@ -76,6 +82,7 @@ void ItemList::Tap(ListItem& item) {
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play("UI");
     if (!item.locked()) {
         if (def.choose) def.choose(item);
+        MarkChosen();
         return;
     }
     if (!def.showRewarded) return;
@@ -94,6 +101,7 @@ void ItemList::Tap(ListItem& item) {
         else
             answered->SetLocked(false);
         if (def.choose) def.choose(*answered);
+        MarkChosen();
     });
 }
 

@@ -53,6 +53,9 @@ public:
     void Spawn(Engine::Behaviour& owner, Engine::Transform* content);
     // Shows the items the definition shows, each freshly filled, and hides the rest.
     void Fill();
+    // Puts the chosen mark on the item `chosen` names and takes it off every other. Fill and every
+    // tap do it; an owner whose choice changes in some other way calls it after.
+    void MarkChosen();
 
     ListItem* Item(int id) const;
     // The items shown now, in list order.

@@ -24,7 +24,8 @@ Engine::ComponentFields<T> RegisterListItem(std::string name) {
         .Field("bg", &T::bg)
         .Field("adsGO", &T::adsGO)
         .Field("adsTxt", &T::adsTxt)
-        .Field("loading", &T::loading);
+        .Field("loading", &T::loading)
+        .Field("chosenMark", &T::chosenMark);
     return fields;
 }
 

@@ -50,6 +50,8 @@ void ListPopup::Show() {
         HideDoneButton();
     if (panel) Engine::Tween::AnchorPos(panel, {0, 0}, popup.slideSeconds);
     if (popup.shown) popup.shown();
+    // The hook may have reset what is chosen (a new ring tries nothing yet).
+    list.MarkChosen();
 }
 
 void ListPopup::ShowDoneButton() { Engine::SetShown(doneBtn.Get(), true); }

@@ -19,6 +19,8 @@ struct ListItemView {
     // Its data is in; an item still loading ignores taps.
     bool ready = true;
     const Engine::Button* button = nullptr;
+    // The chosen mark (ring and tick) shows on it: what the player sees of `chosen`.
+    bool marked = false;
 };
 
 // A snapshot of a shown list popup: the items shown, in list order, the scrolling list they sit in,

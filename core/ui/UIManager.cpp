@@ -12,6 +12,7 @@
 #include "core/ui/AddressablesManager.h"
 #include "core/ui/BannerHook.h"
 #include "core/ui/LoadingScreenBase.h"
+#include "core/ui/NoticePanel.h"
 #include "core/ui/TransitionUI.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
@@ -54,6 +55,7 @@ void UIManager::Awake() {
     Engine::Time::SetTargetFrameRate(60);
     MultiScreenUI();
     if (Engine::GameObject* notice = noadsGO.Get()) notice->SetActive(false);
+    if (NoticePanel* notice = noticePanel.Get()) notice->Hide();
     if (TransitionUI* cover = transitionUI.Get()) cover->gameObject()->SetActive(false);
     HideGuide();
     HideDragger();
@@ -263,6 +265,17 @@ Engine::Task UIManager::NoAdsCorou() {
     co_await Engine::Wait::Seconds(NO_ADS_SECONDS);
     if (Engine::GameObject* notice = noadsGO.Get()) notice->SetActive(false);
     noadsCorou = {};
+}
+
+void UIManager::ShowNotice(const std::string& text, float seconds) {
+    NoticePanel* notice = noticePanel.Get();
+    if (!notice) return;
+    notice->Show(text);
+    StopTask(noticeCorou);
+    Engine::Ref<NoticePanel> shown(notice);
+    noticeCorou = StartTask(DelayActionAfterXSeconds(seconds, [shown] {
+        if (NoticePanel* panel = shown.Get()) panel->Hide();
+    }));
 }
 
 // --- interface size ---

@@ -45,6 +45,7 @@ class ToolShopScreenController;
 class NailShopScreenController;
 class LoadingScreenBase;
 class TransitionUI;
+class NoticePanel;
 
 // The one entry point through which the game opens a screen or a popup, the holder of the live
 // instances, and the small helpers every screen shares: delays by seconds and frames, the transition
@@ -90,10 +91,13 @@ public:
     Engine::Ref<RateView> rateView;
 
     Engine::Ref<Engine::Text> guideTxt;
+    // The shared notice line of every screen ("The tool shop opens soon!").
+    Engine::Ref<NoticePanel> noticePanel;
     Engine::Ref<GamePlay::Dragger> dragger;
     const float true_wid = 1080;
     const float true_hei = 1920;
     Engine::TaskHandle noadsCorou;
+    Engine::TaskHandle noticeCorou;
 
     // --- spawning (the spawn table) ---
     void SpawnGamePlay();
@@ -164,6 +168,8 @@ public:
     void HideDragger();
     void ShowNoAdsAvailable();
     Engine::Task NoAdsCorou();
+    // Shows `text` on the shared notice for `seconds` of game time, in place of any notice on show.
+    void ShowNotice(const std::string& text, float seconds);
 
     // Fits UI_Width and UI_Height to the screen's shape.
     void MultiScreenUI();

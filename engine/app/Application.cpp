@@ -22,6 +22,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/PictureLoader.h"
+#include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRecorder.h"
@@ -44,6 +45,14 @@ Application* current = nullptr;
 
 // Three frames at 60 per second: the frame --quit-after ends on is always among them.
 constexpr double CAPTURE_LEAD_SECONDS = 0.05;
+
+// Template instances are built within a budget of work per frame, counted rather than timed so that
+// a seeded headless run plays the same frames on any machine. A piece (an object's field, a
+// preload, the wake) counts 1, about 2 microseconds; a picture counts for the texture bytes it
+// makes, at about 1.5 ms per megabyte on a desktop, decoding and uploading together. 2000 is about
+// 4 ms, half the frame time that reads as a hitch.
+constexpr double TEMPLATE_BUILD_BUDGET = 2000;
+constexpr double TEXTURE_BYTES_PER_PIECE = 1400;
 
 // SDL's window coordinates (top-left origin, in points) to engine pointer pixels (bottom-left, y up).
 Vec2 WindowToPointer(float x, float y) {
@@ -163,6 +172,9 @@ bool Application::Init() {
         Text::SetDefaultFontPath(
             (std::filesystem::path(opts.contentDir) / "Resources" / "Fonts" / "Comfortaa-Regular.ttf").string());
     RegisterEngineComponents();
+    TemplateStore::Get().SetBuildBudget(TEMPLATE_BUILD_BUDGET);
+    TemplateStore::Get().SetWorkMeter(
+        [] { return static_cast<double>(Texture::ResidentBytes()) / TEXTURE_BYTES_PER_PIECE; });
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Warning(std::string("SDL events: ") + SDL_GetError());
 
     audioDevice = std::make_unique<AudioDevice>();
@@ -193,6 +205,8 @@ bool Application::Init() {
     frameLoop->AddHook(FrameStep::PhysicsCallbacks, [] { Physics2D::DeliverEvents(); });
     frameLoop->AddHook(FrameStep::Audio, [this] { audioDevice->Update(Time::unscaledDeltaTime()); });
     frameLoop->AddHook(FrameStep::Render, [] { Graphics::RenderFrame(); });
+    // After the deferred destroys, which the core hooks run first in this piece.
+    frameLoop->AddHook(FrameStep::Destroys, [] { TextureCache::Get().RunUnloadAfterDestroys(); });
     frameLoop->AddHook(FrameStep::StatisticsEnd, [this] {
         DrawTrace::EndFrame();
         stats.EndFrame(Graphics::lastFrameDrawn(), Time::realtimeSinceStartup());

@@ -7,10 +7,11 @@
 
 namespace Engine {
 
-// The list a content store keeps beside its files: pictures that are byte for byte the same are
-// stored once, and every other path that names one is listed here with the file that holds it
-// ("ResultHandUI/Glow/2.png" -> "Hand/2/Glow.png"). Paths are relative to the store's root and
-// carry their extension. A store without the file is a plain folder: every path is its own file.
+// The list a content store keeps beside its files: every path that has no file of its own name is
+// listed here with the file that holds it. Pictures that are byte for byte the same are stored once
+// ("ResultHandUI/Glow/2.png" -> "Hand/2/Glow.webp"), and a picture the game names as PNG may be stored
+// as WebP ("Hand/2/Glow.png" -> "Hand/2/Glow.webp"). Paths are relative to the store's root and carry
+// their extension. A store without the file is a plain folder: every path is its own file.
 class StoreManifest {
 public:
     static constexpr const char* FILE_NAME = "manifest.json";

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/gfx/DrawQueue.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/Texture.h"
-#include "engine/gfx/TraceRecorder.h"
 
 namespace Engine::Draw {
 
@@ -24,7 +24,7 @@ std::vector<SDL_Vertex>& Scratch() {
 }
 
 // The rectangle (SDL's top-left space) when the geometry is one axis-aligned quad in the order Quad
-// writes it; anything else cannot cover a fill or be held as one.
+// writes it.
 bool AxisAlignedQuad(const SDL_Vertex* v, int count, const int* indices, int indexCount, float& x0, float& y0,
                      float& x1, float& y1) {
     if (count != 4 || indexCount != 6 || !indices) return false;
@@ -66,6 +66,12 @@ bool AllOpaque(const SDL_Vertex* vertices, int count) {
     return true;
 }
 
+bool AllClear(const SDL_Vertex* vertices, int count) {
+    for (int i = 0; i < count; ++i)
+        if (vertices[i].color.a != 0) return false;
+    return true;
+}
+
 void Submit(const Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount,
             const DrawOptions& options) {
     SDL_Renderer* renderer = Device::Renderer();
@@ -73,34 +79,39 @@ void Submit(const Texture* texture, const SDL_Vertex* vertices, int count, const
     SDL_Texture* native = Device::Native(texture);
     if (texture && !native) return;  // stale texture of a closed renderer: draw nothing rather than white
     const Savings& savings = SavingsInForce();
-    SDL_BlendMode blend = Device::ToSdl(options.blend);
+    HeldDraw draw;
+    draw.native = native;
+    draw.clip = options.clip;
+    draw.blend = Device::ToSdl(options.blend);
     // An opaque source over anything is a copy: the same pixels, alpha included, without the blend.
-    const bool opaqueSource = (!texture || texture->isOpaque()) && AllOpaque(vertices, count);
-    const bool covers = opaqueSource && (options.blend == BlendMode::Alpha || options.blend == BlendMode::Opaque ||
-                                         options.blend == BlendMode::Premultiplied);
-    if (covers && savings.opaqueWithoutBlending) blend = SDL_BLENDMODE_NONE;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    const bool rect = AxisAlignedQuad(vertices, count, indices, indexCount, x0, y0, x1, y1);
-    if (savings.skipCoveredFills) {
-        if (rect && covers) Device::DropHeldFillIfCovered(x0, y0, x1, y1, options.clip);
-        if (rect && !native) {
-            Device::HoldFill(vertices, blend, options.clip, x0, y0, x1, y1);
-            return;
+    const bool opaqueVertices = AllOpaque(vertices, count);
+    const bool over = options.blend == BlendMode::Alpha || options.blend == BlendMode::Opaque ||
+                      options.blend == BlendMode::Premultiplied;
+    const bool covers = (!texture || texture->isOpaque()) && opaqueVertices && over;
+    if (covers && savings.opaqueWithoutBlending) draw.blend = SDL_BLENDMODE_NONE;
+    // Straight alpha and light add nothing where the source is transparent.
+    const bool clearIsNothing = draw.blend == SDL_BLENDMODE_BLEND || draw.blend == SDL_BLENDMODE_ADD;
+    if (clearIsNothing && AllClear(vertices, count)) return;
+    if (savings.skipCovered) {
+        draw.replaces = covers || options.blend == BlendMode::Opaque;
+        draw.clearIsNothing = clearIsNothing;
+        if (texture) {
+            draw.coverage = texture->coverage();
+            draw.replacesWhereOpaque = opaqueVertices && over;
+            draw.textureWidth = std::max(1, texture->width());
+            draw.textureHeight = std::max(1, texture->height());
         }
     }
-    Device::EmitHeldFill();
     if (native && texture->filterMode() == FilterMode::Bilinear) {
-        const bool point = savings.pointSampleOneToOne && rect && OneToOne(*texture, vertices, x0, y0, x1, y1);
-        Device::UseSampling(texture->handle(), point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        const bool point = savings.pointSampleOneToOne &&
+                           AxisAlignedQuad(vertices, count, indices, indexCount, x0, y0, x1, y1) &&
+                           OneToOne(*texture, vertices, x0, y0, x1, y1);
+        draw.handle = texture->handle();
+        draw.sampling = point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     }
-    if (native)
-        SDL_SetTextureBlendMode(native, blend);
-    else
-        SDL_SetRenderDrawBlendMode(renderer, blend);
-    Device::ApplyClip(options.clip);
-    SDL_RenderGeometry(renderer, native, vertices, count, indices, indexCount);
-    Trace::Geometry(native, blend, vertices, count, indices, indexCount);
-    Device::CountCall(native, vertices, count, indices, indexCount);
+    DrawQueue::Add(draw, vertices, count, indices, indexCount);
+    if (!savings.skipCovered) Device::EmitHeldDraws();
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ int TargetHeight();
 
 // What reached the GPU since the counters were last reset (frame statistics, benchmarks): batches
 // (clears included), changes of texture between consecutive batches, and pixels covered (inside the
-// clip and the target; a pixel drawn twice counts twice).
+// clip and the target; a pixel drawn twice counts twice). Reading them sends the draws held back.
 struct DrawCounters {
     int drawCalls = 0;
     int pictureCalls = 0;  // the batches that sampled a texture
@@ -92,7 +92,9 @@ void ResetCounters();
 
 // The ways drawing avoids work without changing a pixel; all on unless a benchmark measures one off.
 struct Savings {
-    bool skipCoveredFills = true;       // a clear or plain fill under an opaque picture is not drawn
+    // What opaque pictures and fills drawn later hide, and what a picture's transparent parts would
+    // leave as it was, is not drawn: the frame's draws are held back and cut to what shows.
+    bool skipCovered = true;
     bool opaqueWithoutBlending = true;  // an opaque picture is copied, not blended
     bool pointSampleOneToOne = true;    // a picture drawn 1:1 on whole pixels is not filtered
 };

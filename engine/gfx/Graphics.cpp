@@ -188,6 +188,7 @@ void Graphics::Close() {
     s.renderer = nullptr;
     s.window = nullptr;
     s.rendererName.clear();
+    s.frameStale = false;  // the next renderer starts with a frame buffer of its own
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -270,10 +271,10 @@ void Graphics::DrawScene() {
     auto& s = State();
     Device::SetBaseTarget(Device::Native(s.frame->texture().get()), s.frame->width(), s.frame->height());
     Camera* camera = Camera::main();
-    // Held back: a full-screen opaque picture drawn first makes the clear needless.
+    // Held back with the frame's draws: what opaque pictures drawn over it hide is not cleared.
     if (!Device::Discarding()) {
         Device::HoldClear(camera ? camera->backgroundColor() : s.clearColor);
-        if (!Draw::CurrentSavings().skipCoveredFills) Device::EmitHeldFill();
+        if (!Draw::CurrentSavings().skipCovered) Device::EmitHeldDraws();
     }
     if (camera)
         WorldRenderer::Draw(*camera, s.stats);
@@ -283,7 +284,7 @@ void Graphics::DrawScene() {
     auto overlays = s.overlays;
     for (const Overlay& o : overlays)
         if (o.draw) o.draw();
-    Device::EmitHeldFill();
+    Device::EmitHeldDraws();
 }
 
 void Graphics::Present() {

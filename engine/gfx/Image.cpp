@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 #include <algorithm>
 #include <cmath>
@@ -114,15 +115,58 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     return true;
 }
 
+bool IsWebp(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WEBP", 4) == 0;
+}
+
+const char* WebpProblem(VP8StatusCode status) {
+    switch (status) {
+        case VP8_STATUS_OUT_OF_MEMORY: return "out of memory";
+        case VP8_STATUS_UNSUPPORTED_FEATURE: return "a WebP feature this game does not read";
+        case VP8_STATUS_NOT_ENOUGH_DATA: return "the WebP data is cut short";
+        default: return "the WebP data is damaged";
+    }
+}
+
+// A header can claim up to 16383 px a side, a gigabyte of pixels from a few bytes; no picture of ours
+// comes near this, and no texture could hold more.
+constexpr std::int64_t MAX_WEBP_PIXELS = std::int64_t{8192} * 8192;
+
+// Most of the stored pictures are lossless WebP, decoded by libwebp straight into the image's own
+// pixels: no surface and no format conversion between, which is a third of SDL_image's time for them.
+std::optional<Image> DecodeWebp(std::span<const std::uint8_t> bytes, std::string_view name, std::string* error) {
+    const auto fail = [&](const std::string& why) {
+        Fail(error, "Image: cannot decode '" + std::string(name) + "': " + why);
+        return std::nullopt;
+    };
+    WebPBitstreamFeatures features;
+    if (const VP8StatusCode status = WebPGetFeatures(bytes.data(), bytes.size(), &features); status != VP8_STATUS_OK)
+        return fail(WebpProblem(status));
+    if (features.has_animation) return fail("an animated WebP picture, which this game does not read");
+    if (std::int64_t{features.width} * features.height > MAX_WEBP_PIXELS)
+        return fail(std::to_string(features.width) + " x " + std::to_string(features.height) + " pixels is too large");
+    Image image(features.width, features.height);
+    if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), image.data(), image.sizeBytes(), image.width() * 4))
+        return fail(WebpProblem(VP8_STATUS_BITSTREAM_ERROR));
+    return image;
+}
+
+// WebP by libwebp, everything else (PNG, JPEG) by SDL_image; a named type is read as that type only.
+std::optional<Image> DecodeBytes(std::span<const std::uint8_t> bytes, std::string_view name, const char* expectedType,
+                                 std::string* error) {
+    if (!expectedType && IsWebp(bytes)) return DecodeWebp(bytes, name, error);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = expectedType ? IMG_LoadTyped_RW(rw, 1, expectedType) : IMG_Load_RW(rw, 1);
+    return FromSurface(surface, name, error);
+}
+
 std::optional<Image> LoadFile(const std::string& path, const char* expectedType, std::string* error = nullptr) {
     std::vector<std::uint8_t> bytes;
     if (const FileRead::Result read = FileRead::Bytes(path, FileRead::PICTURE_LIMIT, bytes); !read.Ok()) {
         Fail(error, "Image: " + read.error);
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = expectedType ? IMG_LoadTyped_RW(rw, 1, expectedType) : IMG_Load_RW(rw, 1);
-    return FromSurface(surface, path, error);
+    return DecodeBytes(bytes, path, expectedType, error);
 }
 
 }  // namespace
@@ -147,8 +191,7 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes, std::str
         Log::Error("Image: cannot decode '" + std::string(name) + "': no bytes");
         return std::nullopt;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return FromSurface(IMG_Load_RW(rw, 1), name);
+    return DecodeBytes(bytes, name, nullptr, nullptr);
 }
 
 bool Image::EncodePng(std::vector<std::uint8_t>& out) const {

@@ -18,14 +18,15 @@ struct Rgba8 {
     Color ToColor() const { return Color::FromBytes(r, g, b, a); }
 };
 
-// Pixels on the CPU: RGBA8, rows from the top of the picture down, no padding. Decoding and encoding
-// go through SDL2_image; a failure returns nothing (or false) and logs one line naming the file.
+// Pixels on the CPU: RGBA8, rows from the top of the picture down, no padding. WebP is decoded by
+// libwebp, PNG and JPEG (and all encoding) go through SDL2_image; a failure returns nothing (or false)
+// and logs one line naming the file.
 class Image {
 public:
     Image() = default;
     Image(int width, int height, Rgba8 fill = {});
 
-    static std::optional<Image> Load(const std::string& path);  // PNG or JPEG, by content
+    static std::optional<Image> Load(const std::string& path);  // WebP, PNG or JPEG, by content
     // As Load, but a failure is not logged: `error` says why, for a caller to whom a missing or
     // broken file is an expected case it reports in its own words.
     static std::optional<Image> Load(const std::string& path, std::string& error);

@@ -17,6 +17,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PictureCoverage.h"
 #include "engine/gfx/Texture.h"
 
 namespace Engine {
@@ -38,6 +39,7 @@ struct Decoded {
     std::string file;
     std::optional<Image> image;
     bool opaque = false;
+    std::shared_ptr<PictureCoverage> coverage;
     std::string error;
     bool skipped = false;  // nobody wanted it any more when its turn came
     int rowsUploaded = 0;  // a large picture goes up in bands of rows over several frames
@@ -52,14 +54,20 @@ bool AllOpaque(const Image& image) {
 
 // Runs on a worker, or on the main thread when nothing else will: touches nothing but the job.
 Decoded Decode(Job job) {
-    Decoded done{job.id, std::move(job.texture), std::move(job.file), std::nullopt, false, {}, false};
+    Decoded done;
+    done.id = job.id;
+    done.texture = std::move(job.texture);
+    done.file = std::move(job.file);
     if (done.texture.expired()) {
         done.skipped = true;
         return done;
     }
     try {
         done.image = Image::Load(done.file, done.error);
-        if (done.image) done.opaque = AllOpaque(*done.image);
+        if (done.image) {
+            done.opaque = AllOpaque(*done.image);
+            done.coverage = std::make_shared<PictureCoverage>(*done.image);
+        }
     } catch (const std::exception& e) {
         done.image.reset();
         done.error = "Image: cannot decode '" + done.file + "': " + e.what();
@@ -75,7 +83,7 @@ void HandOver(Decoded& done) {
         if (texture) texture->GiveUp();
         return;
     }
-    if (texture) texture->ArriveRows(*done.image, done.rowsUploaded, done.image->height(), done.opaque);
+    if (texture) texture->ArriveRows(*done.image, done.rowsUploaded, done.image->height(), done.opaque, done.coverage);
 }
 
 bool Holds(const std::weak_ptr<Texture>& held, const Texture& texture) {
@@ -250,7 +258,7 @@ void PictureLoader::Poll() {
             if (rows == 0 && left == budget) rows = 1;
             if (rows == 0) break;
         }
-        texture->ArriveRows(*done.image, done.rowsUploaded, done.rowsUploaded + rows, done.opaque);
+        texture->ArriveRows(*done.image, done.rowsUploaded, done.rowsUploaded + rows, done.opaque, done.coverage);
         done.rowsUploaded += rows;
         left -= std::min(left, static_cast<std::size_t>(rows) * rowBytes);
         if (texture->pending()) break;  // its next band waits for the next frame

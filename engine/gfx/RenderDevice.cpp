@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/DrawQueue.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TraceRecorder.h"
@@ -21,15 +22,6 @@ struct TargetEntry {
     int height = 0;
 };
 
-struct HeldFill {
-    enum class Kind { None, Clear, Rect } kind = Kind::None;
-    Color color;
-    SDL_Vertex vertices[4]{};
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    std::optional<Rect> clip;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what it covers, SDL's top-left space, clip included
-};
-
 struct DeviceState {
     SDL_Renderer* renderer = nullptr;
     std::uint32_t generation = 0;
@@ -42,7 +34,6 @@ struct DeviceState {
     SDL_Texture* lastTexture = nullptr;
     bool anyCall = false;
     bool discard = false;
-    HeldFill held;
     void (*glFinish)() = nullptr;
     std::uint32_t glFinishGeneration = 0;
 };
@@ -116,8 +107,11 @@ void Bind(const TargetEntry& entry) {
 
 TextureHandle::~TextureHandle() {
     // A later texture may be given the same address: the trace must not take it for this one.
+    const bool live = texture && generation == Device::Generation() && Device::Renderer();
+    // A held draw of this texture goes first, while the texture is still there to draw.
+    if (live) Device::EmitHeldDrawsUsing(texture);
     if (texture) Trace::Forget(texture);
-    if (texture && generation == Device::Generation() && Device::Renderer()) SDL_DestroyTexture(texture);
+    if (live) SDL_DestroyTexture(texture);
 }
 
 namespace Device {
@@ -140,7 +134,7 @@ void Attach(SDL_Renderer* renderer, bool customBlend) {
     s.base = {};
     s.stack.clear();
     s.clipOn = false;
-    s.held = {};
+    DrawQueue::Forget();
 }
 
 void Detach() {
@@ -149,7 +143,7 @@ void Detach() {
     ++s.generation;  // every texture of the closed renderer is stale now
     s.base = {};
     s.stack.clear();
-    s.held = {};
+    DrawQueue::Forget();
     s.glFinish = nullptr;
 }
 
@@ -179,14 +173,14 @@ SDL_BlendMode MaskBlend(bool inside) {
 
 void SetBaseTarget(SDL_Texture* texture, int width, int height) {
     auto& s = State();
-    EmitHeldFill();
+    EmitHeldDraws();
     s.base = {texture, width, height};
     if (s.stack.empty()) Bind(s.base);
 }
 
 void PushTarget(SDL_Texture* texture, int width, int height) {
     auto& s = State();
-    EmitHeldFill();
+    EmitHeldDraws();
     s.stack.push_back({texture, width, height});
     Bind(s.stack.back());
 }
@@ -197,7 +191,7 @@ void PopTarget() {
         Log::Warning("Graphics: render target End() without a matching Begin()");
         return;
     }
-    EmitHeldFill();
+    EmitHeldDraws();
     s.stack.pop_back();
     Bind(Current());
 }
@@ -260,78 +254,11 @@ void CountClear() {
 void SetDiscard(bool discard) { State().discard = discard; }
 bool Discarding() { return State().discard; }
 
-void HoldClear(Color color) {
-    auto& s = State();
-    EmitHeldFill();
-    s.held = {};
-    s.held.kind = HeldFill::Kind::Clear;
-    s.held.color = color;
-    s.held.x1 = static_cast<float>(Current().width);
-    s.held.y1 = static_cast<float>(Current().height);
-}
+void HoldClear(Color color) { DrawQueue::AddClear(color); }
+void EmitHeldDraws() { DrawQueue::Emit(); }
+void EmitHeldDrawsUsing(SDL_Texture* texture) { DrawQueue::EmitIfUsing(texture); }
 
-void HoldFill(const SDL_Vertex* vertices, SDL_BlendMode blend, const std::optional<Rect>& clip, float x0, float y0,
-              float x1, float y1) {
-    auto& s = State();
-    EmitHeldFill();
-    s.held = {};
-    s.held.kind = HeldFill::Kind::Rect;
-    std::copy(vertices, vertices + 4, s.held.vertices);
-    s.held.blend = blend;
-    s.held.clip = clip;
-    if (clip) {
-        const SDL_Rect c = ToSdlClip(*clip);
-        x0 = std::max(x0, static_cast<float>(c.x));
-        y0 = std::max(y0, static_cast<float>(c.y));
-        x1 = std::min(x1, static_cast<float>(c.x + c.w));
-        y1 = std::min(y1, static_cast<float>(c.y + c.h));
-    }
-    s.held.x0 = x0;
-    s.held.y0 = y0;
-    s.held.x1 = x1;
-    s.held.y1 = y1;
-}
-
-void DropHeldFillIfCovered(float x0, float y0, float x1, float y1, const std::optional<Rect>& clip) {
-    auto& s = State();
-    if (s.held.kind == HeldFill::Kind::None) return;
-    if (clip) {
-        const SDL_Rect c = ToSdlClip(*clip);
-        x0 = std::max(x0, static_cast<float>(c.x));
-        y0 = std::max(y0, static_cast<float>(c.y));
-        x1 = std::min(x1, static_cast<float>(c.x + c.w));
-        y1 = std::min(y1, static_cast<float>(c.y + c.h));
-    }
-    // Only pixels inside the target exist, and a pixel is drawn when its centre is covered: a cover a
-    // rounding error short of an edge still covers every pixel centre of the fill.
-    constexpr float SLACK = 0.25f;
-    const float w = static_cast<float>(Current().width), h = static_cast<float>(Current().height);
-    const HeldFill& f = s.held;
-    if (x0 <= std::max(0.0f, f.x0) + SLACK && y0 <= std::max(0.0f, f.y0) + SLACK && x1 >= std::min(w, f.x1) - SLACK &&
-        y1 >= std::min(h, f.y1) - SLACK)
-        s.held = {};
-}
-
-void EmitHeldFill() {
-    auto& s = State();
-    if (s.held.kind == HeldFill::Kind::None || !s.renderer) return;
-    const HeldFill f = s.held;
-    s.held = {};
-    if (f.kind == HeldFill::Kind::Clear) {
-        const Rgba8 b = Rgba8::FromColor(f.color);
-        SDL_SetRenderDrawColor(s.renderer, b.r, b.g, b.b, 255);
-        SDL_RenderClear(s.renderer);
-        Trace::Clear({b.r, b.g, b.b, 255});
-        CountClear();
-        return;
-    }
-    static constexpr int INDICES[6] = {0, 1, 2, 0, 2, 3};
-    SDL_SetRenderDrawBlendMode(s.renderer, f.blend);
-    ApplyClip(f.clip);
-    SDL_RenderGeometry(s.renderer, nullptr, f.vertices, 4, INDICES, 6);
-    Trace::Geometry(nullptr, f.blend, f.vertices, 4, INDICES, 6);
-    CountCall(nullptr, f.vertices, 4, INDICES, 6);
-}
+SDL_Rect SdlClipRect(const Rect& clip) { return ToSdlClip(clip); }
 
 void UseSampling(TextureHandle* handle, SDL_ScaleMode mode) {
     auto& s = State();
@@ -347,7 +274,7 @@ void UseSampling(TextureHandle* handle, SDL_ScaleMode mode) {
 void FinishGpuWork() {
     auto& s = State();
     if (!s.renderer) return;
-    EmitHeldFill();
+    EmitHeldDraws();
     SDL_RenderFlush(s.renderer);
     if (s.glFinishGeneration != s.generation) {
         s.glFinishGeneration = s.generation;
@@ -362,8 +289,12 @@ void FinishGpuWork() {
 }  // namespace Device
 
 namespace Draw {
-DrawCounters Counters() { return State().counters; }
+DrawCounters Counters() {
+    Device::EmitHeldDraws();
+    return State().counters;
+}
 void ResetCounters() {
+    Device::EmitHeldDraws();
     State().counters = {};
     State().anyCall = false;
 }

@@ -52,17 +52,15 @@ void CountClear();
 void SetDiscard(bool discard);
 bool Discarding();
 
-// A solid fill (a clear, or a plain rectangle) is held back until the next draw: when that draw is an
-// opaque picture covering the whole fill, the fill is dropped. Anything that reads pixels, switches
-// targets or draws through SDL directly calls EmitHeldFill first.
+// Draws are held back (DrawQueue) until something needs them on the GPU, so that what a later
+// opaque picture hides is never drawn. Anything that reads pixels, switches targets or draws through
+// SDL directly calls EmitHeldDraws first; a texture about to change or go, EmitHeldDrawsUsing.
 void HoldClear(Color color);
-// `vertices` are four corners of an axis-aligned rectangle spanning (x0, y0)-(x1, y1) in SDL's
-// top-left space.
-void HoldFill(const SDL_Vertex* vertices, SDL_BlendMode blend, const std::optional<Rect>& clip, float x0, float y0,
-              float x1, float y1);
-// Drops the held fill when the rectangle (SDL's top-left space), cut by `clip`, covers it.
-void DropHeldFillIfCovered(float x0, float y0, float x1, float y1, const std::optional<Rect>& clip);
-void EmitHeldFill();
+void EmitHeldDraws();
+void EmitHeldDrawsUsing(SDL_Texture* texture);
+
+// The clip rectangle (target pixels, bottom-left origin) as SDL's pixel rectangle, rounded outwards.
+SDL_Rect SdlClipRect(const Rect& clip);
 
 // Sets how the texture is sampled by the draws that follow; the draws already queued keep theirs.
 void UseSampling(TextureHandle* handle, SDL_ScaleMode mode);

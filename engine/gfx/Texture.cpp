@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/PictureCoverage.h"
 #include "engine/gfx/PictureLoader.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/RenderTarget.h"
@@ -85,9 +86,12 @@ std::shared_ptr<Texture> Texture::Pending(int width, int height, std::string nam
     return texture;
 }
 
-bool Texture::Arrive(const Image& image, bool isOpaque) { return ArriveRows(image, 0, h, isOpaque); }
+bool Texture::Arrive(const Image& image, bool isOpaque) {
+    return ArriveRows(image, 0, h, isOpaque, std::make_shared<PictureCoverage>(image));
+}
 
-bool Texture::ArriveRows(const Image& image, int firstRow, int endRow, bool isOpaque) {
+bool Texture::ArriveRows(const Image& image, int firstRow, int endRow, bool isOpaque,
+                         std::shared_ptr<PictureCoverage> coverage) {
     if (!waiting) return false;
     if (image.width() != w || image.height() != h) {
         Log::Error("Texture '" + textureName + "': the decoded picture is " + std::to_string(image.width()) + "x" +
@@ -114,6 +118,7 @@ bool Texture::ArriveRows(const Image& image, int firstRow, int endRow, bool isOp
     if (y1 < h) return true;
     waiting = false;
     opaque = isOpaque;
+    pictureCoverage = std::move(coverage);
     ++pixelVersion;
     return true;
 }
@@ -166,6 +171,8 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
             std::memcpy(shadow.data() + y * row + static_cast<std::size_t>(x0) * 4,
                         image.data() + y * row + static_cast<std::size_t>(x0) * 4, span);
     }
+    // Draws still held back that use the old pixels go first.
+    Device::EmitHeldDrawsUsing(native);
     Trace::Update(native, rect, start, w * 4);
     if (SDL_UpdateTexture(native, &rect, start, w * 4) != 0) {
         Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
@@ -179,6 +186,12 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
         opaque = RectIsOpaque(image, 0, 0, w, h);
     else if (opaque)
         opaque = RectIsOpaque(image, x0, y0, x1, y1);
+    if (renderTarget)
+        pictureCoverage = nullptr;
+    else if (!pictureCoverage || (x0 == 0 && y0 == 0 && x1 == w && y1 == h))
+        pictureCoverage = std::make_shared<PictureCoverage>(image);
+    else
+        pictureCoverage->Update(image, x0, y0, x1, y1);
     ++pixelVersion;
     return true;
 }

@@ -8,6 +8,7 @@
 namespace Engine {
 
 struct TextureHandle;  // the renderer's texture, private to engine/gfx
+class PictureCoverage;
 
 enum class FilterMode { Bilinear, Point };
 
@@ -52,6 +53,9 @@ public:
     // An opaque picture hides what is under it, so it draws without blending and a fill it covers
     // is skipped.
     bool isOpaque() const { return opaque; }
+    // Where the picture is transparent and where opaque, tile by tile (null for a render target,
+    // whose pixels are not known): drawing leaves out what would change nothing or is hidden.
+    std::shared_ptr<const PictureCoverage> coverage() const { return pictureCoverage; }
 
     // Textures alive on the renderer now, and their pixel bytes (4 per pixel).
     static int ResidentCount();
@@ -71,11 +75,13 @@ public:
 
     // For engine/gfx only.
     TextureHandle* handle() const { return nativeHandle.get(); }
-    // The picture loader hands a pending texture its pixels (`opaque` was found while decoding), or
-    // gives up on it. Main thread. A large picture may come in bands of rows over several frames
-    // (ArriveRows from firstRow to endRow); it stays pending, and is not drawn, until the last row.
+    // The picture loader hands a pending texture its pixels, or gives up on it. Main thread. A large
+    // picture may come in bands of rows over several frames (ArriveRows from firstRow to endRow); it
+    // stays pending, and is not drawn, until the last row. `opaque` and `coverage` were found on the
+    // worker while decoding (Arrive finds them here).
     bool Arrive(const Image& image, bool opaque);
-    bool ArriveRows(const Image& image, int firstRow, int endRow, bool opaque);
+    bool ArriveRows(const Image& image, int firstRow, int endRow, bool opaque,
+                    std::shared_ptr<PictureCoverage> coverage);
     void GiveUp();
 
 private:
@@ -92,6 +98,7 @@ private:
     bool opaque = false;
     bool waiting = false;
     bool broken = false;
+    std::shared_ptr<PictureCoverage> pictureCoverage;
     std::uint32_t pixelVersion = 0;
     FilterMode filter = FilterMode::Bilinear;
     // What a rebuild uploads: the pixels as last updated, unless the picture is a file's.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -62,6 +63,8 @@ void TextureCache::Insert(const std::string& key, std::shared_ptr<Texture> textu
     if (texture) entries[key] = std::move(texture);
 }
 
+void TextureCache::Forget(const std::string& key) { entries.erase(key); }
+
 std::size_t TextureCache::UnloadUnused() {
     std::size_t freed = 0;
     for (auto it = entries.begin(); it != entries.end();) {
@@ -75,6 +78,22 @@ std::size_t TextureCache::UnloadUnused() {
     return freed;
 }
 
-void TextureCache::Clear() { entries.clear(); }
+void TextureCache::UnloadUnusedAfterDestroys(std::function<void()> afterwards) {
+    unloadAfterDestroys = true;
+    if (afterwards) afterUnload = std::move(afterwards);
+}
+
+void TextureCache::RunUnloadAfterDestroys() {
+    if (!unloadAfterDestroys) return;
+    unloadAfterDestroys = false;
+    UnloadUnused();
+    if (auto then = std::exchange(afterUnload, nullptr)) then();
+}
+
+void TextureCache::Clear() {
+    entries.clear();
+    unloadAfterDestroys = false;
+    afterUnload = nullptr;
+}
 
 }  // namespace Engine

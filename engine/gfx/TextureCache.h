@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,10 +34,18 @@ public:
     std::shared_ptr<Texture> Find(const std::string& key) const;
     // Adds a texture made elsewhere (decoded bytes, generated pictures) under `key`.
     void Insert(const std::string& key, std::shared_ptr<Texture> texture);
+    // Drops the entry for `key` (its file was written over); whoever holds the texture keeps it.
+    void Forget(const std::string& key);
 
     // Frees every entry held only by the cache; returns how many were freed. A picture still being
     // decoded goes too: its worker owns the pixels it is filling, and they are dropped when done.
     std::size_t UnloadUnused();
+    // Frees what nobody references once this frame's deferred destroys have run: a screen or station
+    // that releases memory as it goes is destroyed only at the end of its frame, so its own pictures
+    // are still referenced when it asks. `afterwards` (the latest asked for) runs after that unload.
+    void UnloadUnusedAfterDestroys(std::function<void()> afterwards = {});
+    // The frame loop's turn, after the deferred destroys: runs the unload asked for, if any.
+    void RunUnloadAfterDestroys();
     void Clear();
     std::size_t size() const { return entries.size(); }
 
@@ -44,6 +53,8 @@ private:
     std::shared_ptr<Texture> Decoded(const std::string& path, const std::string& key);
 
     std::map<std::string, std::shared_ptr<Texture>> entries;
+    bool unloadAfterDestroys = false;
+    std::function<void()> afterUnload;
 };
 
 }  // namespace Engine

@@ -29,11 +29,17 @@ struct MaskItem {
     Affine2D toScreen;
 };
 
-// Layers for masked runs, the size of the target; kept between frames.
+// Layers for masked runs, only as large as the largest run they have held (a masked run covers a hand
+// or a bowl, not the screen); kept between the frames that draw masked runs, and dropped by the
+// first drawn frame without one.
 struct Layers {
     std::unique_ptr<RenderTarget> content;
     std::unique_ptr<RenderTarget> coverage;
 };
+
+// Layers grow in steps, so a run that moves or grows a few pixels a frame (a hand dipping) does not
+// make new layers every frame.
+constexpr int LAYER_STEP = 64;
 
 Layers& SharedLayers() {
     static Layers layers;
@@ -82,21 +88,31 @@ Rect TextureRegion(Rect region, int height) {
 
 void ClearRegion(Rect region) { Draw::FillRect(region, Color::Clear(), {region, BlendMode::Opaque}); }
 
-bool EnsureLayers(int width, int height) {
+int LayerSize(float needed) { return (static_cast<int>(std::ceil(needed)) + LAYER_STEP - 1) / LAYER_STEP * LAYER_STEP; }
+
+// Layers that hold a run `width` x `height` pixels; what they hold sits at their bottom left.
+bool EnsureLayers(float width, float height) {
     Layers& layers = SharedLayers();
-    if (!layers.content || layers.content->width() != width || layers.content->height() != height ||
-        !Device::Native(layers.content->texture().get())) {
-        layers.content = RenderTarget::Create(width, height);
-        layers.coverage = RenderTarget::Create(width, height);
+    const bool fits = layers.content && layers.coverage && layers.content->width() >= width &&
+                      layers.content->height() >= height && Device::Native(layers.content->texture().get()) &&
+                      Device::Native(layers.coverage->texture().get());
+    if (!fits) {
+        const int w = std::max(LayerSize(width), layers.content ? layers.content->width() : 0);
+        const int h = std::max(LayerSize(height), layers.content ? layers.content->height() : 0);
+        layers = Layers{};  // the old pair goes before the new one is made
+        layers.content = RenderTarget::Create(w, h);
+        layers.coverage = RenderTarget::Create(w, h);
     }
     return layers.content && layers.coverage;
 }
 
 // Multiplies the content layer by the coverage on the CPU (renderers without custom blending), and
-// draws the result straight-alpha onto the current target.
-void CompositeOnCpu(Rect region, bool inside, int width, int height) {
+// draws the result straight-alpha over `region` of the current target. `local` is where the run sits
+// in the layers.
+void CompositeOnCpu(Rect region, Rect local, bool inside) {
     Layers& layers = SharedLayers();
-    const Rect tr = TextureRegion(region, height);
+    const int width = layers.content->width(), height = layers.content->height();
+    const Rect tr = TextureRegion(local, height);
     const SDL_Rect rect{static_cast<int>(tr.x), static_cast<int>(tr.y), static_cast<int>(tr.width),
                         static_cast<int>(tr.height)};
     Image content(rect.w, rect.h), coverage(rect.w, rect.h);
@@ -141,35 +157,39 @@ void DrawMaskedRun(const std::vector<Item>& items, std::size_t begin, std::size_
         area.height = y1 - area.y;
     }
     const Rect region = PixelRegion(area, width, height);
-    if (region.width <= 0 || region.height <= 0 || !EnsureLayers(width, height)) return;
+    if (region.width <= 0 || region.height <= 0 || !EnsureLayers(region.width, region.height)) return;
     Layers& layers = SharedLayers();
     ++stats.maskLayers;
+    // The run is drawn at the layers' bottom left: the same pixels, moved by whole pixels.
+    const Affine2D toLayer{1, 0, 0, 1, -region.x, -region.y};
+    const Affine2D layerView = toLayer * view;
+    const Rect local{0, 0, region.width, region.height};
 
     layers.content->Begin();
-    ClearRegion(region);
-    for (std::size_t i = begin; i < end; ++i) DrawItem(items[i], view, region);
+    ClearRegion(local);
+    for (std::size_t i = begin; i < end; ++i) DrawItem(items[i], layerView, local);
     layers.content->End();
 
     layers.coverage->Begin();
-    ClearRegion(region);
+    ClearRegion(local);
     for (const MaskItem* m : masks) {
         SpriteMask& mask = *m->mask;
         auto texture = mask.CoverageTexture();
         const Sprite& sprite = *mask.sprite();
-        Draw::Quad(texture.get(), sprite.rect(), sprite.LocalBounds(), m->toScreen, Color::White(),
-                   {region, BlendMode::Alpha});
+        Draw::Quad(texture.get(), sprite.rect(), sprite.LocalBounds(), toLayer * m->toScreen, Color::White(),
+                   {local, BlendMode::Alpha});
     }
     layers.coverage->End();
 
     if (!Device::SupportsCustomBlend()) {
-        CompositeOnCpu(region, inside, width, height);
+        CompositeOnCpu(region, local, inside);
         return;
     }
-    const Rect source = TextureRegion(region, height);
+    const Rect source = TextureRegion(local, layers.content->height());
     SDL_Texture* coverage = Device::Native(layers.coverage->texture().get());
     layers.content->Begin();
     SDL_SetTextureBlendMode(coverage, Device::MaskBlend(inside));
-    Device::ApplyClip(region);
+    Device::ApplyClip(local);
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                        static_cast<int>(source.height)};
     SDL_RenderCopy(Device::Renderer(), coverage, &src, &src);
@@ -237,6 +257,8 @@ void Draw(const Camera& camera, Stats& stats) {
         stats.spritesDrawn += static_cast<int>(end - i);
         i = end;
     }
+    // A screen without masks holds no layers; the next masked run makes them again.
+    if (stats.maskLayers == 0 && !Device::Discarding()) ReleaseLayers();
 }
 
 void ReleaseLayers() { SharedLayers() = Layers{}; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/object/Object.h"
@@ -25,6 +26,12 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // Loads ahead of time what this component will need once its object wakes (a picture, say),
+    // while its template instance is still being built a piece at a time and nothing of it is
+    // awake. The builder holds what it returns until the instance has woken, so the wake finds it
+    // in the caches instead of loading it in one go with everything else.
+    virtual std::shared_ptr<const void> Preload() { return nullptr; }
 
 protected:
     virtual void Awake() {}

@@ -1,9 +1,10 @@
 #include "engine/template/Template.h"
 
-#include <exception>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/template/TemplateBuild.h"
 #include "engine/template/TemplateBuilder.h"
 
 namespace Engine {
@@ -28,7 +29,7 @@ InstanceHandle Template::InstantiateAsync(std::string path, Transform* parent,
     const InstanceHandle handle = store.NewPending();
     const bool hadParent = parent != nullptr;
     Ref<Transform> parentRef = parent;
-    store.Defer([handle, path = std::move(path), hadParent, parentRef, onDone = std::move(onDone)] {
+    store.Defer([handle, path = std::move(path), hadParent, parentRef, onDone = std::move(onDone)]() mutable {
         TemplateStore& s = TemplateStore::Get();
         if (s.Status(handle) != InstanceStatus::Pending) return;  // released before it arrived
         Transform* p = parentRef.Get();
@@ -38,22 +39,13 @@ InstanceHandle Template::InstantiateAsync(std::string path, Transform* parent,
             return;
         }
         auto def = s.Load(path);
-        std::string error;
-        GameObject* root = def ? TemplateBuilder::Build(*def, p, true, error) : nullptr;
-        if (!root) {
-            if (def) Log::Error(error);
+        if (!def) {
             s.MarkFailed(handle);
             return;
         }
-        s.Resolve(handle, root);
-        if (!onDone) return;
-        try {
-            onDone(root);
-        } catch (const std::exception& e) {
-            Log::Error("completion of template '" + path + "' failed: " + e.what());
-        } catch (...) {
-            Log::Error("completion of template '" + path + "' failed");
-        }
+        // Preloaded piece by piece, so the wake finds its pictures ready instead of loading them all
+        // at once.
+        s.StartBuild(handle, std::make_unique<TemplateBuild>(std::move(def), p, true, true), std::move(onDone));
     });
     return handle;
 }

@@ -19,9 +19,11 @@ public:
     // The new instance under `parent` (null: a root of the active scene), or null.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 
-    // Builds the instance in a later frame (TemplateStore::Poll) and hands it to `onDone`. If the
-    // template is broken, or a parent was given and is gone by then, `onDone` is never called and
-    // the handle reads Failed until the next Poll forgets it.
+    // Builds the instance from the next frame on (TemplateStore::Poll), a piece per step within the
+    // store's budget, and hands it to `onDone` once the whole tree is built and woken; until then
+    // its root is inactive and the handle reads Pending. If the template is broken, or a parent
+    // was given and goes before the end, `onDone` is never called and the handle reads Failed
+    // until the next Poll forgets it.
     static InstanceHandle InstantiateAsync(std::string path, Transform* parent,
                                            std::function<void(GameObject*)> onDone);
 

@@ -1,11 +1,13 @@
 #include "engine/template/TemplateStore.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/FileRead.h"
+#include "engine/template/TemplateBuild.h"
 #include "engine/template/TemplateCompiler.h"
 #include "engine/time/Time.h"
 
@@ -16,6 +18,9 @@ TemplateStore& TemplateStore::Get() { return SubsystemSlot<TemplateStore>::Get()
 SubsystemEntry TemplateStore::Subsystem() { return SubsystemSlot<TemplateStore>::Entry("templates"); }
 
 TemplateStore::TemplateStore() : rootFolder("content/Templates") {}
+
+// An unfinished build's objects belong to the world, which frees them itself.
+TemplateStore::~TemplateStore() = default;
 
 void TemplateStore::SetRoot(std::filesystem::path folder) {
     rootFolder = std::move(folder);
@@ -59,7 +64,67 @@ std::shared_ptr<const TemplateDef> TemplateStore::Load(std::string_view path, st
 
 void TemplateStore::Defer(std::function<void()> job) { jobs.push_back({Time::frameCount(), std::move(job)}); }
 
-void TemplateStore::Poll() { Get().RunDueJobs(); }
+void TemplateStore::Poll() {
+    TemplateStore& store = Get();
+    store.RunDueJobs();
+    store.RunBuilds();
+    store.Prune();
+}
+
+void TemplateStore::StartBuild(InstanceHandle handle, std::unique_ptr<TemplateBuild> build,
+                               std::function<void(GameObject*)> onDone) {
+    builds.push_back({handle, std::move(build), std::move(onDone)});
+}
+
+void TemplateStore::RunBuilds() {
+    double spent = 0;
+    bool stepped = false;
+    while (!builds.empty() && (!stepped || spent < budget)) {
+        TemplateBuild& build = *builds.front().build;
+        if (Status(builds.front().handle) != InstanceStatus::Pending) {
+            // Released while being built: nothing of it ever woke.
+            build.Cancel();
+            builds.erase(builds.begin());
+            continue;
+        }
+        const double before = workMeter ? workMeter() : 0;
+        const TemplateBuild::State state = build.Step();
+        const double after = workMeter ? workMeter() : 0;
+        spent += 1 + std::max(0.0, after - before);
+        stepped = true;
+        if (state == TemplateBuild::State::Building) continue;
+        Building finished = std::move(builds.front());
+        builds.erase(builds.begin());
+        Finish(std::move(finished));
+    }
+}
+
+void TemplateStore::Finish(Building finished) {
+    TemplateBuild& build = *finished.build;
+    if (Status(finished.handle) != InstanceStatus::Pending) {
+        // Released by a hook of its own wake.
+        build.Cancel();
+        return;
+    }
+    GameObject* root = build.state() == TemplateBuild::State::Done ? build.root() : nullptr;
+    if (!root) {
+        if (build.broken())
+            Log::Error(build.error());
+        else
+            Log::Warning(build.error());
+        MarkFailed(finished.handle);
+        return;
+    }
+    Resolve(finished.handle, root);
+    if (!finished.onDone) return;
+    try {
+        finished.onDone(root);
+    } catch (const std::exception& e) {
+        Log::Error("completion of template '" + build.path() + "' failed: " + e.what());
+    } catch (...) {
+        Log::Error("completion of template '" + build.path() + "' failed");
+    }
+}
 
 void TemplateStore::RunDueJobs() {
     const long long now = Time::frameCount();
@@ -69,7 +134,6 @@ void TemplateStore::RunDueJobs() {
     jobs.erase(jobs.begin(), split);
     // Jobs queued by these callbacks carry this frame and wait for the next Poll.
     for (Job& job : due) job.run();
-    Prune();
 }
 
 void TemplateStore::Prune() {
@@ -121,6 +185,10 @@ bool TemplateStore::Forget(InstanceHandle handle, GameObject** instance) {
     if (it == instances.end()) return false;
     const bool live = it->second.status == InstanceStatus::Pending || *instance;
     instances.erase(it);
+    // A build under way goes at once; its entry leaves the list in the next Poll, since this may
+    // be called from one of its own pieces.
+    for (Building& b : builds)
+        if (b.handle == handle) b.build->Cancel();
     return live;
 }
 
@@ -135,6 +203,7 @@ void TemplateStore::Reset() {
     cache.clear();
     loading.clear();
     jobs.clear();
+    builds.clear();
     instances.clear();
     lastErrorText.clear();
 }

@@ -24,6 +24,11 @@ const std::shared_ptr<Sprite>& UIImage::sprite() const {
     return picture;
 }
 
+std::shared_ptr<const void> UIImage::Preload() {
+    if (!source) return nullptr;
+    return source.load(source.path);
+}
+
 namespace {
 bool Waits(const std::shared_ptr<Sprite>& sprite) {
     return sprite && sprite->texture() && sprite->texture()->pending();

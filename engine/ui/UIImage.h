@@ -26,6 +26,8 @@ public:
     enum class Type { Simple, Sliced, Filled };
 
     const std::shared_ptr<Sprite>& sprite() const;
+    // The picture named by the source, loaded while the image's screen is still being built.
+    std::shared_ptr<const void> Preload() override;
     void SetSprite(std::shared_ptr<Sprite> value);
     void SetSpriteSource(SpriteSource value);
     // The source of the picture, when it came from one (for tests and tools).

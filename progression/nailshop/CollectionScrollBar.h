@@ -9,7 +9,8 @@ class ScrollRect;
 namespace CoreUI {
 
 // A thin bar beside the collection that shows how much of the list is in sight and where: the
-// handle's length is the visible share of the content, its place the scroll position.
+// handle's length is the visible share of the content, its place the scroll position. With every
+// row in sight the bar draws nothing.
 class CollectionScrollBar : public Engine::Behaviour {
 public:
     Engine::ScrollRect* scroll = nullptr;

@@ -1,6 +1,5 @@
 #include "progression/nailshop/NailShopItem.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,7 +7,6 @@
 #include "core/data/DataAssets.h"
 #include "core/data/NailDataSO.h"
 #include "core/database/DataBaseManager.h"
-#include "core/game/ImageLoading.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
 #include "engine/ui/Text.h"
@@ -22,20 +20,24 @@ void NailShopItem::SetUnlockText(Engine::Text* text) {
     adsGO = text ? text->gameObject() : nullptr;
 }
 
+bool NailShopItem::loaded() const {
+    const Engine::UIImage* picture = icon.Get();
+    return picture && picture->gameObject()->activeSelf();
+}
+
 void NailShopItem::Init(bool isShape, int id) {
     myId = id;
     shape = isShape;
-    iconShown = false;
     Engine::SetShown(icon.Get(), false);
     SetLocked(false);
     Engine::SetShown(loading.Get(), true);
     gameObject()->SetActive(true);
-    // The earlier item's load, icon request included, ends here.
+    // The earlier item's tint and day text end here; its icon, if still on its way, is dropped on arrival.
     StopAllTasks();
-    StartTask(LoadMyData(isShape, id, ++initSerial));
+    StartTask(LoadMyData(isShape, id));
 }
 
-Engine::Task NailShopItem::LoadMyData(bool isShape, int id, int serial) {
+Engine::Task NailShopItem::LoadMyData(bool isShape, int id) {
     // Cell k starts k frames after the tab opens (the first one frame later), which spreads the
     // loads over successive frames.
     for (int i = 0; i < id; ++i) co_await Engine::Wait::EndOfFrame();
@@ -68,17 +70,8 @@ Engine::Task NailShopItem::LoadMyData(bool isShape, int id, int serial) {
     if (Engine::UIImage* frame = bg.Get()) frame->SetColor(tint);
     if (locked && unlockTxt) unlockTxt->SetText("Unlock On\nDay " + std::to_string(dayUnlock));
     SetLocked(locked);
-    if (!icon) co_return;
-    Engine::Ref<NailShopItem> self(this);
-    // Named first: GCC 12 mishandles a capturing lambda written inside a co_await expression.
-    std::function<void()> arrived = [self, serial] {
-        NailShopItem* item = self.Get();
-        // A cell that has moved on to another item keeps its own icon's spinner.
-        if (!item || item->initSerial != serial) return;
-        item->iconShown = true;
-        item->ShowIcon();
-    };
-    co_await ImageLoading::StreamingAssetsCorou(icon, iconPath, std::move(arrived));
+    // The list item drops the icon if this cell has moved on by the time it arrives.
+    LoadIconStreaming(iconPath);
 }
 
 }  // namespace CoreUI

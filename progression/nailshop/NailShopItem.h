@@ -21,19 +21,17 @@ public:
     void SetUnlockText(Engine::Text* text);
 
     // Shows item `id` of the shapes or the powder colours. A cell initialised again drops whatever
-    // its earlier load was still doing, icon request included, so a late icon never lands on the
-    // item shown now.
+    // its earlier load was still doing (tint, day text), and an icon asked for before is dropped
+    // when it arrives, so nothing late lands on the item shown now.
     void Init(bool isShape, int id);
     bool isShape() const { return shape; }
     // The icon has arrived for the item shown now.
-    bool loaded() const { return iconShown; }
+    bool loaded() const;
 
 private:
-    Engine::Task LoadMyData(bool isShape, int id, int serial);
+    Engine::Task LoadMyData(bool isShape, int id);
 
     bool shape = true;
-    bool iconShown = false;
-    int initSerial = 0;
 };
 
 }  // namespace CoreUI

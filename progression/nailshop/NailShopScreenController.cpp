@@ -4,6 +4,7 @@
 
 #include "core/game/GameController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/NoticePanel.h"
 #include "core/ui/UIManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -63,9 +64,10 @@ void NailShopScreenController::Init() {
     Engine::BackKey::Raise(gameObject(), [back] {
         if (Engine::Button* button = back.Get(); button && button->gameObject()->activeInHierarchy()) button->Press();
     });
-    if (notiTxt) {
+    if (Engine::GameObject* notice = NoticeObject()) {
+        Engine::Tween::Kill(notice);
         Engine::Tween::Kill(notiTxt->gameObject());
-        notiTxt->gameObject()->SetActive(false);
+        notice->SetActive(false);
     }
     SetData(COLLECTION_TAB);
     gameObject()->SetActive(true);
@@ -120,25 +122,45 @@ void NailShopScreenController::OnClickBack() {
         });
 }
 
+Engine::GameObject* NailShopScreenController::NoticeObject() const {
+    if (!notiTxt) return nullptr;
+    const Engine::Transform* holder = notiTxt->transform()->parent();
+    if (holder && holder->gameObject()->GetComponent<NoticePanel>()) return holder->gameObject();
+    return notiTxt->gameObject();
+}
+
 void NailShopScreenController::ShowNoti(const std::string& value) {
-    if (!notiTxt) return;
-    Engine::GameObject* notice = notiTxt->gameObject();
-    // The notice's rectangle, transform and text: a notice still on its way is cut off here.
+    Engine::GameObject* notice = NoticeObject();
+    if (!notice) return;
+    auto* panel = notice->GetComponent<NoticePanel>();
+    auto* pill = panel ? notice->GetComponent<Engine::UIImage>() : nullptr;
+    // The notice's rectangle, transform, pill and text: a notice still on its way is cut off here.
     Engine::Tween::Kill(notice);
+    Engine::Tween::Kill(notiTxt->gameObject());
     notiTxt->SetText(value);
-    auto* rect = notice->transformAs<Engine::RectTransform>();
-    if (rect) rect->SetAnchoredPosition(NOTICE_START);
-    notice->transform()->SetLocalScale({0, 0, 0});
     notiTxt->SetColor(Engine::Color::Black());
-    notice->SetActive(true);
+    notiTxt->gameObject()->SetActive(true);
+    if (pill) pill->SetColor(Engine::Color::White());
+    notice->transform()->SetLocalScale({0, 0, 0});
+    if (panel)
+        panel->Show();
+    else
+        notice->SetActive(true);
     Engine::Tween::Scale(notice->transform(), 1.0f, NOTICE_SECONDS);
+    auto* rect = notice->transformAs<Engine::RectTransform>();
     if (!rect) return;
+    // It rises into the place the notice rule found for it, clear of the screen's texts and buttons.
+    const Engine::Vec2 placed = rect->anchoredPosition();
+    rect->SetAnchoredPosition(placed + NOTICE_START);
     Engine::Ref<Engine::Text> text(notiTxt);
-    Engine::Tween::AnchorPos(rect, Engine::Vec2{0, 0}, NOTICE_SECONDS).OnComplete([text] {
-        Engine::Text* shown = text.Get();
-        if (!shown) return;
-        Engine::Tween::Fade(shown, 0.0f, NOTICE_SECONDS).SetDelay(NOTICE_HOLD).OnComplete([text] {
-            if (Engine::Text* faded = text.Get()) faded->gameObject()->SetActive(false);
+    Engine::Ref<Engine::UIImage> fadingPill(pill);
+    Engine::Ref<Engine::GameObject> shown(notice);
+    Engine::Tween::AnchorPos(rect, placed, NOTICE_SECONDS).OnComplete([text, fadingPill, shown] {
+        Engine::Text* label = text.Get();
+        if (!label) return;
+        if (Engine::UIImage* image = fadingPill.Get()) Engine::Tween::Fade(image, 0.0f, NOTICE_SECONDS).SetDelay(NOTICE_HOLD);
+        Engine::Tween::Fade(label, 0.0f, NOTICE_SECONDS).SetDelay(NOTICE_HOLD).OnComplete([shown] {
+            if (Engine::GameObject* faded = shown.Get()) faded->SetActive(false);
         });
     });
 }

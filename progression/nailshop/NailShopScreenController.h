@@ -75,6 +75,8 @@ protected:
     void Awake() override;
 
 private:
+    // The pill the notice text is written on, or the text itself in a layout without one.
+    Engine::GameObject* NoticeObject() const;
     void StyleTab(Engine::Button* button, Engine::UIImage* tabIcon, bool chosen) const;
     void FillGrid(bool isShape, int count);
     ItemList grid;

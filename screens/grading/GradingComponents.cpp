@@ -31,7 +31,9 @@ void RegisterGradingComponents() {
         .Field("moneyStart", &G::moneyStart)
         .Field("moneyFinish", &G::moneyFinish)
         .Field("loading", &G::loading)
-        .Field("resultImg", &G::resultImg);
+        .Field("resultImg", &G::resultImg)
+        .Field("missedRequest", &G::missedRequest)
+        .Field("missedRequestIcon", &G::missedRequestIcon);
 }
 
 void BindGradingScreenSlot() {

@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/hud/ProgressBarUIController.h"
+#include "screens/hud/RequestIcon.h"
 #include "screens/rewards/MoneyUIController.h"
 #include "screens/rewards/RewardEffectController.h"
 #include "sdk/HX_Data.h"
@@ -93,6 +94,7 @@ void GradingScreenUIController::Init() {
     if (progressBar) Engine::SetShown(progressBar->gameObject(), last.value >= 0);
 
     Engine::SetShown(RewardPanel(), false);
+    Engine::SetShown(missedRequest, false);
     for (Engine::Transform* star : stars) {
         Engine::SetShown(ChildObject(star, 0), true);
         Engine::SetShown(ChildObject(star, 1), false);
@@ -265,6 +267,27 @@ void GradingScreenUIController::OnCorrectRequest() {
 void GradingScreenUIController::OnWrongRequest() {
     ShowStars(2);
     ShowReward(false);
+    ShowMissedRequest(STAR_INTERVAL * 3);
+}
+
+void GradingScreenUIController::ShowMissedRequest(float delay) {
+    const GameController* game = GameController::Instance();
+    if (!game || !missedRequest) return;
+    missedRequest->transform()->SetLocalScale({0, 0, 1});
+    Engine::Ref<Engine::GameObject> bubble(missedRequest);
+    Engine::Ref<GradingScreenUIController> self(this);
+    // Shown only once its picture is there: an empty bubble would say nothing.
+    const bool loading = RequestIcon::Load(game->customerData.request, missedRequestIcon, [self, bubble, delay] {
+        GradingScreenUIController* screen = self.Get();
+        Engine::GameObject* shown = bubble.Get();
+        if (!screen || !shown) return;
+        shown->SetActive(true);
+        screen->Delay(delay, [bubble] {
+            if (Engine::GameObject* popping = bubble.Get())
+                Engine::Tween::Scale(popping->transform(), Engine::Vec3{1, 1, 1}, MISSED_REQUEST_POP_SECONDS);
+        });
+    });
+    if (!loading) Engine::SetShown(missedRequest, false);
 }
 
 void GradingScreenUIController::ShowReward(bool isRequestMet) {

@@ -26,7 +26,7 @@ class ProgressBarUIController;
 class RewardEffectController;
 
 // The grading screen after the hand result: the photograph, two or three stars against the request,
-// a count of hearts, the progress towards the next shape or powder colour, and the pay, taken as it
+// what she asked for when it was missed, a count of hearts, the progress towards the next shape or powder colour, and the pay, taken as it
 // is or doubled by a rewarded advertisement. The pay was stored as pending with the customer; paying
 // hands it to the money and clears it in one write.
 class GradingScreenUIController : public Engine::Behaviour {
@@ -36,6 +36,7 @@ public:
     static constexpr float HEARTS_SECONDS = 1.5f;
     static constexpr int HEARTS_STEPS = 25;
     static constexpr float PAY_COUNT_SECONDS = 0.6f;
+    static constexpr float MISSED_REQUEST_POP_SECONDS = 0.35f;
     static constexpr int PAY_COUNT_STEPS = 20;
     static constexpr float HEARTS_DELAY = 0.5f;
     static constexpr float SLIDE_DELAY = 0.5f;
@@ -62,6 +63,10 @@ public:
     GamePlay::ItemProgressData nextProgressData;
     Engine::GameObject* loading = nullptr;
     Engine::UIImage* resultImg = nullptr;
+    // Beside the stars when her request was missed: what she asked for, in her bubble's picture, so
+    // the player sees why the third star stays dark. Optional.
+    Engine::GameObject* missedRequest = nullptr;
+    Engine::UIImage* missedRequestIcon = nullptr;
     int bonusMoney = 0;
 
     void Init();
@@ -113,6 +118,8 @@ private:
     Engine::Task LoadNextIconCorou(std::string path);
     static void PlaceProgressIcon(Engine::UIImage* icon, GamePlay::CustomerRequestType type);
     void SetButtonsInteractable(bool value);
+    // Pops the missed request's picture in once the stars have lit.
+    void ShowMissedRequest(float delay);
     void Delay(float seconds, std::function<void()> act);
     Engine::Task DelayTask(float seconds, std::function<void()> act);
     void LeaveScreen();

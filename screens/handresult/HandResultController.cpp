@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/data/ColorDataSO.h"
 #include "core/data/CustomerDataSO.h"
@@ -11,16 +13,19 @@
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
+#include "core/ui/NoticePanel.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Texture.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Wait.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "screens/handresult/HandResultPart.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/HandResultBanner.h"
@@ -54,6 +59,29 @@ bool WriteJpg(const Engine::Image& pixels, const std::string& path, int quality,
     Engine::Log::Warning("HandResultController: " + std::string(what) + " " + std::to_string(id) +
                          " was not saved to " + path + "; the game goes on without it");
     return false;
+}
+
+// The photograph holds the design alone: the hints and notices laid over the hand are shrunk to
+// nothing for the one draw of the photograph and given their size back at once. Nothing is switched
+// off, so their animations and tasks run on, and the player never sees them go.
+bool CapturePhotoWithoutGuides(Engine::Image& frame) {
+    std::vector<Engine::GameObject*> overlays;
+    if (CoreUI::GameScreenUIController* screen = Screen()) overlays = screen->Guides();
+    if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) {
+        if (Engine::Text* guide = ui->guideTxt.Get()) overlays.push_back(guide->gameObject());
+        overlays.push_back(ui->noadsGO.Get());
+    }
+    if (CoreUI::NoticePanel* notice = CoreUI::NoticePanel::Shown()) overlays.push_back(notice->gameObject());
+    std::vector<std::pair<Engine::Transform*, Engine::Vec3>> shrunk;
+    for (Engine::GameObject* overlay : overlays) {
+        if (!overlay || !overlay->activeInHierarchy()) continue;
+        Engine::Transform* t = overlay->transform();
+        shrunk.emplace_back(t, t->localScale());
+        t->SetLocalScale({0, 0, 0});
+    }
+    const bool captured = Engine::Graphics::CapturePhoto(frame);
+    for (const auto& [t, scale] : shrunk) t->SetLocalScale(scale);
+    return captured;
 }
 
 }  // namespace
@@ -153,14 +181,22 @@ void HandResultController::CountPhotograph(int id) {
 Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
     co_await Engine::Wait::EndOfFrame();
     Engine::Image frame;
-    if (!Engine::Graphics::CapturePhoto(frame)) {
+    if (!CapturePhotoWithoutGuides(frame)) {
         Engine::Log::Warning("HandResultController: no photograph for screenshot " + std::to_string(id));
         CountPhotograph(-1);
         co_return;
     }
     saveTexture = Engine::Texture::FromImage(frame, "Screenshot");
-    photographSaved =
-        WriteJpg(frame, GameController::GetScreenshotPath(id), GameController::SCREENSHOT_JPG_QUALITY, "screenshot", id);
+    const std::string path = GameController::GetScreenshotPath(id);
+    photographSaved = WriteJpg(frame, path, GameController::SCREENSHOT_JPG_QUALITY, "screenshot", id);
+    frame = Engine::Image();
+    if (saveTexture && photographSaved) {
+        // The photograph is this one texture: the grading screen's read of the file finds it under
+        // the file's name instead of decoding a second copy, and a lost device rebuilds it from the
+        // file rather than from a copy of its pixels kept in memory.
+        saveTexture->KeepSourceFile(path);
+        Engine::TextureCache::Get().Insert(path, saveTexture);
+    }
     co_await Engine::Wait::NextFrame();
 
     const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();

@@ -9,6 +9,7 @@
 #include "core/data/NailDataSO.h"
 #include "core/data/ShapeData.h"
 #include "core/game/GameController.h"
+#include "core/game/MarbleNails.h"
 #include "core/gameplay/GamePlayController.h"
 #include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteMask.h"
@@ -114,16 +115,13 @@ void HandResultPart::DressMarble(int shapeId) {
     const auto pattern = DataAssets::LoadMarbleDataSO(marble.id);
     for (const auto& layer : marbleLayers)
         if (Engine::SpriteRenderer* r = layer.Get()) r->SetSprite(nullptr);
-    if (pattern) {
-        const std::size_t count = std::min(pattern->rims.size(), marbleLayers.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            Engine::SpriteRenderer* layer = marbleLayers[i].Get();
-            if (!layer) continue;
-            layer->SetSprite(Picture(pattern->rims[i].nailLayer));
-            // One colour per rim, in the order the station recorded them; a rim without one stays white.
-            layer->SetColor(i < marble.colors.size() ? marble.colors[i] : Engine::Color::White());
+    // One colour per rim, in the order the station recorded them, in one picture: the station's own
+    // when it is still held.
+    if (pattern && !marbleLayers.empty())
+        if (Engine::SpriteRenderer* layer = marbleLayers.front().Get()) {
+            layer->SetSprite(MarbleNails::Compose(marble.id, *pattern, marble.colors));
+            layer->SetColor(Engine::Color::White());
         }
-    }
     if (marbleLayersTrans) {
         marbleLayersTrans->SetLocalPosition(shapeId == 1 ? MARBLE_POS_SHAPE_1 : MARBLE_POS);
         marbleLayersTrans->SetLocalScale(shapeId == 1 ? MARBLE_SCALE_SHAPE_1 : MARBLE_SCALE);

@@ -19,7 +19,6 @@
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIGuideController.h"
 #include "core/ui/UIManager.h"
-#include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/object/GameObject.h"
@@ -31,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/hud/ProgressBarUIController.h"
+#include "screens/hud/RequestIcon.h"
 #include "screens/widgets/ParlourView.h"
 #include "screens/widgets/QuitQuestionController.h"
 #include "sdk/FirebaseManager.h"
@@ -240,36 +240,22 @@ void HomeScreenUIController::ShowRequest() {
     };
     const Engine::Vec2 bubblePos{-195, 152}, bubbleSize{281, 237};
     const GamePlay::CustomerRequestData request = game->customerData.request;
-    const std::string id = std::to_string(request.id);
     if (IsVip(*game)) {
         layout({-180, 152}, {305, 200}, {-22, -3}, {210, 102});
         if (requestIcon) requestIcon->SetSprite(unlockAllSp);
     } else {
         switch (request.type) {
-            case CustomerRequestType::Shape:
-                layout(bubblePos, bubbleSize, {-14, 14}, {210, 210});
-                game->LoadImageStreamingAssets(requestIcon, "ShapeRequestIcons/" + id + ".png");
-                break;
-            case CustomerRequestType::Color:
-                layout(bubblePos, bubbleSize, {-23, 0}, {230, 230});
-                game->LoadImageStreamingAssets(requestIcon, "ColorIcons/Powders/Normal/" + id + "/Icon.png");
-                break;
+            case CustomerRequestType::Shape: layout(bubblePos, bubbleSize, {-14, 14}, {210, 210}); break;
+            case CustomerRequestType::Color: layout(bubblePos, bubbleSize, {-23, 0}, {230, 230}); break;
             case CustomerRequestType::Stencil:
                 layout(bubblePos, bubbleSize, {-23, 0}, {200, 200});
                 if (requestBg) Show(requestBg, true);
-                game->LoadImageStreamingAssets(requestIcon, "Stencils/" + id + "/Icon.png");
                 break;
-            case CustomerRequestType::Accessory:
-                layout(bubblePos, bubbleSize, {-23, 0}, {210, 210});
-                game->LoadImageResources(requestIcon, "Accessories/" + id + "/Icon");
-                break;
-            case CustomerRequestType::Marble:
-                layout(bubblePos, bubbleSize, {-23, 0}, {185, 185});
-                if (const auto marble = GamePlay::DataAssets::LoadMarbleDataSO(request.id); marble && requestIcon)
-                    requestIcon->SetSprite(Engine::SpriteStore::Load(marble->icon));
-                break;
+            case CustomerRequestType::Accessory: layout(bubblePos, bubbleSize, {-23, 0}, {210, 210}); break;
+            case CustomerRequestType::Marble: layout(bubblePos, bubbleSize, {-23, 0}, {185, 185}); break;
             case CustomerRequestType::None: break;
         }
+        RequestIcon::Load(request, requestIcon);
     }
     requestRect->SetLocalScale({0, 0, 1});
     Show(requestRect, true);
@@ -507,13 +493,7 @@ void HomeScreenUIController::OpenOrNotice(int slot, const std::string& notice, c
 }
 
 void HomeScreenUIController::ShowNotice(const std::string& text) {
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    ui->ShowGuide(text);
-    StopTask(noticeTask);
-    noticeTask = StartTask(DelayByTime(NOTICE_SECONDS, [] {
-        if (UIManager* manager = UIManager::Instance()) manager->HideGuide();
-    }));
+    if (UIManager* ui = UIManager::Instance()) ui->ShowNotice(text, NOTICE_SECONDS);
 }
 
 void HomeScreenUIController::OnClickVIPAdsButton() {

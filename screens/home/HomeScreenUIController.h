@@ -139,7 +139,6 @@ private:
 
     bool starting = false;
     bool waitingAd = false;
-    Engine::TaskHandle noticeTask;
 };
 
 }  // namespace CoreUI

@@ -16,6 +16,7 @@
 #include "screens/hud/HandResultBanner.h"
 #include "screens/hud/ProgressBarUIController.h"
 #include "screens/hud/RequestBubbleUIController.h"
+#include "screens/hud/RequestIcon.h"
 #include "screens/hud/StepsUIController.h"
 #include "screens/hud/SwipeGuideUIController.h"
 #include "stations/polish/PowderPolishUIController.h"
@@ -109,9 +110,9 @@ void GameScreenUIController::CheckAndShowRequestBubble() {
         return;
     }
     if (request.type == GamePlay::CustomerRequestType::Shape && requestShape) {
-        requestShape->Show("ShapeRequestIcons/" + std::to_string(request.id) + ".png");
+        requestShape->Show(RequestIcon::Of(request).path);
     } else if (request.type == GamePlay::CustomerRequestType::Color && requestPowder) {
-        requestPowder->Show("ColorIcons/Powders/Normal/" + std::to_string(request.id) + "/Icon.png");
+        requestPowder->Show(RequestIcon::Of(request).path);
     } else {
         HideRequestBubble();
     }
@@ -170,6 +171,12 @@ void GameScreenUIController::ShowInfinityDrag() {
 }
 void GameScreenUIController::HideInfinityDrag() {
     if (infinityDrag) infinityDrag->SetActive(false);
+}
+std::vector<Engine::GameObject*> GameScreenUIController::Guides() const {
+    std::vector<Engine::GameObject*> guides;
+    if (swipeGuideUI) guides.push_back(swipeGuideUI->gameObject());
+    if (infinityDrag) guides.push_back(infinityDrag);
+    return guides;
 }
 void GameScreenUIController::ShowDoItAgain() {
     if (doItAgain) doItAgain->gameObject()->SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ui/GameScreenHud.h"
 #include "core/ui/ScreenView.h"
@@ -97,6 +98,10 @@ public:
     void HideInfinityDrag() override;
     void ShowDoItAgain() override;
     void HideDoItAgain() override;
+
+    // The hints laid over the hand (the pointing hands, "HOLD AND DRAG"): they guide the player and are
+    // no part of her design, so the photograph of the finished hand leaves them out.
+    std::vector<Engine::GameObject*> Guides() const;
 
 private:
     void PlaceSwipeGuide(Engine::Vec2 anchor, Engine::Vec2 position, float rotation, float angleHand, float duration);

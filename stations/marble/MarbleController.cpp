@@ -7,6 +7,7 @@
 #include "core/data/MarbleDataSO.h"
 #include "core/data/NailDataSO.h"
 #include "core/game/GameController.h"
+#include "core/game/MarbleNails.h"
 #include "core/gameplay/GamePlayController.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/GameScreenHud.h"
@@ -163,6 +164,7 @@ Engine::Task MarbleController::DropColour(int ring, Engine::Color color) {
 
 Engine::Task MarbleController::Dip() {
     isDipping = true;
+    DressNails();
     if (CoreUI::GameScreenHud* screen = GameScreen()) screen->InitProgressBar();
     co_await Engine::Wait::Finished(Move(hand.Get(), HAND_OVER_BOWL, HAND_OVER_BOWL_SECONDS));
 
@@ -223,6 +225,7 @@ bool MarbleController::OnChooseMarble(int id) {
 void MarbleController::SetData(int id) {
     myData = DataAssets::LoadMarbleDataSO(id);
     if (!myData) return;
+    patternId = id;
     if (myData->rims.empty()) {
         Engine::Log::Warning("MarbleController: pattern " + DataAssets::MarblePath(id) + " has no rims");
         myData = nullptr;
@@ -233,7 +236,6 @@ void MarbleController::SetData(int id) {
         ShowPicture(At(highLayerRims, i), rim.highLayer);
         ShowPicture(At(lowLayerRims, i), rim.lowLayer);
         ShowPicture(At(borders, i), rim.border);
-        ShowPicture(At(nailLayers, i), rim.nailLayer);
         // The placeholder pulses in the shape the colour will take on the surface.
         if (MarbleRim* placeholder = At(rims, i)) ShowPicture(placeholder->layer.Get(), rim.highLayer);
     }
@@ -242,6 +244,24 @@ void MarbleController::SetData(int id) {
     if (Engine::Transform* layers = layerTrans.Get()) {
         layers->SetLocalPosition(firstShape ? LAYERS_FIRST_SHAPE_POS : LAYERS_POS);
         layers->SetLocalScale(firstShape ? LAYERS_FIRST_SHAPE_SCALE : LAYERS_SCALE);
+    }
+}
+
+void MarbleController::DressNails() {
+    if (!myData) return;
+    // Each nail layer carries the colour its ring was given; made into one picture, the rims' layers
+    // (the largest pictures of the game) are never held as textures.
+    std::vector<Engine::Color> colours;
+    for (std::size_t i = 0; i < myData->rims.size(); ++i) {
+        const Engine::SpriteRenderer* layer = At(nailLayers, static_cast<int>(i));
+        colours.push_back(layer ? layer->color() : Engine::Color::White());
+    }
+    const auto pattern = MarbleNails::Compose(patternId, *myData, colours);
+    for (int i = 0; i < static_cast<int>(nailLayers.size()); ++i) {
+        Engine::SpriteRenderer* layer = At(nailLayers, i);
+        if (!layer) continue;
+        layer->SetSprite(i == 0 ? pattern : nullptr);
+        layer->SetColor(Engine::Color::White());
     }
 }
 

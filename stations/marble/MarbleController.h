@@ -96,9 +96,12 @@ private:
     Engine::Task DropColour(int ring, Engine::Color color);
     Engine::Task Dip();
     void StopPulse(int ring);
+    // The pattern on the nails in the colours dropped, as one picture on the first nail layer.
+    void DressNails();
 
     bool isWaitingForColor = false;
     bool isDipping = false;
+    int patternId = -1;
     Engine::Signal patternChosen;
     Engine::Signal colourChosen;
     Engine::Color chosenColour;

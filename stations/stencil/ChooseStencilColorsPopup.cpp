@@ -6,6 +6,10 @@
 #include "core/data/Config.h"
 #include "core/game/GameController.h"
 #include "core/gameplay/GamePlayController.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "stations/stencil/StencilColorItem.h"
 
 namespace GamePlay {
@@ -51,6 +55,21 @@ ChooseStencilColorsPopup::ChooseStencilColorsPopup() {
             sequencer->OnChoosingStencilColor(colour);
     };
     popup.doneAfterChoose = false;
+    popup.shown = [this] { LayOutFor(OnlyColorNow() != 0); };
+}
+
+void ChooseStencilColorsPopup::LayOutFor(bool special) {
+    Engine::SetShown(specialNote.Get(), special);
+    Engine::ScrollRect* view = scroll.Get();
+    Engine::Transform* content = view ? view->content() : nullptr;
+    Engine::LayoutGroup* row = content ? content->gameObject()->GetComponent<Engine::LayoutGroup>() : nullptr;
+    Engine::RectTransform* viewport = view ? view->viewport() : nullptr;
+    if (!row) return;
+    if (rowStart < 0) rowStart = row->paddingStart;
+    // The lone swatch starts just right of the middle, where the note ends on the left; the panel is
+    // as wide as the screen, so the middle is found from the viewport and not from the reference.
+    row->paddingStart = special && viewport ? viewport->rect().width / 2 + NOTE_GAP : rowStart;
+    row->Arrange();
 }
 
 }  // namespace GamePlay

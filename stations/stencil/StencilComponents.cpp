@@ -38,7 +38,8 @@ void RegisterStencilComponents() {
     CoreUI::RegisterListPopup<ChooseStencilsPopup>("ChooseStencilsPopup")
         .Field("myScroll", &ChooseStencilsPopup::scroll);
     CoreUI::RegisterListPopup<ChooseStencilColorsPopup>("ChooseStencilColorsPopup")
-        .Field("colorScroll", &ChooseStencilColorsPopup::scroll);
+        .Field("colorScroll", &ChooseStencilColorsPopup::scroll)
+        .Field("specialNote", &ChooseStencilColorsPopup::specialNote);
 }
 
 void BindStencilSlots() {

@@ -1,23 +1,29 @@
 // The built content stores hold every file the game loads by path, and the data assets keep the
 // promises the code relies on (ids, fallback parts, one form part per tool, stroke counts, glow flags).
 #include <gtest/gtest.h>
+#include <webp/decode.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/data/Catalogue.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/gfx/Image.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tools/artgen/StoredPicture.h"
 
 namespace {
 
@@ -70,15 +76,21 @@ fs::path Stored(const fs::path& store, const std::string& relativePath) {
 bool Picture(const std::string& resourcePath) { return fs::is_regular_file(Stored(RESOURCES, resourcePath + ".png")); }
 bool Streaming(const std::string& relativePath) { return fs::is_regular_file(Stored(STREAMING, relativePath)); }
 
-// Width and height from a PNG's header, {0, 0} when the file is not a PNG.
-std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
+// Width and height from a PNG's or a WebP's header, {0, 0} when the file is neither.
+std::pair<uint32_t, uint32_t> PictureSize(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    unsigned char h[24] = {};
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h) || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-    auto be = [&](int at) {
-        return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3];
-    };
-    return {be(16), be(20)};
+    unsigned char h[64] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    if (got >= 24 && h[1] == 'P' && h[2] == 'N' && h[3] == 'G') {
+        auto be = [&](int at) {
+            return (uint32_t(h[at]) << 24) | (uint32_t(h[at + 1]) << 16) | (uint32_t(h[at + 2]) << 8) | h[at + 3];
+        };
+        return {be(16), be(20)};
+    }
+    int w = 0, hgt = 0;
+    if (WebPGetInfo(h, got, &w, &hgt)) return {static_cast<uint32_t>(w), static_cast<uint32_t>(hgt)};
+    return {0, 0};
 }
 
 // One catalogue as the stores hold it: where entry `id` lives, and where its rows are written.
@@ -340,11 +352,11 @@ TEST(DataAssets, EveryReferencedPictureExists) {
 
 // The nail layers are drawn over each other at one position, so they must share one size.
 TEST(Pictures, NailLayersShareOneFrame) {
-    const auto frame = PngSize(Stored(RESOURCES, "Nails/1/Normal/Cut.png"));
+    const auto frame = PictureSize(Stored(RESOURCES, "Nails/1/Normal/Cut.png"));
     ASSERT_GT(frame.first, 0u);
     std::vector<fs::path> layers;
     // The painting canvas is a quarter of the frame, shown four times as large.
-    const auto canvas = PngSize(Stored(RESOURCES, "DrawImage/DrawImage.png"));
+    const auto canvas = PictureSize(Stored(RESOURCES, "DrawImage/DrawImage.png"));
     EXPECT_EQ(canvas.first * 4, frame.first);
     EXPECT_EQ(canvas.second * 4, frame.second);
     for (int s = 1; s <= SHAPES; ++s) {
@@ -360,12 +372,12 @@ TEST(Pictures, NailLayersShareOneFrame) {
         layers.push_back(Stored(STREAMING, "Stencils/" + N(t) + "/Base.png"));
         layers.push_back(Stored(STREAMING, "Stencils/" + N(t) + "/Paint.png"));
     }
-    for (const fs::path& layer : layers) EXPECT_EQ(PngSize(layer), frame) << layer;
+    for (const fs::path& layer : layers) EXPECT_EQ(PictureSize(layer), frame) << layer;
 
-    const auto hand = PngSize(Stored(STREAMING, "Hand/1/Finger.png"));
+    const auto hand = PictureSize(Stored(STREAMING, "Hand/1/Finger.png"));
     for (int b = 1; b <= 4; ++b)
         for (const std::string name : {"Finger", "Normal", "Glow"})
-            EXPECT_EQ(PngSize(Stored(STREAMING, "Hand/" + N(b) + "/" + name + ".png")), hand);
+            EXPECT_EQ(PictureSize(Stored(STREAMING, "Hand/" + N(b) + "/" + name + ".png")), hand);
 }
 
 // Each store keeps one file per distinct picture, and its manifest names only real files for the rest,
@@ -382,13 +394,69 @@ TEST(Pictures, EqualPicturesAreStoredOnceAndTheManifestsNameRealFiles) {
         }
         std::map<std::string, fs::path> seen;
         for (const auto& entry : fs::recursive_directory_iterator(store)) {
-            if (entry.path().extension() != ".png") continue;
+            if (entry.path().extension() != ".png" && entry.path().extension() != ".webp") continue;
             std::ifstream file(entry.path(), std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(file)), {});
             const auto [first, fresh] = seen.emplace(std::move(bytes), entry.path());
             EXPECT_TRUE(fresh) << entry.path() << " is a copy of " << first->second;
         }
     }
+}
+
+// What a phone downloads and keeps: both stores, every file counted at its size, against the budget
+// of 20 MB (decimal, as the stores list them).
+TEST(ContentStores, TheStoresHoldLessThanTwentyMegabytes) {
+    constexpr std::uintmax_t BUDGET = 20'000'000;
+    std::uintmax_t total = 0;
+    std::vector<std::pair<std::uintmax_t, fs::path>> files;
+    for (const fs::path& store : {RESOURCES, STREAMING})
+        for (const auto& entry : fs::recursive_directory_iterator(store))
+            if (entry.is_regular_file()) {
+                total += entry.file_size();
+                files.emplace_back(entry.file_size(), entry.path());
+            }
+    std::sort(files.rbegin(), files.rend());
+    std::string largest;
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, files.size()); ++i)
+        largest += "\n  " + std::to_string(files[i].first) + " " + fs::relative(files[i].second, ROOT).string();
+    EXPECT_LT(total, BUDGET) << "the stores hold " << total << " bytes; the largest files:" << largest;
+}
+
+// Every stored picture, read by the game's own decoder from the file its store resolves the path to,
+// gives exactly the pixels artgen drew (the checksums artgen wrote beside the stores), whatever format
+// it was stored in; and no picture file of the stores goes unchecked.
+TEST(Pictures, EveryPictureDecodesToThePixelsArtgenDrew) {
+    std::ifstream in(ROOT / "picture-checksums.json");
+    const json checksums = json::parse(in, nullptr, false);
+    ASSERT_TRUE(checksums.is_object()) << "picture-checksums.json is missing or broken";
+    std::map<fs::path, std::string> decoded;  // file -> checksum, so each file is decoded once
+    std::size_t paths = 0;
+    for (const auto& [store, name] : {std::pair{RESOURCES, "Resources"}, std::pair{STREAMING, "StreamingAssets"}}) {
+        ASSERT_TRUE(checksums.contains(name) && checksums[name].is_object()) << name;
+        for (const auto& [path, expected] : checksums[name].items()) {
+            ++paths;
+            const fs::path file = Stored(store, path);
+            auto found = decoded.find(file);
+            if (found == decoded.end()) {
+                std::string error;
+                const std::optional<Engine::Image> image = Engine::Image::Load(file.string(), error);
+                char digest[17] = "no picture";
+                if (image)
+                    std::snprintf(digest, sizeof digest, "%016llx",
+                                  static_cast<unsigned long long>(Artgen::PixelDigest(
+                                      image->width(), image->height(), {image->data(), image->sizeBytes()})));
+                EXPECT_TRUE(image) << error;
+                found = decoded.emplace(file, digest).first;
+            }
+            EXPECT_EQ(found->second, expected.get<std::string>()) << name << "/" << path << " read from " << file;
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(store)) {
+            const fs::path extension = entry.path().extension();
+            if ((extension == ".png" || extension == ".webp") && !decoded.count(entry.path()))
+                ADD_FAILURE() << entry.path() << " is a picture no path of the checksums reads";
+        }
+    }
+    EXPECT_GT(paths, 700u);
 }
 
 TEST(DataAssets, CustomersMatchTheirFiguresAndBodies) {

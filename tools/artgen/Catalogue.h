@@ -4,6 +4,7 @@
 
 #include "core/data/Catalogue.h"
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/Palette.h"
 
 // The content catalogue as the art pipeline sees it: the game's own (core/data/Catalogue.h), so the
 // data assets artgen writes and the sizes the game loops over never disagree, plus the tints only the
@@ -21,17 +22,17 @@ inline Color StencilColor(int id) { return Hex(STENCIL_COLOR_RGB[id - 1]); }
 inline Color MarbleColor(int id) { return Hex(MARBLE_COLOR_RGB[id - 1]); }
 inline Color Skin(int body) { return Hex(SKIN_RGB[body - 1]); }
 
-// The house palette for everything that is not a content colour.
-inline const Color INK = Hex(0x5B4660);
-inline const Color CREAM = Hex(0xFFF7F0);
-inline const Color PINK = Hex(0xF7A8C4);
-inline const Color ROSE = Hex(0xE86F9A);
-inline const Color LILAC = Hex(0xC3B1F0);
-inline const Color MINT = Hex(0xA8E6CF);
-inline const Color SKY = Hex(0xA9D4F5);
-inline const Color BUTTER = Hex(0xFFE3A3);
-inline const Color PEACH = Hex(0xFFC8A8);
-inline const Color GOLD = Hex(0xF5C451);
-inline const Color GREY = Hex(0xC9C3CF);
+// The house palette for everything that is not a content colour (tools/artgen/Palette.h).
+inline const Color INK = Hex(Palette::INK);
+inline const Color CREAM = Hex(Palette::CREAM);
+inline const Color PINK = Hex(Palette::PINK);
+inline const Color ROSE = Hex(Palette::ROSE);
+inline const Color LILAC = Hex(Palette::LILAC);
+inline const Color MINT = Hex(Palette::MINT);
+inline const Color SKY = Hex(Palette::SKY);
+inline const Color BUTTER = Hex(Palette::BUTTER);
+inline const Color PEACH = Hex(Palette::PEACH);
+inline const Color GOLD = Hex(Palette::GOLD);
+inline const Color GREY = Hex(Palette::GREY);
 
 }  // namespace Artgen::Catalogue

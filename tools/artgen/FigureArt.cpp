@@ -7,10 +7,12 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/Draw.h"
 #include "tools/artgen/Generators.h"
+#include "tools/artgen/Palette.h"
 
 namespace Artgen {
 
@@ -40,23 +42,29 @@ json Attachment(const std::string& image, double x, double y, int w, int h, Colo
 // ----- The customer -----
 
 struct Look {
-    uint32_t hair, dress;
+    uint32_t hair;
     int style;  // 0 bob, 1 long, 2 bun, 3 ponytail, 4 curls
+    uint32_t dress;
 };
-constexpr auto LOOKS = Catalogue::Rows<Look, Catalogue::CUSTOMERS>({
-    {0x6B4A3A, 0xF7A8C4, 0},
-    {0xF2C66D, 0xA9D4F5, 1},
-    {0x3A2E3F, 0xA8E6CF, 2},
-    {0xB5553C, 0xC3B1F0, 3},
-    {0x8C5E3C, 0xFFE3A3, 4},
-    {0x2B2233, 0xFFC8A8, 1},
-    {0xE8A0B8, 0xB9E3F0, 0},
-    {0x5A3A2A, 0xF3807E, 2},
-    {0xD9B38C, 0x9DB884, 3},
-    {0x2B2233, 0xE86F9A, 1},
-    {0xF2D38A, 0x9B7BE0, 4},
-    {0x7A4A8C, 0x5CB8BE, 2},
+// The clothes come from Palette.h, where they are kept apart from every colour of the parlour.
+constexpr auto HAIR = Catalogue::Rows<std::pair<uint32_t, int>, Catalogue::CUSTOMERS>({
+    {0x6B4A3A, 0},
+    {0xF2C66D, 1},
+    {0x3A2E3F, 2},
+    {0xB5553C, 3},
+    {0x8C5E3C, 4},
+    {0x2B2233, 1},
+    {0xE8A0B8, 0},
+    {0x5A3A2A, 2},
+    {0xD9B38C, 3},
+    {0x2B2233, 1},
+    {0xF2D38A, 4},
+    {0x7A4A8C, 2},
 });
+Look LookOf(int id) {
+    const auto& [hair, style] = HAIR[static_cast<std::size_t>(id - 1)];
+    return {hair, style, Palette::CLOTHES[static_cast<std::size_t>(id - 1)]};
+}
 
 int BodyOfCustomer(int id) { return (id - 1) % Catalogue::BODIES + 1; }
 bool IsVip(int id) { return id >= 10; }
@@ -299,7 +307,7 @@ json BrushSkeleton(const std::string& name, bool glowSkins, int normalCount, Col
 void AddFigures(Output& out) {
     for (int id = 1; id <= Catalogue::CUSTOMERS; ++id)
         out.Queue([&out, id] {
-            const Look& l = LOOKS[id - 1];
+            const Look l = LookOf(id);
             const Color skin = Catalogue::Skin(BodyOfCustomer(id));
             const std::string dir = "Skeletons/Customer/" + std::to_string(id) + "/";
             Canvas head(HEAD_W, HEAD_H), body(BODY_W, BODY_H), arm(ARM_W, ARM_H), hair(HAIR_W, HAIR_H);

@@ -21,6 +21,8 @@ constexpr int LABEL = 16;
 constexpr int MAX_COLUMNS = 10;
 constexpr size_t MAX_TILES_PER_SHEET = 70;
 constexpr size_t MAX_SUBSHEETS = 12;
+// Pictures that other programs read as PNG: the desktop's icon is installed from the store.
+const std::set<std::string> PNG_ONLY = {"Resources/UI/AppIcon.png"};
 }  // namespace
 
 Output::Output(fs::path r) : root(std::move(r)) {}
@@ -42,10 +44,12 @@ void Output::Remember(const std::string& store, const std::string& path, const C
 }
 
 void Output::Keep(const std::string& store, const std::string& path, const Canvas& canvas) {
-    std::vector<uint8_t> bytes = canvas.PngBytes();
+    const RgbaPicture pixels = canvas.Straight();
+    Kept kept{EncodeForStore(pixels, PNG_ONLY.contains(store + "/" + path)),
+              PixelDigest(pixels.width, pixels.height, pixels.rgba)};
     std::lock_guard lock(mutex);
-    if (bytes.empty() && firstError.empty()) firstError = "could not encode " + store + "/" + path;
-    pictures[store][path] = std::move(bytes);
+    if (kept.stored.bytes.empty() && firstError.empty()) firstError = "could not encode " + store + "/" + path;
+    pictures[store][path] = std::move(kept);
 }
 
 void Output::ResourcePng(const std::string& path, const Canvas& canvas) {
@@ -92,28 +96,42 @@ void Output::WritePictures() {
             return static_cast<bool>(out);
         };
     };
-    for (const auto& [store, files] : pictures) {
-        // Paths come in order, so the first path of a set of equal pictures is the one that keeps it.
-        std::unordered_map<std::string_view, const std::string*> holder;
-        nlohmann::ordered_json aliases = nlohmann::ordered_json::object();
-        for (const auto& [path, bytes] : files) {
-            const std::string_view key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            if (const auto found = holder.find(key); found != holder.end()) {
-                aliases[path] = *found->second;
-                ++aliasCount;
-                continue;
-            }
-            holder.emplace(key, &path);
-            WriteFile(root / store / path, writeBytes(bytes));
-        }
-        const nlohmann::ordered_json manifest = {{"aliases", aliases}};
-        const std::string text = manifest.dump(1);
-        WriteFile(root / store / "manifest.json", [&](const fs::path& f) {
+    auto writeJson = [](const nlohmann::ordered_json& json) {
+        return [text = json.dump(1)](const fs::path& f) {
             std::ofstream out(f, std::ios::binary);
             out << text << '\n';
             return static_cast<bool>(out);
-        });
+        };
+    };
+    nlohmann::ordered_json checksums = nlohmann::ordered_json::object();
+    for (const auto& [store, files] : pictures) {
+        // Paths come in order, so the first path of a set of equal pictures is the one that keeps it.
+        std::unordered_map<std::string_view, std::string> holder;
+        nlohmann::ordered_json aliases = nlohmann::ordered_json::object();
+        nlohmann::ordered_json& digests = checksums[store] = nlohmann::ordered_json::object();
+        for (const auto& [path, kept] : files) {
+            char digest[17];
+            std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(kept.digest));
+            digests[path] = digest;
+            const std::vector<uint8_t>& bytes = kept.stored.bytes;
+            const std::string_view key(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            if (const auto found = holder.find(key); found != holder.end()) {
+                aliases[path] = found->second;
+                ++aliasCount;
+                continue;
+            }
+            const std::string file = StoredName(path, kept.stored.format);
+            holder.emplace(key, file);
+            if (file != path) aliases[path] = file;
+            WriteFile(root / store / file, writeBytes(bytes));
+            // A run over an earlier one's folder: the store reads a file of the path's own name first, so
+            // a picture left in the other format would shadow the new one.
+            std::error_code ignored;
+            fs::remove(root / store / (file != path ? path : StoredName(path, StoredFormat::Webp)), ignored);
+        }
+        WriteFile(root / store / "manifest.json", writeJson({{"aliases", aliases}}));
     }
+    WriteFile(root / "picture-checksums.json", writeJson(checksums));
     pictures.clear();
 }
 

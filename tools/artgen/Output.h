@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/artgen/Canvas.h"
+#include "tools/artgen/StoredPicture.h"
 
 namespace Artgen {
 
@@ -17,7 +18,9 @@ class Output {
 public:
     explicit Output(std::filesystem::path root);
 
-    // Resource store: path without extension; ".png" or ".json" is appended.
+    // Resource store: path without extension; ".png" or ".json" is appended. A picture keeps the name
+    // the game reads it by ("UI/Title.png") and is stored in the smaller exact format (EncodeForStore):
+    // when that is WebP, the file is "UI/Title.webp" and the store's manifest names it for the .png.
     void ResourcePng(const std::string& path, const Canvas& canvas);
     void ResourceJson(const std::string& path, const std::string& jsonText);
     // Streaming-assets store: path with its extension.
@@ -27,7 +30,9 @@ public:
     void Queue(std::function<void()> job) { jobs.push_back(std::move(job)); }
     // Runs the queued jobs, then writes the pictures they made: pictures that come out byte for
     // byte the same are written once, under the first of their paths in path order, and each
-    // store's manifest.json lists the other paths with the file that holds them.
+    // store's manifest.json lists every path that has no file of its own name (a copy, or a picture
+    // stored as WebP) with the file that holds it. picture-checksums.json, beside the stores and not
+    // part of them, gives each path's pixel checksum (PixelDigest) for the content check.
     void RunJobs(unsigned threads);
 
     // The first failure, or empty.
@@ -52,8 +57,12 @@ private:
     std::string firstError;
     size_t fileCount = 0;
     size_t aliasCount = 0;
+    struct Kept {
+        StoredPicture stored;
+        std::uint64_t digest = 0;
+    };
     // Encoded pictures by store and path (with extension), until the jobs are done.
-    std::map<std::string, std::map<std::string, std::vector<uint8_t>>> pictures;
+    std::map<std::string, std::map<std::string, Kept>> pictures;
     bool keepThumbnails = false;
     std::map<std::string, Canvas::Pixels> thumbnails;
 };

@@ -9,16 +9,17 @@
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/Draw.h"
 #include "tools/artgen/Generators.h"
+#include "tools/artgen/Palette.h"
 
 namespace Artgen {
 
 namespace {
 
 constexpr int WALL_W = 1080, WALL_H = 1300, FLOOR_W = 1080, FLOOR_H = 700;
-constexpr auto WALL_RGB = Catalogue::Rows<uint32_t, Catalogue::FURNITURE_LEVELS>(
-    {0xF3EDE6, 0xFBE3EA, 0xE8E2FA, 0xDFF3EC, 0xFFF0D9, 0xF6DDF0});
-constexpr auto FLOOR_RGB = Catalogue::Rows<uint32_t, Catalogue::FURNITURE_LEVELS>(
-    {0xD9CFC4, 0xE8C9A8, 0xC9B8A8, 0xF2E4E9, 0xBFD9D2, 0xE3D2F0});
+// The room's colours live in Palette.h beside the customers' clothes, which are kept apart from them;
+// an interior object painted in a new colour is listed there too.
+constexpr const auto& WALL_RGB = Palette::WALL;
+constexpr const auto& FLOOR_RGB = Palette::FLOOR;
 
 void Wall(Canvas& c, int level) {
     cairo_t* cr = c.Cr();
@@ -148,11 +149,11 @@ void Interior(Canvas& c, int level) {
                 c.Object([&] { c.RoundRectCentred({static_cast<float>(x), -180}, 24, 60, 10); }, Catalogue::INK, 3, 0);
             break;
         case 3:  // shelf with polish bottles
-            c.Object([&] { c.RoundRectCentred({0, 0}, 360, 420, 24); }, Hex(0xF1E4D8), 5);
+            c.Object([&] { c.RoundRectCentred({0, 0}, 360, 420, 24); }, Hex(Palette::WOOD), 5);
             for (int row = 0; row < 3; ++row) {
                 const float y = static_cast<float>(130 - row * 130);
                 c.RoundRectCentred({0, y - 55}, 330, 14, 6);
-                c.Fill(Hex(0xD9C3B0));
+                c.Fill(Hex(Palette::WOOD_EDGE));
                 for (int k = 0; k < 5; ++k) {
                     const Color col = Catalogue::NormalPowder(1 + (row * 5 + k) % Catalogue::NORMAL_POWDERS);
                     c.Object(
@@ -168,11 +169,11 @@ void Interior(Canvas& c, int level) {
         case 4:  // mirror with lights
             c.Object([&] { c.Ellipse({0, 20}, 170, 220); }, Catalogue::GOLD, 6);
             c.Ellipse({0, 20}, 140, 190);
-            c.FillVertical(Hex(0xE6F4FF), Hex(0xC4E0F5), 210, -170);
+            c.FillVertical(Hex(Palette::GLASS_TOP), Hex(Palette::GLASS_BOTTOM), 210, -170);
             for (int k = 0; k < 10; ++k) {
                 const double a = k * 2 * M_PI / 10;
                 c.Circle({static_cast<float>(std::cos(a) * 158), static_cast<float>(20 + std::sin(a) * 205)}, 12);
-                c.Fill(Hex(0xFFF6C8), true);
+                c.Fill(Hex(Palette::BULB), true);
                 c.Stroke(WithAlpha(Catalogue::INK, 0.4f), 2);
             }
             cairo_new_path(cr);
@@ -181,8 +182,8 @@ void Interior(Canvas& c, int level) {
             c.Stroke(Color(1, 1, 1, 0.7f), 16);
             break;
         default:  // a tall vase of flowers on a little round stand
-            c.Object([&] { c.RoundRectCentred({0, -225}, 220, 40, 20); }, Hex(0xF1E4D8), 4, 0.15);
-            c.Object([&] { c.RoundRectCentred({0, -250}, 40, 60, 12); }, Hex(0xD9C3B0), 3, 0);
+            c.Object([&] { c.RoundRectCentred({0, -225}, 220, 40, 20); }, Hex(Palette::WOOD), 4, 0.15);
+            c.Object([&] { c.RoundRectCentred({0, -250}, 40, 60, 12); }, Hex(Palette::WOOD_EDGE), 3, 0);
             c.Object([&] { c.Ellipse({0, -120}, 90, 110); }, Catalogue::SKY, 5);
             c.Object([&] { c.RoundRectCentred({0, -10}, 70, 40, 14); }, Catalogue::SKY, 4, 0);
             c.Ellipse({-30, -90}, 18, 40);

@@ -136,7 +136,8 @@ std::vector<std::uint8_t> PackRows(const RgbaPicture& p, PngLayout layout, const
 }
 
 std::vector<std::uint8_t> Write(const RgbaPicture& p, PngLayout layout, const std::vector<std::uint32_t>& palette,
-                                const std::vector<std::uint8_t>& rows, std::size_t rowBytes, int bitDepth, int level) {
+                                const std::vector<std::uint8_t>& rows, std::size_t rowBytes, int bitDepth, int level,
+                                bool filterRows) {
     std::vector<std::uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -170,7 +171,7 @@ std::vector<std::uint8_t> Write(const RgbaPicture& p, PngLayout layout, const st
         png_set_PLTE(png, info, entries.data(), static_cast<int>(entries.size()));
         if (!alphas.empty()) png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
     }
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filterRows ? PNG_ALL_FILTERS : PNG_FILTER_NONE);
     png_set_compression_level(png, level);
     // The encoder's own window sizing can shrink the window for small pictures; keep the largest.
     png_set_compression_window_bits(png, 15);
@@ -186,7 +187,7 @@ std::vector<std::uint8_t> Write(const RgbaPicture& p, PngLayout layout, const st
 
 PngChoice ChoosePngLayout(const RgbaPicture& picture) { return Choose(Analyse(picture)); }
 
-std::vector<std::uint8_t> EncodePng(const RgbaPicture& p, int level) {
+std::vector<std::uint8_t> EncodePng(const RgbaPicture& p, int level, bool filterRows) {
     if (p.width <= 0 || p.height <= 0 || p.rgba.size() != static_cast<std::size_t>(p.width) * p.height * 4) return {};
     const Analysis analysis = Analyse(p);
     const PngChoice choice = Choose(analysis);
@@ -198,7 +199,7 @@ std::vector<std::uint8_t> EncodePng(const RgbaPicture& p, int level) {
     }
     std::size_t rowBytes = 0;
     const std::vector<std::uint8_t> rows = PackRows(p, choice.layout, palette, bitDepth, rowBytes);
-    return Write(p, choice.layout, palette, rows, rowBytes, bitDepth, level);
+    return Write(p, choice.layout, palette, rows, rowBytes, bitDepth, level, filterRows);
 }
 
 }  // namespace Artgen

@@ -30,6 +30,7 @@ PngChoice ChoosePngLayout(const RgbaPicture& picture);
 // on our flat art with its long clear runs and repeated edges, no filter came out smaller than every
 // fixed filter and than libpng's per-row choice (measured over the whole content; the notes are in
 // docs/architecture.md), and it is the quickest to encode.
-std::vector<std::uint8_t> EncodePng(const RgbaPicture& picture, int level = 8);
+// `filterRows` lets libpng choose a filter for each row instead (kept for measuring the choice).
+std::vector<std::uint8_t> EncodePng(const RgbaPicture& picture, int level = 8, bool filterRows = false);
 
 }  // namespace Artgen

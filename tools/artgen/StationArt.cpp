@@ -65,8 +65,8 @@ void DropperTip(Canvas& c) {
     c.Stroke(Color(0.7f, 0.7f, 0.7f, 1), 2);
 }
 
-// The painting marker, upright with its nib at the bottom centre of the picture; the nib is a picture
-// of its own, white, so the station can tint it with the chosen colour.
+// The painting marker, upright with its nib at the bottom centre of the picture; its ink parts are a
+// picture of their own, white, so the station can tint them with the chosen colour.
 constexpr int DRAW_IMAGE_SCALE = 4;
 constexpr int MARKER_W = 90;
 constexpr int MARKER_H = 320;
@@ -74,20 +74,31 @@ constexpr int MARKER_H = 320;
 void MarkerBody(Canvas& c) {
     c.UseCentredPixels();
     c.Object([&] { c.RoundRectCentred({0, 50}, 70, 200, 22); }, Catalogue::LILAC, 4, 0.2);
+    // The plain cap a marker has before it holds a colour; the ink picture's cap covers it.
     c.Object([&] { c.RoundRectCentred({0, 118}, 72, 34, 10); }, Catalogue::CREAM, 3, 0.1);
     c.Object([&] { c.RoundRectCentred({0, -72}, 54, 44, 8); }, Catalogue::CREAM, 3, 0.1);
 }
 
+// Everything of the marker that is the ink's colour, in white over the body: the nib, the cap and a
+// band round the barrel, so the colour being painted reads at a glance from the whole marker.
 void MarkerNib(Canvas& c) {
     cairo_t* cr = c.Cr();
     c.UseCentredPixels();
+    const Color edge(0.55f, 0.5f, 0.58f, 1);
+    c.Object([&] { c.RoundRectCentred({0, 126}, 78, 52, 14); }, Color(1, 1, 1, 1), 0, 0.1);
+    c.RoundRectCentred({0, 126}, 78, 52, 14);
+    c.Stroke(edge, 3);
+    c.RoundRectCentred({0, 34}, 72, 40, 6);
+    c.Fill(Color(1, 1, 1, 1), true);
+    c.Stroke(edge, 3);
+    cairo_new_path(cr);
     cairo_move_to(cr, -22, -94);
     cairo_line_to(cr, 22, -94);
     cairo_line_to(cr, 6, -156);
     cairo_line_to(cr, -6, -156);
     cairo_close_path(cr);
     c.Fill(Color(1, 1, 1, 1), true);
-    c.Stroke(Color(0.55f, 0.5f, 0.58f, 1), 3);
+    c.Stroke(edge, 3);
 }
 
 void Particle(Canvas& c, int kind) {

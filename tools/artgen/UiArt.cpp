@@ -281,6 +281,13 @@ void AddUi(Output& out) {
         c.RoundRectCentred({0, 0}, 900, 580, 44);
         c.StrokeDashed(WithAlpha(PINK, 0.8f), 4, 16);
     });
+    // The pill every notice is written on: cream under dark letters, ringed in rose so it stands off
+    // whatever lies behind it.
+    Queue(out, "Notice", 980, 156, [](Canvas& c) {
+        c.Object([&] { c.RoundRectCentred({0, 0}, 952, 128, 64); }, CREAM, 5, 0.3);
+        c.RoundRectCentred({0, 0}, 924, 100, 50);
+        c.Stroke(WithAlpha(DEEP_ROSE, 0.85f), 4);
+    });
     // The grading screen's photograph sits in a polaroid-like card; the placeholder stands in for a
     // photograph that could be neither read back nor captured, so the card is never empty.
     Queue(out, "PhotoFrame", 620, 1040, [](Canvas& c) {
@@ -324,6 +331,20 @@ void AddUi(Output& out) {
         c.Object([&] { c.RoundRectCentred({0, 0}, 220, 220, 40); }, Hex(0xFFF0F6), 5, 0.2);
         c.RoundRectCentred({0, 0}, 224, 224, 42);
         c.Stroke(ROSE, 8);
+    });
+    // Laid over the chosen item of a list: a rose ring round its frame and a tick in the lower right
+    // corner, clear in the middle so the item's own picture shows through.
+    Queue(out, "ItemChosen", 240, 240, [](Canvas& c) {
+        c.RoundRectCentred({0, 0}, 226, 226, 44);
+        c.Stroke(DEEP_ROSE, 10);
+        c.Object([&] { c.Circle({80, -80}, 32); }, DEEP_ROSE, 0, 0.25);
+        c.Circle({80, -80}, 32);
+        c.Stroke(Hex(0xFFFFFF), 5);
+        c.Save();
+        cairo_translate(c.Cr(), 80, -80);
+        cairo_scale(c.Cr(), 0.62, 0.62);
+        Glyph(c, "Check", Hex(0xFFFFFF));
+        c.Restore();
     });
     Queue(out, "Badge", 90, 90, [](Canvas& c) { c.Object([&] { c.Circle({0, 0}, 38); }, DEEP_ROSE, 4, 0.2); });
     Queue(out, "Badge_Ads", 120, 80, [](Canvas& c) {
@@ -387,7 +408,11 @@ void AddUi(Output& out) {
         {"Step_Off", Hex(0xE8DDE6)}, {"Step_On", PINK}, {"Step_Done", Hex(0x5CC99A)}};
     for (auto [name, col] : steps)
         Queue(out, name, 110, 110, [col, name](Canvas& c) {
-            c.Object([&] { c.Circle({0, 0}, 44); }, col, 4, 0.2);
+            // A tight shadow: the usual one reaches past the picture's edge and is cut square there,
+            // which reads as a pale box round each step over whatever passes beneath the bar.
+            const auto disc = [&] { c.Circle({0, 0}, 44); };
+            c.Shadow(disc, Color(0.35f, 0.22f, 0.3f, 0.2f), 0, 3, 6);
+            c.Object(disc, col, 4, 0);
             if (std::string(name) == "Step_Done") Glyph(c, "Check", Hex(0xFFFFFF));
         });
     Queue(out, "StepLine", 140, 30, [](Canvas& c) {

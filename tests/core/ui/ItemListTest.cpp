@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <set>
 #include <vector>
 
 #include "core/ui/ItemList.h"
 #include "core/ui/ListItem.h"
+#include "engine/assets/StreamingAssets.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -96,6 +101,36 @@ TEST_F(ItemListTest, TheViewSaysWhatIsLockedAndWhatIsChosen) {
     }
 }
 
+// The mark is what the player sees of `chosen`: it moves with a tap, waits for a locked item's
+// advertisement to be watched, follows a choice the owner makes itself once told, and is never left
+// on an item the list hides.
+TEST_F(ItemListTest, TheMarkFollowsTheChoiceAndNeverStaysOnAHiddenItem) {
+    ASSERT_TRUE(game.ok);
+    const auto marked = [this] {
+        std::vector<int> ids;
+        for (const auto& ref : list.items)
+            if (const ListItem* item = ref.Get(); item && item->marked()) ids.push_back(item->myId);
+        return ids;
+    };
+    lockedIds = {3};
+    Make();
+    EXPECT_EQ(marked(), std::vector<int>{});
+    Tap(2);
+    EXPECT_EQ(marked(), std::vector<int>{2});
+    Tap(3);
+    EXPECT_EQ(marked(), std::vector<int>{2}) << "not before the advertisement is watched";
+    Answer(true);
+    EXPECT_EQ(marked(), std::vector<int>{3});
+
+    chosenId = 5;
+    list.MarkChosen();
+    EXPECT_EQ(marked(), std::vector<int>{5});
+
+    list.def.shows = [](int id) { return id != 5; };
+    list.Fill();
+    EXPECT_EQ(marked(), std::vector<int>{}) << "the chosen item is hidden, and its mark with it";
+}
+
 struct TapCase {
     const char* name;
     bool locked;
@@ -179,6 +214,68 @@ TEST_F(ItemListTest, AnItemStillLoadingIgnoresTaps) {
     EXPECT_EQ(chooses, (std::vector<int>{5}));
     EXPECT_FALSE(list.View()[3].ready);
 }
+
+// A slot filled again while its earlier icon is still on its way shows what it was filled with last:
+// the late icon is dropped before it reaches the picture, however the new fill shows its own.
+enum class Refill { Streamed, StreamedFromCache, PictureAtOnce, NoPicture };
+struct LateIconCase {
+    const char* name;
+    Refill refill;
+};
+
+class ItemListLateIcon : public ItemListTest, public ::testing::WithParamInterface<LateIconCase> {};
+
+TEST_P(ItemListLateIcon, ASlotFilledAgainEndsWithTheNewerIconOnly) {
+    ASSERT_TRUE(game.ok);
+    const Refill refill = GetParam().refill;
+    const std::string older = "ShapeRequestIcons/1.png", newer = "ShapeRequestIcons/2.png";
+    auto keyOf = [](const std::string& path) {
+        const auto file = Engine::StreamingAssets::Resolve(path);
+        return file ? "streaming:" + file->generic_string() : std::string();
+    };
+    ASSERT_NE(keyOf(older), keyOf(newer));
+    auto shownKey = [this] {
+        const Engine::UIImage* picture = list.Item(1)->icon.Get();
+        const auto& sprite = picture ? picture->sprite() : nullptr;
+        return sprite && sprite->texture() ? sprite->texture()->name() : std::string();
+    };
+    auto settle = [this] {
+        for (int i = 0; i < 10; ++i) game.h().Step();
+    };
+    list.def.count = 1;
+    list.def.fill = [&](ListItem& item) { item.LoadIconStreaming(newer); };
+    Make();
+    if (refill == Refill::StreamedFromCache) settle();  // the newer icon is read once and cached
+    const auto atOnce = Engine::Sprite::Create(Engine::Texture::CreateBlank(4, 4, "at once"));
+
+    list.def.fill = [&](ListItem& item) {
+        item.icon->SetSprite(nullptr);
+        Engine::SetShown(item.icon.Get(), false);
+        item.LoadIconStreaming(older);
+    };
+    list.Fill();
+    list.def.fill = [&](ListItem& item) {
+        if (refill == Refill::Streamed || refill == Refill::StreamedFromCache) item.LoadIconStreaming(newer);
+        if (refill == Refill::PictureAtOnce) {
+            item.icon->SetSprite(atOnce);
+            item.ShowIcon();
+        }
+    };
+    list.Fill();
+    settle();
+
+    const std::string expected =
+        refill == Refill::NoPicture ? "" : (refill == Refill::PictureAtOnce ? "at once" : keyOf(newer));
+    EXPECT_EQ(shownKey(), expected);
+    EXPECT_EQ(list.Item(1)->icon->gameObject()->activeSelf(), refill != Refill::NoPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemListLateIcon,
+                         ::testing::Values(LateIconCase{"NewerIconStreamed", Refill::Streamed},
+                                           LateIconCase{"NewerIconFromTheCache", Refill::StreamedFromCache},
+                                           LateIconCase{"NewerPictureSetAtOnce", Refill::PictureAtOnce},
+                                           LateIconCase{"NoPictureAnyMore", Refill::NoPicture}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemListTest, ATemplateWithoutAnItemIsReportedAndMakesNoItems) {
     ASSERT_TRUE(game.ok);

@@ -71,10 +71,11 @@ TEST_P(DrawCost, CountsBatchesTextureSwitchesAndClippedPixels) {
     auto a = Texture::FromImage(Image(10, 10, RED), "a");
     auto b = Texture::FromImage(Image(10, 10, GREEN), "b");
     Draw::ResetCounters();
+    // Side by side, so that none hides another.
     Draw::Quad(a.get(), {0, 0, 100, 100}, Affine2D{}, Color::White());
-    Draw::Quad(a.get(), {0, 0, 100, 100}, Affine2D{}, Color::White());
-    Draw::Quad(b.get(), {0, 0, 100, 100}, Affine2D{}, Color::White(), {Rect{50, 50, 100, 100}});
-    Draw::Quad(a.get(), {-50, -50, 100, 100}, Affine2D{}, Color::White());
+    Draw::Quad(a.get(), {200, 0, 100, 100}, Affine2D{}, Color::White());
+    Draw::Quad(b.get(), {400, 0, 100, 100}, Affine2D{}, Color::White(), {Rect{450, 50, 100, 100}});
+    Draw::Quad(a.get(), {WIDTH - 50.0f, HEIGHT - 50.0f, 100, 100}, Affine2D{}, Color::White());
     const Draw::DrawCounters counters = Draw::Counters();
     EXPECT_EQ(counters.drawCalls, 4);
     EXPECT_EQ(counters.textureSwitches, 2);

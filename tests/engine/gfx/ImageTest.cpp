@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,56 @@ TEST(ImageCodec, JpegRoundTripIsCloseAndQualityMatters) {
     EXPECT_EQ(decoded->width(), 96);
     EXPECT_LE(MaxChannelError(original, *decoded, false), 12);
     EXPECT_EQ(decoded->GetPixel(10, 10).a, 255);
+}
+
+// The stores' pictures are lossless WebP, which the game decodes with libwebp itself rather than
+// through SDL_image: the pixels must come out exactly, from bytes and from a file, and a damaged
+// picture must be refused with the file's name, whatever part of it is damaged.
+TEST(ImageCodec, LosslessWebpDecodesExactlyAndADamagedOneNamesTheSource) {
+    const Image original = Gradient(33, 17);  // odd sizes, every alpha from opaque to nearly clear
+    std::uint8_t* encoded = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(original.data(), original.width(), original.height(),
+                                                    original.width() * 4, &encoded);
+    ASSERT_GT(size, 0u);
+    const std::vector<std::uint8_t> bytes(encoded, encoded + size);
+    WebPFree(encoded);
+    const auto decoded = Image::Decode(bytes, "Hand/1/Finger.webp");
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->width(), 33);
+    ASSERT_EQ(decoded->height(), 17);
+    EXPECT_EQ(MaxChannelError(original, *decoded, true), 0);
+
+    Testing::TempFolder folder;
+    const std::string file = folder / "Finger.webp";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const auto loaded = Image::Load(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(MaxChannelError(original, *loaded, true), 0);
+
+    struct Damage {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<std::uint8_t> flipped = bytes;
+    for (std::size_t i = 30; i < flipped.size(); i += 3) flipped[i] ^= 0x5A;
+    std::vector<std::uint8_t> headerOnly(bytes.begin(), bytes.begin() + 12);
+    const std::vector<Damage> damages = {
+        {"cut in half", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + bytes.size() / 2)},
+        {"only the file header", headerOnly},
+        {"scrambled after the header", flipped},
+    };
+    for (const Damage& d : damages) {
+        const std::string broken = folder / "broken.webp";
+        std::ofstream(broken, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(d.bytes.data()), d.bytes.size());
+        std::string error;
+        EXPECT_FALSE(Image::Load(broken, error)) << d.name;
+        EXPECT_NE(error.find("broken.webp"), std::string::npos) << d.name << ": " << error;
+        Testing::LogCapture log;
+        EXPECT_FALSE(Image::Decode(d.bytes, "Stencils/3/Base.png")) << d.name;
+        ASSERT_EQ(log.errors.size(), 1u) << d.name;
+        EXPECT_NE(log.errors[0].find("Stencils/3/Base.png"), std::string::npos) << d.name;
+    }
 }
 
 TEST(ImageCodec, FilesSaveAndLoadByTypeAndBadInputNamesTheSource) {

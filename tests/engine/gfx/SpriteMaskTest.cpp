@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "GfxFixture.h"
 #include "engine/gfx/SpriteMask.h"
 
@@ -74,6 +76,24 @@ TEST_P(SpriteMasking, MaskedRendererKeepsItsPlaceInTheDrawOrder) {
     EXPECT_PIXEL(frame, IN_MASK_X, Y + 40, RED);
     EXPECT_EQ(Graphics::lastMaskLayers(), 1);
     EXPECT_NE(behind, nullptr);
+}
+
+// A masked run is drawn in layers the size of the run, not of the screen, and a screen without
+// masks holds none.
+TEST_P(SpriteMasking, LayersAreTheSizeOfTheirRunAndGoWithTheLastRun) {
+    masked->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    Frame();
+    const std::int64_t withLayers = Texture::ResidentBytes();
+    masked->SetMaskInteraction(SpriteMaskInteraction::None);
+    Frame();
+    const std::int64_t layers = withLayers - Texture::ResidentBytes();
+    EXPECT_GT(layers, 0) << "the layers go once no run needs them";
+    EXPECT_LE(layers, 2 * 512 * 512 * 4) << "two layers about the 400 x 400 run, not two of 1080 x 1920";
+
+    masked->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    const Image frame = Frame();
+    EXPECT_PIXEL(frame, IN_MASK_X, Y, RED) << "made again for the next run";
+    EXPECT_PIXEL(frame, CLEAR_PART_X, Y, BLUE);
 }
 
 struct CutoffCase {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,6 +27,7 @@ struct RowsCase {
     const char* name;
     int designs;
     std::vector<Row> rows;
+    bool overflows;  // more rows than the view holds: the scroll bar shows
 };
 
 class CollectionRows : public ::testing::TestWithParam<RowsCase> {};
@@ -42,14 +44,19 @@ TEST_P(CollectionRows, HoldTwoDesignsEachNewestFirst) {
     const CoreUI::ButtonView* save = view.FindButton("SaveButton");
     EXPECT_EQ(save && save->usable, GetParam().designs > 0) << "the newest design's save button";
     EXPECT_EQ(NailShopGame::Shop()->collectionScroll->emptyNotice->activeSelf(), GetParam().rows.empty());
+    // A bar with nothing to scroll would be an empty track beside the rows.
+    const auto* track = NailShopGame::Shop()->collectionScrollBar->GetComponent<Engine::UIImage>();
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->enabled(), GetParam().overflows);
     if (GetParam().designs == 5) NailShopGame::Shoot("nail-shop-collection");
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, CollectionRows,
-                         ::testing::Values(RowsCase{"None", 0, {}}, RowsCase{"One", 1, {{"Cell 0", 1, 0}}},
-                                           RowsCase{"Four", 4, {{"Cell 0", 4, 3}, {"Cell 1", 2, 1}}},
-                                           RowsCase{"Five", 5, {{"Cell 0", 5, 4}, {"Cell 1", 3, 2}, {"Cell 2", 1, 0}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CollectionRows,
+    ::testing::Values(RowsCase{"None", 0, {}, false}, RowsCase{"One", 1, {{"Cell 0", 1, 0}}, false},
+                      RowsCase{"Four", 4, {{"Cell 0", 4, 3}, {"Cell 1", 2, 1}}, false},
+                      RowsCase{"Five", 5, {{"Cell 0", 5, 4}, {"Cell 1", 3, 2}, {"Cell 2", 1, 0}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Two hundred designs are a hundred rows, but only the rows in sight ever exist as views; each row
 // that scrolls in shows its own two designs.
@@ -80,6 +87,9 @@ TEST(Collection, ScrollingTwoHundredDesignsKeepsOnlyTheRowsInSight) {
         }
     }
     EXPECT_EQ(seen.size(), 100u) << "every row came into sight on the way down";
+    // The end of the list: the oldest two designs in the bottom row.
+    content->SetAnchoredPosition({0, end});
+    shop.h().Step();
     NailShopGame::Shoot("nail-shop-collection-scrolled");
 }
 
@@ -94,7 +104,8 @@ TEST(Collection, MissingAndBrokenThumbnailsLeaveNoGap) {
     std::ofstream(GameController::GetThumbnailPath(3), std::ios::binary | std::ios::trunc) << "not a picture";
     Testing::LogCapture log;
     GameplayTest::BootedGame::UI()->SpawnNailShopScreen();
-    ASSERT_TRUE(game.h().StepUntil([] { return NailShopGame::Shop() && NailShopGame::Shop()->gameObject()->activeSelf(); }, 60));
+    ASSERT_TRUE(game.h().StepUntil(
+        [] { return NailShopGame::Shop() && NailShopGame::Shop()->gameObject()->activeSelf(); }, 60));
     game.h().Step(2);
 
     EXPECT_EQ(NailShopGame::Rows(), (std::vector<Row>{{"Cell 0", 6, 0}, {"Cell 1", 2, 1}}));

@@ -9,6 +9,7 @@
 
 #include "core/database/DataBaseManager.h"
 #include "core/game/GameController.h"
+#include "engine/assets/StoreManifest.h"
 #include "engine/fx/RecyclingList.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
@@ -34,11 +35,14 @@ public:
     // hands on the result background (the hands take turns, so neighbours differ).
     static void SaveDesigns(int designs) {
         const std::string assets = std::string(PINAVELI_CONTENT_DIR) + "/StreamingAssets/";
+        const Engine::StoreManifest manifest = Engine::StoreManifest::Read(assets);
         const std::optional<Engine::Image> background = Engine::Image::Load(assets + "ResultHand/BG/Normal.jpg");
         std::vector<Engine::Image> pictures;
         for (int hand = 1; hand <= 4; ++hand) {
             Engine::Image picture = background ? background->Resized(216, 384) : Engine::Image(216, 384, {250, 220, 235, 255});
-            if (const auto figure = Engine::Image::Load(assets + "Hand/" + std::to_string(hand) + "/Normal.png"))
+            const std::string name = "Hand/" + std::to_string(hand) + "/Normal.png";
+            const std::string* storedAs = manifest.StoredAs(name);
+            if (const auto figure = Engine::Image::Load(assets + (storedAs ? *storedAs : name)))
                 Over(picture, figure->Resized(216, 340), 44);
             pictures.push_back(std::move(picture));
         }

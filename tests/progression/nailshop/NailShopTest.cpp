@@ -6,6 +6,7 @@
 #include "NailShopGame.h"
 #include "core/data/Catalogue.h"
 #include "core/data/Config.h"
+#include "core/ui/NoticePanel.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/BackKey.h"
@@ -173,35 +174,38 @@ TEST(NailShop, CellsStartTheirLoadsOneFrameApart) {
     EXPECT_GT(shownAt[2], 2) << "the third cell waits three frames first";
 }
 
-// A second notice cuts the first off and starts again from below at scale 0; the first's fade no
-// longer hides it.
+// A second notice cuts the first off and starts again from below its place at scale 0; the first's
+// fade no longer hides it. The text is written on the notice's pill, which rises and fades with it.
 TEST(NailShop, ASecondNoticeRestartsFromTheStart) {
     NailShopGame shop;
     ASSERT_TRUE(shop.ok);
-    Engine::Text* notice = Shop()->notiTxt;
-    auto* rect = notice->gameObject()->transformAs<Engine::RectTransform>();
-    EXPECT_FALSE(notice->gameObject()->activeSelf()) << "hidden when the shop opens";
+    Engine::Text* label = Shop()->notiTxt;
+    Engine::GameObject* notice = label->transform()->parent()->gameObject();
+    ASSERT_NE(notice->GetComponent<CoreUI::NoticePanel>(), nullptr);
+    auto* rect = notice->transformAs<Engine::RectTransform>();
+    EXPECT_FALSE(notice->activeSelf()) << "hidden when the shop opens";
 
     Shop()->ShowNoti("First");
     shop.h().StepSeconds(0.1f);
     EXPECT_GT(notice->transform()->localScale().x, 0.0f);
     Shop()->ShowNoti("Second");
-    EXPECT_EQ(notice->text(), "Second");
+    EXPECT_EQ(label->text(), "Second");
     EXPECT_FLOAT_EQ(notice->transform()->localScale().x, 0);
-    EXPECT_EQ(rect->anchoredPosition(), NailShopScreenController::NOTICE_START);
-    EXPECT_EQ(notice->color(), Engine::Color::Black());
-    EXPECT_TRUE(notice->gameObject()->activeSelf());
+    const Engine::Vec2 start = rect->anchoredPosition();
+    EXPECT_EQ(label->color(), Engine::Color::Black());
+    EXPECT_TRUE(notice->activeSelf() && label->gameObject()->activeInHierarchy());
 
     shop.h().StepSeconds(0.25f);
     EXPECT_FLOAT_EQ(notice->transform()->localScale().x, 1);
-    EXPECT_EQ(rect->anchoredPosition(), (Engine::Vec2{0, 0}));
-    EXPECT_FLOAT_EQ(notice->color().a, 1) << "held before it fades";
+    EXPECT_EQ(rect->anchoredPosition(), start - NailShopScreenController::NOTICE_START) << "risen into its place";
+    EXPECT_FLOAT_EQ(label->color().a, 1) << "held before it fades";
     // The first notice would have hidden it by now.
     shop.h().StepSeconds(0.3f);
-    EXPECT_TRUE(notice->gameObject()->activeSelf());
-    EXPECT_LT(notice->color().a, 1);
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_LT(label->color().a, 1);
+    EXPECT_LT(notice->GetComponent<Engine::UIImage>()->color().a, 1) << "the pill fades with its text";
     shop.h().StepSeconds(0.15f);
-    EXPECT_FALSE(notice->gameObject()->activeSelf());
+    EXPECT_FALSE(notice->activeSelf());
 }
 
 // Back (its button, or the back key) leaves for the parlour under the cover, once however often it

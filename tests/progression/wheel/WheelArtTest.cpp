@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/StoreManifest.h"
 #include "engine/gfx/Image.h"
 
 namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-Engine::Image Picture(const char* path) {
-    std::optional<Engine::Image> image = Engine::Image::Load(std::string(PINAVELI_CONTENT_DIR) + "/Resources/" + path);
+// Read as the store reads it: the manifest may keep the picture under another name.
+Engine::Image Picture(const std::string& path) {
+    static const std::string root = std::string(PINAVELI_CONTENT_DIR) + "/Resources/";
+    static const Engine::StoreManifest manifest = Engine::StoreManifest::Read(root);
+    const std::string* storedAs = manifest.StoredAs(path);
+    std::optional<Engine::Image> image = Engine::Image::Load(root + (storedAs ? *storedAs : path));
     EXPECT_TRUE(image) << path;
     return image ? *image : Engine::Image(1, 1);
 }

@@ -45,6 +45,8 @@ struct ScreenCase {
     GradingGame::Design design;
     int stars;
     int pay;
+    // Where the picture beside the stars comes from when her request was missed; null when none shows.
+    const char* missedIcon = nullptr;
 };
 
 class GradingScreenGrades : public testing::TestWithParam<ScreenCase> {};
@@ -70,30 +72,55 @@ TEST_P(GradingScreenGrades, ShowsTheStarsAndThePayStoredWithTheCustomer) {
     ASSERT_NE(view->FindButton("ThanksButton"), nullptr);
     EXPECT_EQ(view->FindButton("ThanksButton")->button, Screen()->tksBtn);
     EXPECT_TRUE(view->FindButton("ThanksButton")->usable);
+    // A missed request shows what she asked for beside the stars; a met one shows nothing there.
+    const Engine::GameObject* missed = Screen()->missedRequest;
+    ASSERT_NE(missed, nullptr);
+    EXPECT_EQ(missed->activeInHierarchy(), c.missedIcon != nullptr);
+    if (c.missedIcon) {
+        const auto sprite = Screen()->missedRequestIcon->sprite();
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_NE(sprite->name().find(c.missedIcon), std::string::npos) << sprite->name();
+        EXPECT_GT(missed->transform()->localScale().x, 0.99f) << "popped in by the time the stars have lit";
+    }
     if (c.stars == 3 && !c.isVip) GradingGame::Shoot("grading-3-stars");
     if (c.stars == 2 && !c.isVip) GradingGame::Shoot("grading-2-stars");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GradingScreenGrades,
-                         testing::Values(ScreenCase{"NoRequest", false, {CustomerRequestType::None, -1}, {}, 3, 320},
-                                         ScreenCase{
-                                             "VipWithoutRequest", true, {CustomerRequestType::None, -1}, {}, 3, 640},
-                                         ScreenCase{"GlowColourForAColourRequest",
-                                                    false,
-                                                    {CustomerRequestType::Color, 1},
-                                                    [](GamePlay::GamePlayController& s) {
-                                                        s.nailData.colorSO = GamePlay::DataAssets::LoadColorDataSO(
-                                                            GamePlay::ColorFamily::PowderGlow, 1);
-                                                    },
-                                                    2,
-                                                    260},
-                                         ScreenCase{"VipMarbleForAStencilRequest",
-                                                    true,
-                                                    {CustomerRequestType::Stencil, 2},
-                                                    [](GamePlay::GamePlayController& s) { s.marbleData.id = 2; },
-                                                    2,
-                                                    520}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradingScreenGrades,
+    testing::Values(
+        ScreenCase{"NoRequest", false, {CustomerRequestType::None, -1}, {}, 3, 320},
+        ScreenCase{"VipWithoutRequest", true, {CustomerRequestType::None, -1}, {}, 3, 640},
+        ScreenCase{"ShapeRequestMet", false, {CustomerRequestType::Shape, 1}, {}, 3, 320},
+        ScreenCase{"GlowColourForAColourRequest",
+                   false,
+                   {CustomerRequestType::Color, 1},
+                   [](GamePlay::GamePlayController& s) {
+                       s.nailData.colorSO = GamePlay::DataAssets::LoadColorDataSO(GamePlay::ColorFamily::PowderGlow, 1);
+                   },
+                   2,
+                   260,
+                   "ColorIcons/Powders/Normal/1/Icon."},
+        ScreenCase{"VipMarbleForAStencilRequest",
+                   true,
+                   {CustomerRequestType::Stencil, 2},
+                   [](GamePlay::GamePlayController& s) { s.marbleData.id = 2; },
+                   2,
+                   520,
+                   "Stencils/2/Icon."},
+        ScreenCase{"ShapeRequestMissed", false, {CustomerRequestType::Shape, 4}, {}, 2, 260, "ShapeRequestIcons/4."},
+        ScreenCase{"AnotherAccessory",
+                   false,
+                   {CustomerRequestType::Accessory, 3},
+                   [](GamePlay::GamePlayController& s) {
+                       s.nailData.option = GamePlay::NailOption::Accessory;
+                       s.accessoryData.id = 5;
+                   },
+                   2,
+                   260,
+                   "Accessories/3/Icon"},
+        ScreenCase{"NoMarbleForAMarbleRequest", false, {CustomerRequestType::Marble, 3}, {}, 2, 260, "Marble/3/Icon"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Stars light one after another, half a second apart from the reveal on.
 TEST(GradingScreen, StarsLightAtHalfSecondIntervalsAfterTheReveal) {
@@ -196,6 +223,11 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     ASSERT_TRUE(grading.Reach(false, {CustomerRequestType::None, -1}));
     ASSERT_TRUE(Screen()->resultImg->sprite());
     EXPECT_GT(Screen()->resultImg->sprite()->rect().width, 54) << "the finished hand's photograph";
+    auto* result =
+        dynamic_cast<GamePlay::HandResultController*>(GradingTest::BootedGame::Sequencer()->handResult.Get());
+    ASSERT_TRUE(result && result->saveTexture);
+    EXPECT_EQ(Screen()->resultImg->sprite()->texture(), result->saveTexture)
+        << "one copy of the photograph: the file just written is not decoded a second time";
 
     // Spawned again under a cover, as the hand result does, once the cover of the last one has gone.
     auto respawn = [&grading] {
@@ -207,6 +239,12 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
                grading.game.h().StepUntil([] { return Screen() && Screen()->revealed(); }, 120);
     };
     DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance();
+    // Written over, the file is what is shown: the shared capture no longer stands for it.
+    ASSERT_TRUE(GameController::Instance()->SaveTexturesToJpg(Engine::Image(60, 96), db->GetAmountSavedImage()));
+    ASSERT_TRUE(respawn());
+    ASSERT_TRUE(Screen()->resultImg->sprite());
+    EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 60);
+
     db->SetAmountSavedImage(5);
     Engine::Image photo(54, 96);
     ASSERT_TRUE(GameController::Instance()->SaveTexturesToJpg(photo, 5));
@@ -215,9 +253,6 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     EXPECT_EQ(Screen()->resultImg->sprite()->rect().width, 54);
 
     db->SetAmountSavedImage(6);  // never written: the finished hand's own capture stands in
-    auto* result =
-        dynamic_cast<GamePlay::HandResultController*>(GradingTest::BootedGame::Sequencer()->handResult.Get());
-    ASSERT_TRUE(result && result->saveTexture);
     ASSERT_TRUE(respawn());
     ASSERT_TRUE(Screen()->resultImg->sprite());
     EXPECT_EQ(Screen()->resultImg->sprite()->texture(), result->saveTexture);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "screens/handresult/HandResultController.h"
 #include "screens/handresult/HandResultPart.h"
@@ -54,6 +56,9 @@ CoreUI::HandResultUIController* Ribbon() {
 }
 bool Shown(const Engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 std::string Name(const Engine::SpriteRenderer* r) { return r && r->sprite() ? r->sprite()->name() : ""; }
+// The file a streaming-assets picture is read from, which names its sprite: the store may keep it under
+// another name (a copy of an equal picture, or the same picture as WebP).
+std::string StoredAs(const std::string& path) { return GameController::Instance()->GetFileLocationStreamingAssets(path); }
 bool Near(Color a, Color b, float tolerance = 0.02f) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
            std::abs(a.a - b.a) <= tolerance;
@@ -100,6 +105,7 @@ public:
             s->marbleData.colors = {Color(0.9f, 0.2f, 0.4f), Color(0.2f, 0.5f, 0.9f), Color(1, 0.85f, 0.2f),
                                     Color(0.3f, 0.8f, 0.5f)};
         }
+        if (withGuides) ShowGuides();
         photographs = DataCore::DataBaseManager::Instance()->GetAmountSavedImage();
         s->GameplayCompleted();
         const std::string thumbnail = GameController::GetThumbnailPath(photographs + 1);
@@ -112,12 +118,28 @@ public:
     bool RibbonArrived() {
         return h().StepUntil([] { return Ribbon() && Ribbon()->myBtn->interactable(); }, 3 * 60);
     }
+    // Every hint a station may leave over the hand when it ends: both pointing hands, "HOLD AND DRAG"
+    // and the guide line.
+    static void ShowGuides() {
+        CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get();
+        screen->ShowInfinityDrag();
+        screen->ShowSwipeGuideAccessory();
+        BootedGame::UI()->ShowGuide("Tap and hold");
+    }
+    static bool GuidesShown() {
+        const CoreUI::GameScreenUIController* screen = BootedGame::UI()->gameScrUI.Get();
+        bool shown = BootedGame::UI()->guideTxt->gameObject()->activeInHierarchy();
+        for (const Engine::GameObject* guide : screen->Guides())
+            shown = shown && guide->activeInHierarchy() && guide->transform()->localScale().x > 0.99f;
+        return shown;
+    }
     Testing::AppHarness& h() { return game.h(); }
     fs::path Data() const { return fs::path(GameController::GetScreenshotPath(1)).parent_path().parent_path(); }
 
     DecorationGame game;
     int photographs = 0;
     bool ribbonHiddenAtStart = false;
+    bool withGuides = false;
 };
 
 class HandResultComposition : public ::testing::TestWithParam<Design> {};
@@ -142,10 +164,10 @@ TEST_P(HandResultComposition, ShowsTheRecordedDesignOnThePresentationHand) {
     // The glow powders switch the hand, its shadow and the background to their own set.
     const std::string set = d.glow ? "Glow" : "Normal";
     const int body = GameController::Instance()->customerData.so->bodyId;
-    EXPECT_NE(Name(Result()->hand).find("Hand/" + std::to_string(body) + "/" + set + ".png"), std::string::npos)
+    EXPECT_NE(Name(Result()->hand).find(StoredAs("Hand/" + std::to_string(body) + "/" + set + ".png")), std::string::npos)
         << Name(Result()->hand);
     EXPECT_NE(Name(Result()->bg).find("ResultHand/BG/" + set + ".jpg"), std::string::npos) << Name(Result()->bg);
-    EXPECT_NE(Name(Result()->nailShadow).find("ResultHand/" + set + "/" + std::to_string(d.shape) + ".png"),
+    EXPECT_NE(Name(Result()->nailShadow).find(StoredAs("ResultHand/" + set + "/" + std::to_string(d.shape) + ".png")),
               std::string::npos)
         << Name(Result()->nailShadow);
 
@@ -164,17 +186,25 @@ TEST_P(HandResultComposition, ShowsTheRecordedDesignOnThePresentationHand) {
         EXPECT_NEAR(at.x, want.x, 1e-4f);
         EXPECT_NEAR(at.y, want.y, 1e-4f);
         EXPECT_NEAR(part->marbleLayersTrans->localScale().x, d.shape == 1 ? 0.75f : 0.65f, 1e-4f);
-        // One colour per rim, in the order recorded; the spare layers stay empty.
+        // The rims in one picture on the first layer, each in its recorded colour; the rest stay empty.
         const auto pattern = GamePlay::DataAssets::LoadMarbleDataSO(d.decorationId);
         ASSERT_NE(pattern, nullptr);
-        for (std::size_t i = 0; i < part->marbleLayers.size(); ++i) {
-            const Engine::SpriteRenderer* layer = part->marbleLayers[i].Get();
-            if (i < pattern->rims.size()) {
-                EXPECT_NE(layer->sprite(), nullptr) << "rim " << i;
-                EXPECT_TRUE(Near(layer->color(), s->marbleData.colors[i])) << "rim " << i;
-            } else {
-                EXPECT_EQ(layer->sprite(), nullptr) << "layer " << i;
-            }
+        const Engine::SpriteRenderer* first = part->marbleLayers.front().Get();
+        ASSERT_NE(first->sprite(), nullptr);
+        EXPECT_TRUE(Near(first->color(), Color::White()));
+        for (std::size_t i = 1; i < part->marbleLayers.size(); ++i)
+            EXPECT_EQ(part->marbleLayers[i]->sprite(), nullptr) << "layer " << i;
+        Engine::Image picture;
+        ASSERT_TRUE(first->sprite()->texture()->ReadPixels(picture));
+        for (std::size_t i = 0; i < pattern->rims.size(); ++i) {
+            const Engine::Rgba8 want = Engine::Rgba8::FromColor(s->marbleData.colors[i]);
+            int shown = 0;
+            for (int y = 0; y < picture.height(); y += 4)
+                for (int x = 0; x < picture.width(); x += 4)
+                    if (const Engine::Rgba8 p = picture.GetPixel(x, y);
+                        p.a == 255 && std::abs(p.r - want.r) + std::abs(p.g - want.g) + std::abs(p.b - want.b) <= 3)
+                        ++shown;
+            EXPECT_GT(shown, 100) << "rim " << i << "'s colour is on the nails";
         }
     }
     if (d.option == NailOption::Painting) {
@@ -298,6 +328,30 @@ TEST(HandResultPhotograph, HoldsTheHandButNotTheRibbonNorTheAdvertisementBanner)
     const auto saved = Image::LoadJpg(GameController::GetScreenshotPath(g.photographs + 1));
     ASSERT_TRUE(saved);
     EXPECT_LT(Difference(*saved, photo), 4) << "the file holds the capture";
+}
+
+// Hints a station left over the hand stay on the screen but are no part of the design: the photograph
+// of the same design is the same picture with them or without them.
+TEST(HandResultPhotograph, LeavesOutTheGuidesLaidOverTheHand) {
+    const Design design{"Accessory", 2, false, NailOption::Accessory, 3};
+    Image plain, guided;
+    {
+        HandResultGame g;
+        ASSERT_TRUE(g.Finish(design));
+        ASSERT_TRUE(Result()->saveTexture && Result()->saveTexture->ReadPixels(plain));
+    }
+    HandResultGame g;
+    g.withGuides = true;
+    ASSERT_TRUE(g.Finish(design));
+    ASSERT_TRUE(Result()->saveTexture && Result()->saveTexture->ReadPixels(guided));
+    EXPECT_TRUE(HandResultGame::GuidesShown()) << "the guides are still on the screen after the photograph";
+    Image screen;
+    ASSERT_TRUE(Engine::Graphics::CaptureScreen(screen));
+    EXPECT_LT(Difference(plain, guided), 0.5) << "the photograph holds no guide";
+    EXPECT_GT(Difference(screen, guided), Difference(plain, guided)) << "while the screen shows them";
+    const auto saved = Image::LoadJpg(GameController::GetScreenshotPath(g.photographs + 1));
+    ASSERT_TRUE(saved);
+    EXPECT_LT(Difference(*saved, guided), 4) << "the stored photograph is the capture";
 }
 
 // A screenshot that cannot be written costs that photograph only: one warning naming it, the count

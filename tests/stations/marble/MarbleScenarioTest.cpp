@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "core/data/Config.h"
@@ -8,7 +10,12 @@
 #include "core/data/DataAssets.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ListItem.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -185,7 +192,6 @@ TEST_F(MarbleScenario, LiftingTheFingerFreezesTheDipAndPressingAgainResumesIt) {
     DecorationGame::Shoot("marble-colours");
     ColourAllRings(2);
     ASSERT_TRUE(game.h().StepUntil([] { return Station()->amountColors == 2; }, 200));
-    DecorationGame::Shoot("marble-bowl");
     ASSERT_TRUE(game.h().StepUntil([] { return Engine::Time::timeScale() == 0; }, 200));
     EXPECT_TRUE(Station()->highLayerGO->enabled());
 
@@ -220,6 +226,47 @@ TEST_F(MarbleScenario, LiftingTheFingerFreezesTheDipAndPressingAgainResumesIt) {
     game.h().StepSeconds(0.8f);
     DecorationGame::Shoot("marble-dipped");
     EXPECT_EQ(HandAt(), (Engine::Vec3{0, 0, 0}));
+}
+
+// The rings and drops lie on the water, never on the bowl's rim: pattern 9's outer ring swells past
+// the water's edge, and what shows of it is clipped there.
+TEST_F(MarbleScenario, TheRingsStayInsideTheWater) {
+    ASSERT_TRUE(ChoosePattern(9));
+    const int rings = Station()->ringCount();
+    ColourAllRings(rings);
+    ASSERT_TRUE(game.h().StepUntil([&] { return Station()->amountColors == rings; }, 300));
+    // Held still, so the two pictures differ only by the rings (the hand is on its way to the bowl).
+    Engine::Time::SetTimeScale(0);
+    DecorationGame::Shoot("marble-bowl");
+    Engine::Image coloured, bare;
+    Engine::Graphics::RequestFrame();
+    game.h().Step();
+    ASSERT_TRUE(Engine::Graphics::CaptureScreen(coloured));
+    for (const auto& list : {Station()->highLayerRims, Station()->lowLayerRims, Station()->borders})
+        for (const auto& ring : list) Engine::SetShown(ring.Get(), false);
+    Engine::Graphics::RequestFrame();
+    game.h().Step();
+    ASSERT_TRUE(Engine::Graphics::CaptureScreen(bare));
+
+    // Pixels on a circle about the bowl's centre (picture rows from the top) that the rings changed.
+    const Engine::Camera* camera = Engine::Camera::main();
+    const Engine::Vec3 water = Station()->highLayerGO->transform()->position();
+    const Engine::Vec3 centre = camera->WorldToScreenPoint(water);
+    const float unit = camera->WorldToScreenPoint(water + Engine::Vec3{1, 0, 0}).x - centre.x;
+    auto changedAt = [&](float radiusUnits) {
+        int changed = 0;
+        for (int k = 0; k < 720; ++k) {
+            const float a = static_cast<float>(k) * 3.14159265f / 360;
+            const int x = static_cast<int>(centre.x + std::cos(a) * radiusUnits * unit);
+            const int y = coloured.height() - 1 - static_cast<int>(centre.y + std::sin(a) * radiusUnits * unit);
+            const Engine::Rgba8 p = coloured.GetPixel(x, y), q = bare.GetPixel(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 6) ++changed;
+        }
+        return changed;
+    };
+    EXPECT_GT(changedAt(2.0f), 600) << "the rings are on the water";
+    EXPECT_EQ(changedAt(4.05f), 0) << "the rim, just outside the water, is as it is without rings";
+    Engine::Time::SetTimeScale(1);
 }
 
 TEST_F(MarbleScenario, AStationLeftDuringTheDipStartsTheClockAgain) {
@@ -305,6 +352,15 @@ TEST(MarbleCustomer, AWholeCustomerFromPlayThroughMarbleToTheEndOfHerGameplay) {
     for (int k = 0; k < rings; ++k)
         EXPECT_EQ(sequencer->marbleData.colors[static_cast<std::size_t>(k)], MarbleColour(10 - k));
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+
+    // Under the cover the finished hand takes over from the station, and the bowl's pictures (the
+    // largest the game loads) go with it rather than staying through the finished hand and grading.
+    ASSERT_TRUE(game.h().StepUntil([] { return Station() == nullptr; }, 300)) << "the station is released";
+    for (const char* layer : {"High", "Low", "Border"}) {
+        const auto file = Engine::ResourceStore::Resolve("Marble/6/1/" + std::string(layer), Engine::ResourceKind::Picture);
+        ASSERT_TRUE(file) << layer;
+        EXPECT_EQ(Engine::TextureCache::Get().Find(file->string()), nullptr) << layer << " is still resident";
+    }
 }
 
 }  // namespace

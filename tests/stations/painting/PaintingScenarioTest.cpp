@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/data/ColorDataSO.h"
 #include "core/sound/SoundManager.h"
@@ -69,11 +70,17 @@ protected:
         const int y = static_cast<int>(std::floor(pixels.height() / 2.0f - p.y * 100));
         return pixels.GetPixel(x, y);
     }
-    Rgba8 ScreenAt(Vec2 local) const {
+    Rgba8 ScreenAt(Vec2 local) const { return ScreenAtWorld(World(local)); }
+    static Rgba8 ScreenAtWorld(Vec2 world) {
         Engine::Image frame;
         EXPECT_TRUE(Engine::Graphics::CaptureScreen(frame));
-        const Vec2 px = Testing::AppHarness::WorldToPixels(World(local));
+        const Vec2 px = Testing::AppHarness::WorldToPixels(world);
         return frame.GetPixel(static_cast<int>(px.x), frame.height() - 1 - static_cast<int>(px.y));
+    }
+    // A point of the marker's ink picture (its own units, the picture's centre at 0), on the screen.
+    Rgba8 MarkerAt(Vec2 onInk) const {
+        const Engine::Vec3 world = Station()->brushTip->transform()->TransformPoint({onInk.x, onInk.y, 0});
+        return ScreenAtWorld({world.x, world.y});
     }
     Engine::Color ChooseColour(int id) {
         auto* item = dynamic_cast<GamePlay::PaintColorItem*>(Popup()->list.Item(id));
@@ -134,6 +141,21 @@ TEST_F(PaintingScenario, APressBelowTheDrawingLimitNeitherMovesTheMarkerNorShows
         << "the marker never goes below its floor";
     EXPECT_TRUE(DoneShown());
     game.h().Release();
+}
+
+// The marker is the colour being painted: its cap and the band round its barrel, as well as its nib,
+// and they follow every change of colour.
+TEST_F(PaintingScenario, TheMarkerShowsTheColourBeingPainted) {
+    constexpr Vec2 CAP{0, 1.26f}, BAND{0, 0.34f};
+    const Rgba8 lilac = MarkerAt(BAND);
+    for (const int id : {6, 2, 9, 1}) {
+        SCOPED_TRACE("colour " + std::to_string(id));
+        const Rgba8 ink = Rgba8::FromColor(ChooseColour(id));
+        game.h().Step();
+        EXPECT_TRUE(Near(MarkerAt(CAP), ink, 3));
+        EXPECT_TRUE(Near(MarkerAt(BAND), ink, 3));
+    }
+    EXPECT_FALSE(Near(lilac, Rgba8::FromColor(ChooseColour(2)))) << "before a colour the band is the marker's own";
 }
 
 TEST_F(PaintingScenario, ChangingColourMidDrawingKeepsTheDrawingAndContinuesInTheNewColour) {

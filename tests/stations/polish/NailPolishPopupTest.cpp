@@ -165,6 +165,11 @@ TEST_F(PolishPopup, AVipCustomerSeesNothingLockedAndWatchesNoAdvertisement) {
     EXPECT_EQ(HalcyraSDK::Services::AdOverlay::Current(), nullptr);
 }
 
+// What the player sees marked on a page is what the sequencer holds as chosen, and only that.
+void ExpectMarksOnTheChoice(const CoreUI::ListView& view, const char* page) {
+    for (const CoreUI::ListItemView& item : view.items) EXPECT_EQ(item.marked, item.chosen) << page << " " << item.id;
+}
+
 // The view follows the page in sight: shapes with their day locks, then the normal powders, then the
 // glow ones, each with the shape and colour the sequencer holds marked as chosen.
 TEST_F(PolishPopup, ItsViewShowsThePageInSightWithItsLocksAndTheChoice) {
@@ -180,6 +185,7 @@ TEST_F(PolishPopup, ItsViewShowsThePageInSightWithItsLocksAndTheChoice) {
     }
     EXPECT_EQ(locked, LockedShapes());
     EXPECT_EQ(view.done, nullptr);
+    ExpectMarksOnTheChoice(view, "shape");
 
     OpenColourPage();
     view = popup->View();
@@ -187,6 +193,7 @@ TEST_F(PolishPopup, ItsViewShowsThePageInSightWithItsLocksAndTheChoice) {
     EXPECT_EQ(view.items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_NORMAL_POWDER_COLOR));
     EXPECT_EQ(view.scroll, popup->powderColorScroll.Get());
     for (const CoreUI::ListItemView& item : view.items) EXPECT_FALSE(item.chosen) << "powder " << item.id;
+    ExpectMarksOnTheChoice(view, "powder");
 
     popup->ShowNailShape();
     ASSERT_TRUE(world->harness.StepUntil([&] { return Loaded(); }));
@@ -194,6 +201,7 @@ TEST_F(PolishPopup, ItsViewShowsThePageInSightWithItsLocksAndTheChoice) {
     EXPECT_EQ(view.tab, NailPolishPopup::SHAPE_TAB);
     ASSERT_NE(view.Chosen(), nullptr);
     EXPECT_EQ(view.Chosen()->id, 1) << "the shape the sequencer holds";
+    ExpectMarksOnTheChoice(view, "shape");
 
     OpenColourPage();
     popup->glowBtn->Press();
@@ -202,6 +210,7 @@ TEST_F(PolishPopup, ItsViewShowsThePageInSightWithItsLocksAndTheChoice) {
     EXPECT_EQ(view.tab, NailPolishPopup::GLOW_TAB);
     ASSERT_EQ(view.items.size(), static_cast<std::size_t>(CONFIG::AMOUNT_GLOW_POWDER_COLOR));
     for (const CoreUI::ListItemView& item : view.items) EXPECT_FALSE(item.locked) << "glow " << item.id;
+    ExpectMarksOnTheChoice(view, "glow");
 
     popup->powderItems.Item(3)->myBtn->Press();
     world->harness.Step();
@@ -210,6 +219,7 @@ TEST_F(PolishPopup, ItsViewShowsThePageInSightWithItsLocksAndTheChoice) {
     EXPECT_TRUE(colour->isGlowColor);
     EXPECT_EQ(colour->id, 3);
     EXPECT_TRUE(popup->View().items.empty()) << "choosing a colour puts the popup away";
+    EXPECT_TRUE(popup->powderItems.Item(3)->marked());
 }
 
 struct AdCase {

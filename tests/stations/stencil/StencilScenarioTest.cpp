@@ -8,6 +8,7 @@
 #include "core/data/CustomerDataSO.h"
 #include "core/sound/SoundManager.h"
 #include "core/ui/ListItem.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -44,6 +45,17 @@ StencilController* Station() {
 ChooseStencilsPopup* Popup() { return BootedGame::UI()->chooseStencilsPop.Get(); }
 ChooseStencilColorsPopup* ColorPopup() { return BootedGame::UI()->chooseStencilColorsPop.Get(); }
 float Bar() { return BootedGame::UI()->gameScrUI->progressBar->progress->value(); }
+
+// Where an element lies on the interface canvas (reference units, y up).
+struct Span {
+    float left, right, bottom, top;
+};
+Span SpanOf(const Engine::GameObject* object) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(object->transform());
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    return {corners[0].x, corners[2].x, corners[0].y, corners[2].y};
+}
 
 // Advertisements finish by themselves: watched to the reward, or closed before it.
 std::string AdSettings(const char* finish) {
@@ -194,7 +206,19 @@ TEST_F(StencilScenario, ASpecialStencilOffersOnlyItsColourInItsOwnSlotAndNeedsTw
     const int only = ChooseStencilColorsPopup::OnlyColorOf(22);
     ASSERT_EQ(only, 11);
     EXPECT_EQ(ShownColors(), 1u);
-    EXPECT_TRUE(ColorPopup()->list.items[static_cast<std::size_t>(only - 1)]->gameObject()->activeSelf());
+    const CoreUI::ListItem* swatch = ColorPopup()->list.items[static_cast<std::size_t>(only - 1)].Get();
+    EXPECT_TRUE(swatch->gameObject()->activeSelf());
+    // The lone swatch sits in the middle of the panel with the note saying why it is alone on its
+    // left, level with it.
+    const Engine::GameObject* note = ColorPopup()->specialNote.Get();
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->activeInHierarchy());
+    const float middle = BootedGame::UI()->UI_Width / 2;
+    const Span at = SpanOf(swatch->gameObject()), noted = SpanOf(note);
+    EXPECT_LT(noted.right, at.left);
+    EXPECT_NEAR((noted.right + at.left) / 2, middle, 1.0f);
+    EXPECT_LT(noted.bottom, (at.bottom + at.top) / 2);
+    EXPECT_GT(noted.top, (at.bottom + at.top) / 2);
     DecorationGame::Shoot("stencil-colour-popup-special");
     ASSERT_TRUE(TapColor(only));
     EXPECT_FALSE(ColorPopup()->gameObject()->activeSelf()) << "a colour puts the popup away";
@@ -239,6 +263,8 @@ TEST_F(StencilScenario, AnOrdinaryStencilOffersEveryColourAndTheFirstListShowsEv
     }
     ASSERT_TRUE(Done());
     EXPECT_EQ(ShownColors(), 11u);
+    EXPECT_FALSE(ColorPopup()->specialNote->activeSelf()) << "no note when every colour is offered";
+    EXPECT_LT(SpanOf(ColorPopup()->list.Item(1)->gameObject()).left, 100) << "the row starts at the panel's edge";
     game.h().StepSeconds(0.3f);
     DecorationGame::Shoot("stencil-colour-popup");
 }

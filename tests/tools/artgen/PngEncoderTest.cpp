@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "engine/gfx/Image.h"
+#include "tools/artgen/StoredPicture.h"
+#include "tools/artgen/WebpEncoder.h"
 
 namespace {
 
@@ -128,6 +131,84 @@ TEST(PngEncoder, RefusesAPictureWhosePixelsDoNotMatchItsSize) {
     broken.rgba.resize(10);
     EXPECT_TRUE(Artgen::EncodePng(broken).empty());
     EXPECT_TRUE(Artgen::EncodePng(RgbaPicture{}).empty());
+}
+
+// The same pictures stored as the content stores them: as lossless WebP at the quickest, the chosen
+// and the hardest effort, and in whichever format is smaller; all read back exactly by the game.
+TEST(StoredPicture, EveryFormatDecodesToTheSamePixelsInTheGame) {
+    std::vector<LayoutCase> cases = Cases();
+    // What lies under a clear pixel is kept too (artgen's clear pixels are zero, but the encoder must
+    // not rely on it: the renderer's filtering reads that colour at edges).
+    cases.push_back({"colour under clear pixels",
+                     Make(10, 6,
+                          [](int x, int y) {
+                              return x < 5 ? Rgba{200, static_cast<std::uint8_t>(y * 40), 50, 0}
+                                           : Rgba{10, 20, 30, static_cast<std::uint8_t>(x * 25)};
+                          }),
+                     PngLayout::Rgba});
+    for (const LayoutCase& c : cases) {
+        const std::vector<std::pair<std::string, std::vector<std::uint8_t>>> encodings = {
+            {"WebP effort 0", Artgen::EncodeLosslessWebp(c.picture, 0)},
+            {"WebP effort " + std::to_string(Artgen::WEBP_EFFORT),
+             Artgen::EncodeLosslessWebp(c.picture, Artgen::WEBP_EFFORT)},
+            {"WebP effort 9", Artgen::EncodeLosslessWebp(c.picture, 9)},
+            {"stored", Artgen::EncodeForStore(c.picture).bytes},
+        };
+        for (const auto& [format, bytes] : encodings) {
+            ASSERT_FALSE(bytes.empty()) << c.name << ", " << format;
+            const auto image = Engine::Image::Decode(bytes, c.name);
+            ASSERT_TRUE(image.has_value()) << c.name << ", " << format;
+            ASSERT_EQ(image->width(), c.picture.width) << c.name << ", " << format;
+            const std::vector<std::uint8_t> decoded(image->data(), image->data() + image->sizeBytes());
+            EXPECT_EQ(decoded, c.picture.rgba) << c.name << ", " << format;
+        }
+    }
+}
+
+// Equal pictures are found by their bytes, so the choice must be deterministic; the icon the desktop
+// reads stays PNG whatever would be smaller.
+TEST(StoredPicture, TheSmallerExactFormatIsKeptExceptWherePngIsRequired) {
+    const auto flat = Make(400, 300, [](int x, int y) {
+        return (x / 40 + y / 40) % 2 ? Rgba{250, 200, 220, 255} : Rgba{0, 0, 0, 0};
+    });
+    const auto tiny = Make(2, 1, [](int x, int) { return x ? Rgba{1, 2, 3, 255} : Rgba{0, 0, 0, 0}; });
+    for (const RgbaPicture* p : {&flat, &tiny}) {
+        const std::vector<std::uint8_t> png = Artgen::EncodePng(*p);
+        const std::vector<std::uint8_t> webp = Artgen::EncodeLosslessWebp(*p, Artgen::WEBP_EFFORT);
+        const Artgen::StoredPicture stored = Artgen::EncodeForStore(*p);
+        EXPECT_EQ(stored.bytes, webp.size() < png.size() ? webp : png) << p->width;
+        EXPECT_EQ(stored.format, webp.size() < png.size() ? Artgen::StoredFormat::Webp : Artgen::StoredFormat::Png);
+        EXPECT_EQ(Artgen::EncodeForStore(*p).bytes, stored.bytes) << p->width;
+        const Artgen::StoredPicture icon = Artgen::EncodeForStore(*p, true);
+        EXPECT_EQ(icon.format, Artgen::StoredFormat::Png);
+        EXPECT_EQ(icon.bytes, png);
+    }
+    // The flat art the stores are full of is where WebP wins.
+    EXPECT_EQ(Artgen::EncodeForStore(flat).format, Artgen::StoredFormat::Webp);
+}
+
+TEST(StoredPicture, NamesAndChecksums) {
+    const std::vector<std::array<const char*, 3>> names = {
+        // path, stored as PNG, stored as WebP
+        {"UI/Title.png", "UI/Title.png", "UI/Title.webp"},
+        {"Hand/1/Finger.png", "Hand/1/Finger.png", "Hand/1/Finger.webp"},
+        {"Version.2/Icon", "Version.2/Icon", "Version.2/Icon.webp"},
+    };
+    for (const auto& [path, png, webp] : names) {
+        EXPECT_EQ(Artgen::StoredName(path, Artgen::StoredFormat::Png), png);
+        EXPECT_EQ(Artgen::StoredName(path, Artgen::StoredFormat::Webp), webp);
+    }
+    const auto a = Make(4, 2, [](int x, int y) { return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 9, 255}; });
+    RgbaPicture oneChanged = a;
+    oneChanged.rgba[13] ^= 1;
+    RgbaPicture turned = a;  // the same bytes read as 2 x 4
+    std::swap(turned.width, turned.height);
+    auto digest = [](const RgbaPicture& p) { return Artgen::PixelDigest(p.width, p.height, p.rgba); };
+    EXPECT_EQ(digest(a), digest(Make(4, 2, [](int x, int y) {
+                  return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 9, 255};
+              })));
+    EXPECT_NE(digest(a), digest(oneChanged));
+    EXPECT_NE(digest(a), digest(turned));
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "tools/artgen/StoredPicture.h"
+
+#include <cstring>
+
+#include "tools/artgen/WebpEncoder.h"
+
+namespace Artgen {
+
+StoredPicture EncodeForStore(const RgbaPicture& picture, bool pngOnly) {
+    StoredPicture stored{EncodePng(picture), StoredFormat::Png};
+    if (pngOnly) return stored;
+    std::vector<std::uint8_t> webp = EncodeLosslessWebp(picture, WEBP_EFFORT);
+    if (!webp.empty() && (stored.bytes.empty() || webp.size() < stored.bytes.size()))
+        stored = {std::move(webp), StoredFormat::Webp};
+    return stored;
+}
+
+std::string StoredName(const std::string& path, StoredFormat format) {
+    if (format == StoredFormat::Png) return path;
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? path.substr(0, dot) : path) + ".webp";
+}
+
+std::uint64_t PixelDigest(int width, int height, std::span<const std::uint8_t> rgba) {
+    // FNV-1a's constants over 64-bit words rather than bytes, so that hashing the whole content stays
+    // quick; the shift carries each word's high bits down into what the next multiply spreads.
+    constexpr std::uint64_t PRIME = 0x100000001b3ull;
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    auto mix = [&](std::uint64_t word) {
+        hash ^= word;
+        hash *= PRIME;
+        hash ^= hash >> 29;
+    };
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(width)) << 32 | static_cast<std::uint32_t>(height));
+    std::size_t i = 0;
+    for (; i + 8 <= rgba.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, rgba.data() + i, 8);
+        mix(word);
+    }
+    std::uint64_t tail = rgba.size() - i;
+    for (; i < rgba.size(); ++i) tail = tail << 8 | rgba[i];
+    mix(tail);
+    return hash;
+}
+
+}  // namespace Artgen
