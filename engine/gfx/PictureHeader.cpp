@@ -56,9 +56,37 @@ std::optional<PictureHeader> ReadJpeg(std::span<const std::uint8_t> head) {
     return std::nullopt;
 }
 
+std::uint32_t LittleEndian(const std::uint8_t* p, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+    return value;
+}
+
+// "RIFF", size, "WEBP", then the first chunk: a lossless bitstream (VP8L: 14 bits each of width - 1
+// and height - 1 after its signature byte), a lossy key frame (VP8: 14 bits each after the frame
+// tag and start code) or the extended header (VP8X: 24 bits each of the canvas size - 1).
+std::optional<PictureHeader> ReadWebp(std::span<const std::uint8_t> head) {
+    if (head.size() < 30 || std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WEBP", 4) != 0)
+        return std::nullopt;
+    const std::uint8_t* chunk = head.data() + 12;
+    const std::uint8_t* data = head.data() + 20;
+    if (std::memcmp(chunk, "VP8L", 4) == 0) {
+        if (data[0] != 0x2f) return std::nullopt;
+        const std::uint32_t bits = LittleEndian(data + 1, 4);
+        return Sized((bits & 0x3fff) + 1, ((bits >> 14) & 0x3fff) + 1);
+    }
+    if (std::memcmp(chunk, "VP8 ", 4) == 0) {
+        if (data[3] != 0x9d || data[4] != 0x01 || data[5] != 0x2a) return std::nullopt;
+        return Sized(LittleEndian(data + 6, 2) & 0x3fff, LittleEndian(data + 8, 2) & 0x3fff);
+    }
+    if (std::memcmp(chunk, "VP8X", 4) == 0) return Sized(LittleEndian(data + 4, 3) + 1, LittleEndian(data + 7, 3) + 1);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<PictureHeader> PictureHeader::Read(std::span<const std::uint8_t> head) {
+    if (auto webp = ReadWebp(head)) return webp;
     if (auto png = ReadPng(head)) return png;
     return ReadJpeg(head);
 }

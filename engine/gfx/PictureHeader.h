@@ -12,11 +12,11 @@ struct PictureHeader {
     int width = 0;
     int height = 0;
 
-    // How much of a file the header is looked for in. A PNG's size is in its first 24 bytes; a
-    // JPEG's frame header follows whatever tables and metadata the encoder put first.
+    // How much of a file the header is looked for in. A WebP's or PNG's size is in its first 30
+    // bytes; a JPEG's frame header follows whatever tables and metadata the encoder put first.
     static constexpr std::size_t HEAD_BYTES = 16 * 1024;
 
-    // PNG or JPEG; nothing when the bytes are neither, or are cut off before the size.
+    // WebP, PNG or JPEG; nothing when the bytes are none of these, or are cut off before the size.
     static std::optional<PictureHeader> Read(std::span<const std::uint8_t> head);
 };
 

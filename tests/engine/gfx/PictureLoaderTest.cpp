@@ -2,6 +2,8 @@
 // order they were asked for, and nothing is drawn in their place meanwhile.
 #include <gtest/gtest.h>
 
+#include <webp/encode.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,9 +39,25 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-TEST(PictureHeader, ReadsTheSizeOfPngAndJpegWithoutDecoding) {
+// Lossless, lossy, and lossy with alpha (which starts with the extended header).
+std::vector<std::uint8_t> Webp(const Image& image, bool lossless) {
+    std::uint8_t* out = nullptr;
+    const int stride = image.width() * 4;
+    const std::size_t size =
+        lossless ? WebPEncodeLosslessRGBA(image.data(), image.width(), image.height(), stride, &out)
+                 : WebPEncodeRGBA(image.data(), image.width(), image.height(), stride, 80, &out);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    WebPFree(out);
+    EXPECT_FALSE(bytes.empty());
+    return bytes;
+}
+
+TEST(PictureHeader, ReadsTheSizeOfWebpPngAndJpegWithoutDecoding) {
     const std::vector<std::uint8_t> png = Png(Image(300, 7, {1, 2, 3, 255}));
     const std::vector<std::uint8_t> jpg = Jpg(Image(33, 1025, {1, 2, 3, 255}));
+    const std::vector<std::uint8_t> lossless = Webp(Image(1080, 3, {1, 2, 3, 40}), true);
+    const std::vector<std::uint8_t> lossy = Webp(Image(17, 1920, {1, 2, 3, 255}), false);
+    const std::vector<std::uint8_t> lossyAlpha = Webp(Image(640, 2, {1, 2, 3, 40}), false);
     std::vector<std::uint8_t> zeroWide = png;
     zeroWide[16] = zeroWide[17] = zeroWide[18] = zeroWide[19] = 0;
     struct Case {
@@ -53,6 +71,10 @@ TEST(PictureHeader, ReadsTheSizeOfPngAndJpegWithoutDecoding) {
         {"PNG cut inside its header", {png.begin(), png.begin() + 20}, 0, 0},
         {"PNG of no width", zeroWide, 0, 0},
         {"JPEG", jpg, 33, 1025},
+        {"lossless WebP", lossless, 1080, 3},
+        {"lossy WebP", lossy, 17, 1920},
+        {"lossy WebP with alpha", lossyAlpha, 640, 2},
+        {"WebP cut inside its header", {lossless.begin(), lossless.begin() + 22}, 0, 0},
         {"JPEG cut before its frame header", {jpg.begin(), jpg.begin() + 4}, 0, 0},
         {"text", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}, 0, 0},
         {"nothing", {}, 0, 0},
