@@ -37,18 +37,23 @@ AudioDevice* current = nullptr;
 
 void FreeChunk(void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
 
-// SDL_mixer's Ogg decoder sets up tables it shares on its first use, unguarded: two first decodes at
-// once (the music on its worker, an effect on the main thread) failed about one start in thirty
-// with "Unrecognized audio format". Until one decode has succeeded, decodes take turns; after that
-// they run side by side, which was never seen to fail.
-std::mutex firstDecodeMutex;
+// Two Ogg decodes at once (the music on its worker, an effect on the main thread) now and then
+// fail inside SDL_mixer with "Unrecognized audio format": about one start in thirty when both are
+// the process's first, and, rarer, later under a heavily loaded machine. So the first decodes take
+// turns until one has succeeded, and a decode that failed is tried once more, in turn, before it
+// counts as failed; a broken file still fails (and is reported) as before.
+std::mutex decodeTurns;
 std::atomic<bool> decoderWarm{false};
 
 Mix_Chunk* LoadChunk(const std::vector<std::uint8_t>& bytes) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (decoderWarm.load(std::memory_order_acquire)) return Mix_LoadWAV_RW(source, 1);
-    std::lock_guard lock(firstDecodeMutex);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    const auto decode = [&bytes] {
+        return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    };
+    if (decoderWarm.load(std::memory_order_acquire))
+        if (Mix_Chunk* chunk = decode()) return chunk;
+    std::lock_guard lock(decodeTurns);
+    Mix_Chunk* chunk = decode();
+    if (!chunk) chunk = decode();
     const bool ogg = bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
     if (chunk && ogg) decoderWarm.store(true, std::memory_order_release);
     return chunk;
