@@ -43,9 +43,9 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
 std::vector<std::uint8_t> Webp(const Image& image, bool lossless) {
     std::uint8_t* out = nullptr;
     const int stride = image.width() * 4;
-    const std::size_t size =
-        lossless ? WebPEncodeLosslessRGBA(image.data(), image.width(), image.height(), stride, &out)
-                 : WebPEncodeRGBA(image.data(), image.width(), image.height(), stride, 80, &out);
+    const std::size_t size = lossless
+                                 ? WebPEncodeLosslessRGBA(image.data(), image.width(), image.height(), stride, &out)
+                                 : WebPEncodeRGBA(image.data(), image.width(), image.height(), stride, 80, &out);
     std::vector<std::uint8_t> bytes(out, out + size);
     WebPFree(out);
     EXPECT_FALSE(bytes.empty());
