@@ -23,9 +23,9 @@
 namespace Engine {
 namespace {
 
-// Half a full-screen picture (1080 x 1920) a frame: a whole one took 4-6 ms of the main thread to
-// upload on the software renderer, a half leaves the frame room for everything else.
-constexpr std::size_t DEFAULT_UPLOAD_BUDGET = std::size_t{1080} * 1920 * 2;
+// Decoded pixels waiting for their upload, at most (two full-screen pictures): past it the workers
+// wait, so a station that names a dozen large pictures does not hold them all decoded at once.
+constexpr std::size_t HELD_LIMIT = std::size_t{1080} * 1920 * 4 * 2;
 
 struct Job {
     std::uint64_t id = 0;
@@ -86,6 +86,8 @@ void HandOver(Decoded& done) {
     if (texture) texture->ArriveRows(*done.image, done.rowsUploaded, done.image->height(), done.opaque, done.coverage);
 }
 
+std::size_t BytesOf(const Decoded& done) { return done.image ? done.image->sizeBytes() : 0; }
+
 bool Holds(const std::weak_ptr<Texture>& held, const Texture& texture) {
     const std::shared_ptr<Texture> live = held.lock();
     return live.get() == &texture;
@@ -119,7 +121,7 @@ public:
     void Run() {
         std::unique_lock lock(mutex);
         for (;;) {
-            wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            wake.wait(lock, [this] { return stopping || (!queue.empty() && (held < HELD_LIMIT || draining)); });
             if (stopping) break;
             Job job = std::move(queue.front());
             queue.pop_front();
@@ -128,6 +130,7 @@ public:
             Decoded done = Decode(std::move(job));
             lock.lock();
             std::erase_if(busy, [&](const auto& entry) { return entry.first == done.id; });
+            held += BytesOf(done);
             const std::uint64_t id = done.id;
             finished.emplace(id, std::move(done));
             progress.notify_all();
@@ -147,6 +150,31 @@ public:
 
     bool Idle() const { return queue.empty() && busy.empty(); }
 
+    // Main thread: moves what is done, up to the first request still outstanding, to `arrived`, so
+    // pictures go up in the order they were asked for. Waiting, first for the next one in that order
+    // (a worker always has it, since they take requests in order).
+    bool TakeNext(bool waitForIt) {
+        std::unique_lock lock(mutex);
+        if (waitForIt)
+            progress.wait(
+                lock, [this] { return Idle() || (!finished.empty() && finished.begin()->first < FirstOutstanding()); });
+        const std::uint64_t limit = FirstOutstanding();
+        while (!finished.empty() && finished.begin()->first < limit) {
+            arrived.push_back(std::move(finished.begin()->second));
+            finished.erase(finished.begin());
+        }
+        return !arrived.empty();
+    }
+
+    // Main thread: pixels handed over or dropped no longer count against the limit.
+    void Release(const Decoded& done) {
+        const std::size_t bytes = BytesOf(done);
+        if (bytes == 0) return;
+        std::lock_guard lock(mutex);
+        held -= std::min(held, bytes);
+        wake.notify_all();
+    }
+
     mutable std::mutex mutex;
     std::condition_variable wake, progress;
     std::deque<Job> queue;
@@ -156,8 +184,10 @@ public:
     std::deque<Decoded> arrived;
     std::vector<std::thread> threads;
     bool stopping = false;
+    bool draining = false;  // everything is wanted now: the limit is lifted
+    std::size_t held = 0;   // bytes of decoded pixels in `finished` and `arrived`
     bool wait = true;
-    std::size_t budget = DEFAULT_UPLOAD_BUDGET;
+    std::size_t budget = PictureLoader::DEFAULT_UPLOAD_BUDGET;
     std::uint64_t nextId = 1;
 };
 
@@ -225,27 +255,22 @@ void PictureLoader::Request(const std::shared_ptr<Texture>& texture, const std::
 }
 
 void PictureLoader::Poll() {
+    bool waitForIt = false;
     std::size_t budget = 0;
     {
-        std::unique_lock lock(decoders->mutex);
-        if (decoders->wait) decoders->progress.wait(lock, [this] { return decoders->Idle(); });
+        std::lock_guard lock(decoders->mutex);
+        if (decoders->threads.empty() && decoders->finished.empty() && decoders->arrived.empty()) return;
+        waitForIt = decoders->wait;
         budget = decoders->budget;
-        // Only what is done before the first request still outstanding: pictures go up in the order
-        // they were asked for.
-        const std::uint64_t limit = decoders->FirstOutstanding();
-        auto& finished = decoders->finished;
-        while (!finished.empty() && finished.begin()->first < limit) {
-            decoders->arrived.push_back(std::move(finished.begin()->second));
-            finished.erase(finished.begin());
-        }
     }
     auto& arrived = decoders->arrived;
     std::size_t left = budget;
-    while (!arrived.empty()) {
+    while (!arrived.empty() || decoders->TakeNext(waitForIt)) {
         Decoded& done = arrived.front();
         const std::shared_ptr<Texture> texture = done.texture.lock();
         if (!done.image || !texture || !texture->pending()) {
             HandOver(done);  // an error to report, or nobody to give the pixels to
+            decoders->Release(done);
             arrived.pop_front();
             continue;
         }
@@ -262,7 +287,9 @@ void PictureLoader::Poll() {
         done.rowsUploaded += rows;
         left -= std::min(left, static_cast<std::size_t>(rows) * rowBytes);
         if (texture->pending()) break;  // its next band waits for the next frame
+        decoders->Release(done);
         arrived.pop_front();
+        if (left == 0) break;
     }
 }
 
@@ -275,6 +302,7 @@ void PictureLoader::Finish(const Texture& texture) {
         Decoded done = std::move(*it);
         arrived.erase(it);
         HandOver(done);
+        decoders->Release(done);
         return;
     }
     std::unique_lock lock(decoders->mutex);
@@ -304,18 +332,25 @@ void PictureLoader::Finish(const Texture& texture) {
     finished.erase(it);
     lock.unlock();
     HandOver(done);
+    decoders->Release(done);
 }
 
 void PictureLoader::FinishAll() {
     {
         std::unique_lock lock(decoders->mutex);
+        decoders->draining = true;
+        decoders->wake.notify_all();
         decoders->progress.wait(lock, [this] { return decoders->Idle(); });
+        decoders->draining = false;
         for (auto& [id, done] : decoders->finished) decoders->arrived.push_back(std::move(done));
         decoders->finished.clear();
     }
     std::deque<Decoded> ready;
     ready.swap(decoders->arrived);
-    for (Decoded& done : ready) HandOver(done);
+    for (Decoded& done : ready) {
+        HandOver(done);
+        decoders->Release(done);
+    }
 }
 
 std::size_t PictureLoader::Pending() const {
@@ -331,6 +366,7 @@ void PictureLoader::Stop() {
         std::lock_guard lock(decoders->mutex);
         queue.swap(decoders->queue);
         finished.swap(decoders->finished);
+        decoders->held = 0;
     }
     // Their textures will not be given pixels now: they read as pictures that never came.
     for (Job& job : queue)

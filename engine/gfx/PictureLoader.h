@@ -28,6 +28,10 @@ class PictureDecoders;
 // tests) Request decodes on the spot.
 class PictureLoader {
 public:
+    // Half a full-screen picture (1080 x 1920) a frame: a whole one took 4-6 ms of the main thread to
+    // upload on the software renderer, a half leaves the frame room for everything else.
+    static constexpr std::size_t DEFAULT_UPLOAD_BUDGET = std::size_t{1080} * 1920 * 2;
+
     static PictureLoader& Get();
     static SubsystemEntry Subsystem();
 

@@ -99,7 +99,7 @@ protected:
     void TearDown() override {
         PictureLoader::Get().Stop();
         PictureLoader::Get().SetWorkers(0);
-        PictureLoader::Get().SetUploadBudget(1080 * 1920 * 4);
+        PictureLoader::Get().SetUploadBudget(PictureLoader::DEFAULT_UPLOAD_BUDGET);
         TextureCache::Get().Clear();
         RendererTest::TearDown();
     }
@@ -177,6 +177,31 @@ TEST_P(PictureLoaderTest, ALargePictureGoesUpInBandsOfRowsAndIsDrawnOnlyWhenWhol
     EXPECT_EQ(pixels.GetPixel(5, 5), RED);
     EXPECT_EQ(pixels.GetPixel(5, 40), BLUE);
     EXPECT_EQ(pixels.GetPixel(5, 63), BLUE);
+}
+
+// More full-screen pictures than the workers may hold decoded at once: they pause and go on as the
+// uploads free room, and every picture still arrives, in order, half a picture a frame.
+TEST_P(PictureLoaderTest, ManyLargePicturesArriveInOrderAsTheUploadsMakeRoom) {
+    PictureLoader::Get().SetUploadBudget(WIDTH * HEIGHT * 2);
+    const Rgba8 colours[] = {RED, GREEN, BLUE, WHITE, RED, GREEN};
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        const std::string name = "large" + std::to_string(i) + ".png";
+        textures.push_back(TextureCache::Get().Load(Picture(name.c_str(), WIDTH, HEIGHT, colours[i]).string()));
+    }
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        PictureLoader::Get().Poll();
+        EXPECT_TRUE(textures[i]->pending()) << "picture " << i << " is half up after one frame";
+        PictureLoader::Get().Poll();
+        EXPECT_FALSE(textures[i]->pending()) << "picture " << i;
+        if (i + 1 < textures.size()) {
+            EXPECT_TRUE(textures[i + 1]->pending()) << "picture " << i + 1;
+        }
+    }
+    EXPECT_EQ(PictureLoader::Get().Pending(), 0u);
+    Image pixels;
+    ASSERT_TRUE(textures[2]->ReadPixels(pixels));
+    EXPECT_EQ(pixels.GetPixel(WIDTH / 2, HEIGHT - 1), BLUE);
 }
 
 TEST_P(PictureLoaderTest, APictureNobodyWantsAnyMoreIsDroppedAndOneReadNowIsFinishedOnTheSpot) {
