@@ -1,13 +1,16 @@
 // Size and decode time of the whole picture store, format against format. Every picture of the built
-// stores (both roots, each stored file once) is read into memory and decoded to RGBA by today's
-// path; then the same pixels are stored in other ways and decoded again:
-//   - the stored files through other decoders (libspng, libpng's simplified reader),
+// stores (both roots, each stored file once) is read into memory and decoded to RGBA by the game's
+// decoder (Engine::Image::Decode); then the same pixels are stored in other ways and decoded again:
+//   - a store of PNG files (artgen before WebP) through other decoders (libspng, libpng's simplified
+//     reader), and, with it, mixes of WebP where it saves enough and PNG elsewhere,
 //   - PNG written again with other zlib levels and with libpng's per-row filters,
-//   - lossless WebP at several efforts, decoded by libwebp and through SDL_image.
+//   - lossless WebP at several efforts, decoded by libwebp, through SDL_image and by the game.
 // Every variant is checked to give the reference pixels exactly before it is timed. Decoding runs on
 // one thread; each figure is the median of several passes over the whole store.
 //
 //   picture_codec_bench [CONTENT_DIR] [--passes N] [--jobs N] [--webp-efforts 0,3,6]
+#include <SDL.h>
+#include <SDL_image.h>
 #include <png.h>
 #include <spng.h>
 #include <webp/decode.h>
@@ -43,11 +46,26 @@ using Bytes = std::vector<std::uint8_t>;
 // Decodes into `out` (width * height * 4 bytes, already sized); false on failure.
 using Decoder = std::function<bool(const Bytes& in, std::vector<std::uint8_t>& out)>;
 
-bool DecodeSdlImage(const Bytes& in, std::vector<std::uint8_t>& out) {
+bool DecodeGame(const Bytes& in, std::vector<std::uint8_t>& out) {
     const auto image = Engine::Image::Decode(in, "bench");
     if (!image || image->sizeBytes() != out.size()) return false;
     std::memcpy(out.data(), image->data(), out.size());
     return true;
+}
+
+// SDL_image as the game used it for every picture: a surface, converted to RGBA, copied out.
+bool DecodeSdlImage(const Bytes& in, std::vector<std::uint8_t>& out) {
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(in.data(), static_cast<int>(in.size())), 1);
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    const bool ok = static_cast<std::size_t>(rgba->w) * rgba->h * 4 == out.size();
+    for (int y = 0; ok && y < rgba->h; ++y)
+        std::memcpy(out.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return ok;
 }
 
 bool DecodeSpng(const Bytes& in, std::vector<std::uint8_t>& out, bool checks) {
@@ -152,6 +170,30 @@ void Print(const Row& r, const Row& base) {
                 r.bytes / 1e6, r.medianMs, r.medianMs / base.medianMs, r.exact ? "yes" : "NO");
 }
 
+// Mixes: each picture stored as WebP (libwebp) only where that saves at least a share of its PNG bytes,
+// else as the stored PNG read by libspng; times are the sums of the per-picture medians.
+void PrintMixes(const std::vector<Variant>& variants, const std::vector<Row>& rows, const std::vector<Bytes>& stored,
+                std::size_t firstWebp) {
+    std::printf("\nMixes: WebP where it saves at least the given share, else the stored PNG through libspng\n");
+    std::printf("| %-44s | %12s | %6s | %10s | %5s | %s |\n", "mix", "bytes", "MB", "decode ms", "ratio", "webp");
+    std::printf("|---|---|---|---|---|---|\n");
+    const Row& spngRow = rows[1];
+    for (std::size_t w = firstWebp; w < variants.size(); w += 3)
+        for (const double share : {0.0, 0.1, 0.2, 0.3}) {
+            Row mix;
+            mix.label = variants[w].label + ", saving >= " + std::to_string(static_cast<int>(share * 100)) + " %";
+            int count = 0;
+            for (std::size_t i = 0; i < stored.size(); ++i) {
+                const bool webp = variants[w].files[i].size() <= (1.0 - share) * stored[i].size();
+                count += webp;
+                mix.bytes += webp ? variants[w].files[i].size() : stored[i].size();
+                mix.medianMs += webp ? rows[w].perPictureMs[i] : spngRow.perPictureMs[i];
+            }
+            std::printf("| %-44s | %12zu | %6.2f | %10.1f | %5.2f | %d |\n", mix.label.c_str(), mix.bytes,
+                        mix.bytes / 1e6, mix.medianMs, mix.medianMs / rows.front().medianMs, count);
+        }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,13 +245,18 @@ int main(int argc, char** argv) {
 
     std::vector<Bytes> stored;
     for (const Picture& p : pictures) stored.push_back(p.stored);
-    std::vector<Variant> variants = {
-        {"stored files, SDL_image (the game today)", stored, DecodeSdlImage},
-        {"stored files, libspng", stored, [](const Bytes& in, auto& out) { return DecodeSpng(in, out, true); }},
-        {"stored files, libspng without checksums", stored,
-         [](const Bytes& in, auto& out) { return DecodeSpng(in, out, false); }},
-        {"stored files, libpng simplified reader", stored, DecodeLibpng},
-    };
+    // The game's own decoder first: the yardstick of every ratio. On a store of PNG files (artgen
+    // before WebP) that is SDL_image's path; the PNG decoders are compared on such a store only.
+    const bool allPng = std::all_of(pictures.begin(), pictures.end(),
+                                    [](const Picture& p) { return p.stored.size() > 4 && p.stored[1] == 'P'; });
+    std::vector<Variant> variants = {{"stored files, Image::Decode (the game)", stored, DecodeGame}};
+    if (allPng) {
+        variants.push_back(
+            {"stored files, libspng", stored, [](const Bytes& in, auto& out) { return DecodeSpng(in, out, true); }});
+        variants.push_back({"stored files, libspng without checksums", stored,
+                            [](const Bytes& in, auto& out) { return DecodeSpng(in, out, false); }});
+        variants.push_back({"stored files, libpng simplified reader", stored, DecodeLibpng});
+    }
     auto spng = [](const Bytes& in, auto& out) { return DecodeSpng(in, out, true); };
     std::fprintf(stderr, "encoding PNG variants...\n");
     variants.push_back({"PNG zlib 6, no filter, libspng",
@@ -234,6 +281,7 @@ int main(int argc, char** argv) {
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), jobs);
         variants.push_back({"WebP lossless effort " + std::to_string(effort) + ", libwebp", files, DecodeWebp});
         variants.push_back({"WebP lossless effort " + std::to_string(effort) + ", SDL_image", files, DecodeSdlImage});
+        variants.push_back({"WebP lossless effort " + std::to_string(effort) + ", Image::Decode", files, DecodeGame});
     }
 
     std::printf("| %-44s | %12s | %6s | %10s | %5s | %s |\n", "variant", "bytes", "MB", "decode ms", "ratio", "exact");
@@ -245,26 +293,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
 
-    // Mixes: each picture stored as WebP (libwebp) only where that saves at least a share of its PNG
-    // bytes, else as today's PNG read by libspng; times are the sums of the per-picture medians.
-    std::printf("\nMixes: WebP where it saves at least the given share, else today's PNG through libspng\n");
-    std::printf("| %-44s | %12s | %6s | %10s | %5s | %s |\n", "mix", "bytes", "MB", "decode ms", "ratio", "webp");
-    std::printf("|---|---|---|---|---|---|\n");
-    const Row& spngRow = rows[1];
-    for (std::size_t w = firstWebp; w < variants.size(); w += 2)
-        for (const double share : {0.0, 0.1, 0.2, 0.3}) {
-            Row mix;
-            mix.label = variants[w].label + ", saving >= " + std::to_string(static_cast<int>(share * 100)) + " %";
-            mix.exact = rows[w].exact;
-            int count = 0;
-            for (std::size_t i = 0; i < pictures.size(); ++i) {
-                const bool webp = variants[w].files[i].size() <= (1.0 - share) * stored[i].size();
-                count += webp;
-                mix.bytes += webp ? variants[w].files[i].size() : stored[i].size();
-                mix.medianMs += webp ? rows[w].perPictureMs[i] : spngRow.perPictureMs[i];
-            }
-            std::printf("| %-44s | %12zu | %6.2f | %10.1f | %5.2f | %d |\n", mix.label.c_str(), mix.bytes,
-                        mix.bytes / 1e6, mix.medianMs, mix.medianMs / rows.front().medianMs, count);
-        }
+    if (allPng) PrintMixes(variants, rows, stored, firstWebp);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "core/ui/SpawnBindings.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Wait.h"
@@ -168,6 +169,12 @@ void GamePlayController::HideAllGameplay() {
     Deactivate(marble);
     Deactivate(nailPainting);
     Deactivate(handResult);
+}
+
+void GamePlayController::ReleasePictures(Engine::GameObject& hidden) {
+    for (Engine::SpriteRenderer* renderer : hidden.GetComponentsInChildren<Engine::SpriteRenderer>(true))
+        renderer->SetSprite(nullptr);
+    for (Engine::SpriteMask* mask : hidden.GetComponentsInChildren<Engine::SpriteMask>(true)) mask->SetSprite(nullptr);
 }
 
 void GamePlayController::NailCleanCount() {
@@ -356,7 +363,10 @@ void GamePlayController::GameplayCompleted() {
         // marble bowl's pictures stayed through both screens. The painting stays: the finished hand
         // shows the very canvas it drew into.
         controller->ReleaseUnchosenStations(NailOption::Painting);
-        if (Engine::GameObject* handObject = controller->hand.Get()) handObject->SetActive(false);
+        if (Engine::GameObject* handObject = controller->hand.Get()) {
+            handObject->SetActive(false);
+            ReleasePictures(*handObject);
+        }
         if (const auto& interstitial = GameFlowHooks::Current().showInterstitial) interstitial();
         if (HandResultStage* result = controller->handResult.Get()) result->Init();
         else if (!CoreUI::SpawnBindings::IsBound(CoreUI::SpawnSlot::GradingScreenUI))

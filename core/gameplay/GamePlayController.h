@@ -69,6 +69,10 @@ public:
     void InitTutorial();
     void InitBrushOnTut();
     void HideAllGameplay();
+    // Lets go of every picture drawn under `hidden`, an object that will not be shown again before it
+    // is released (the customer's hand once her finished hand is up, the whole gameplay under the
+    // grading screen); what nothing else holds goes at the next memory release.
+    static void ReleasePictures(Engine::GameObject& hidden);
 
     void NailCleanCount();
     void SetBaseNailSprite(std::shared_ptr<Engine::Sprite> sp2);

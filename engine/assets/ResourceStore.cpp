@@ -47,7 +47,7 @@ std::optional<Store> CheckedRoot(std::string_view path) {
 // The most a file of the store may hold, by what its extension says it is.
 std::size_t LimitOf(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
-    if (extension == ".png") return FileRead::PICTURE_LIMIT;
+    if (extension == ".png" || extension == ".webp") return FileRead::PICTURE_LIMIT;
     if (extension == ".wav" || extension == ".ogg") return FileRead::SOUND_LIMIT;
     return FileRead::DATA_LIMIT;
 }

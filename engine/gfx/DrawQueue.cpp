@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
+#include <utility>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +22,11 @@ namespace {
 // The target is judged in square cells of CELL pixels: a cell is left out of a draw when every
 // pixel of it is hidden by later draws, or when the draw's texels over it are all transparent.
 constexpr int CELL = 16;
+// A picture is cut only within this many cells across and down; the bands it is cut into are
+// chosen among at most MAX_GROUPS groups of rows.
+constexpr int MAX_CUT_CELLS = 256;
+constexpr int MAX_ROWS = 256;
+constexpr int MAX_GROUPS = 32;
 
 struct IntBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels [x0, x1) × [y0, y1), SDL's top-left space
@@ -206,49 +213,113 @@ void CutColour(QueueState& q, Entry& e, int c0, int r0, int c1, int r1) {
     }
 }
 
+// Columns of one band, as runs [from, to) of cells.
+struct Runs {
+    int count = 0;
+    std::array<std::pair<int, int>, 4> run{};
+    int Width() const {
+        int w = 0;
+        for (int i = 0; i < count; ++i) w += run[i].second - run[i].first;
+        return w;
+    }
+};
+
+// The needed columns of a band: gaps narrower than two cells are bridged, and the narrowest gaps
+// go until at most four runs are left.
+Runs RunsOf(const std::bitset<MAX_CUT_CELLS>& columns, int width) {
+    std::array<std::pair<int, int>, MAX_CUT_CELLS / 2 + 1> found;
+    int n = 0;
+    for (int c = 0; c < width;) {
+        if (!columns[c]) {
+            ++c;
+            continue;
+        }
+        int end = c;
+        while (end < width && columns[end]) ++end;
+        if (n > 0 && c - found[n - 1].second < 2)
+            found[n - 1].second = end;
+        else
+            found[n++] = {c, end};
+        c = end;
+    }
+    while (n > 4) {
+        int narrowest = 1;
+        for (int i = 2; i < n; ++i)
+            if (found[i].first - found[i - 1].second < found[narrowest].first - found[narrowest - 1].second)
+                narrowest = i;
+        found[narrowest - 1].second = found[narrowest].second;
+        std::copy(found.begin() + narrowest + 1, found.begin() + n, found.begin() + narrowest);
+        --n;
+    }
+    Runs runs;
+    runs.count = n;
+    std::copy(found.begin(), found.begin() + n, runs.run.begin());
+    return runs;
+}
+
 // A picture cut into new triangles would sample at slightly different places (the texture
 // coordinates are interpolated from other corners), so it is cut by the clip instead: the same
-// triangles drawn once per band of rows, each band clipped to the needed cells' columns. Bands cost
-// a batch each: at most MAX_BANDS, and one more only when it saves more than BAND_COST pixels.
+// triangles drawn once per piece, each clipped to it. The pieces are bands of rows, each cut into
+// runs of columns; every piece costs a batch, worth PIECE_COST pixels, so a cut is only made where
+// it saves more than that.
 void CutByClip(QueueState& q, Entry& e, int c0, int r0, int c1, int r1) {
     constexpr int MAX_BANDS = 4;
-    constexpr std::int64_t BAND_COST = 32768;
+    constexpr std::int64_t PIECE_COST = 32768 / (CELL * CELL);  // in cells
     const int bw = c1 - c0, rows = r1 - r0;
-    std::array<int, 128> left{}, right{};  // needed columns of each row, [left, right); empty when equal
-    if (rows > static_cast<int>(left.size())) {
-        e.fate = Entry::Fate::Whole;
-        return;
-    }
+    e.fate = Entry::Fate::Whole;
+    if (bw > MAX_CUT_CELLS) return;
+    // Consecutive rows needing the same columns make one group; bands start and end between groups.
+    struct Group {
+        int from, to;
+        std::bitset<MAX_CUT_CELLS> columns;
+    };
+    std::array<Group, MAX_ROWS> groups;
+    int g = 0;
     for (int r = 0; r < rows; ++r) {
+        std::bitset<MAX_CUT_CELLS> columns;
         const std::uint8_t* row = &q.needed[static_cast<std::size_t>(r) * bw];
-        int a = 0, b = bw;
-        while (a < bw && !row[a]) ++a;
-        while (b > a && !row[b - 1]) --b;
-        left[r] = a;
-        right[r] = b;
+        for (int c = 0; c < bw; ++c)
+            if (row[c]) columns.set(c);
+        if (g > 0 && groups[g - 1].columns == columns) {
+            groups[g - 1].to = r + 1;
+            continue;
+        }
+        if (g == MAX_ROWS) return;
+        groups[g++] = {r, r + 1, columns};
     }
-    // best[k][j]: the fewest cells that k bands need to cover every needed cell of rows [0, j).
+    // Too many to weigh every band: neighbours are paired until few enough are left.
+    while (g > MAX_GROUPS) {
+        int n = 0;
+        for (int i = 0; i < g; i += 2, ++n) {
+            groups[n] = groups[i];
+            if (i + 1 < g) {
+                groups[n].to = groups[i + 1].to;
+                groups[n].columns |= groups[i + 1].columns;
+            }
+        }
+        g = n;
+    }
+    // best[k][j]: the least cost of k bands covering every needed cell of groups [0, j).
     constexpr std::int64_t NONE = INT64_MAX / 4;
-    std::array<std::array<std::int64_t, 129>, MAX_BANDS + 1> best;
-    std::array<std::array<int, 129>, MAX_BANDS + 1> from;  // where the last band starts, or -1: row j-1 is empty
+    std::array<std::array<std::int64_t, MAX_GROUPS + 1>, MAX_BANDS + 1> best;
+    std::array<std::array<int, MAX_GROUPS + 1>, MAX_BANDS + 1> from;  // the last band's first group; -1: none
     for (auto& b : best) b.fill(NONE);
     best[0][0] = 0;
-    for (int j = 1; j <= rows; ++j)
-        best[0][j] = left[j - 1] == right[j - 1] && best[0][j - 1] == 0 ? 0 : NONE;
+    for (int j = 1; j <= g && groups[j - 1].columns.none(); ++j) best[0][j] = 0;
     for (int k = 1; k <= MAX_BANDS; ++k)
-        for (int j = 0; j <= rows; ++j) {
-            if (j > 0 && left[j - 1] == right[j - 1] && best[k][j - 1] < best[k][j]) {
+        for (int j = 1; j <= g; ++j) {
+            if (groups[j - 1].columns.none() && best[k][j - 1] < best[k][j]) {
                 best[k][j] = best[k][j - 1];
                 from[k][j] = -1;
             }
-            int a = bw, b = 0;
+            std::bitset<MAX_CUT_CELLS> columns;
             for (int i = j - 1; i >= 0; --i) {
-                if (left[i] < right[i]) {
-                    a = std::min(a, left[i]);
-                    b = std::max(b, right[i]);
-                }
-                if (a >= b || best[k - 1][i] >= NONE) continue;
-                const std::int64_t cost = best[k - 1][i] + static_cast<std::int64_t>(j - i) * (b - a);
+                columns |= groups[i].columns;
+                if (columns.none() || best[k - 1][i] >= NONE) continue;
+                const Runs runs = RunsOf(columns, bw);
+                const std::int64_t cost = best[k - 1][i] +
+                                          static_cast<std::int64_t>(groups[j - 1].to - groups[i].from) * runs.Width() +
+                                          PIECE_COST * runs.count;
                 if (cost < best[k][j]) {
                     best[k][j] = cost;
                     from[k][j] = i;
@@ -257,25 +328,20 @@ void CutByClip(QueueState& q, Entry& e, int c0, int r0, int c1, int r1) {
         }
     int bands = 1;
     for (int k = 2; k <= MAX_BANDS; ++k)
-        if ((best[bands][rows] - best[k][rows]) * CELL * CELL > BAND_COST * (k - bands)) bands = k;
-    if (best[bands][rows] >= static_cast<std::int64_t>(bw) * rows) {
-        e.fate = Entry::Fate::Whole;
-        return;
-    }
+        if (best[k][g] < best[bands][g]) bands = k;
+    if (best[bands][g] + PIECE_COST >= static_cast<std::int64_t>(bw) * rows) return;  // not worth a cut
     e.fate = Entry::Fate::Bands;
-    for (int k = bands, j = rows; k > 0 && j > 0;) {
+    for (int k = bands, j = g; k > 0 && j > 0;) {
         const int i = from[k][j];
         if (i < 0) {
             --j;
             continue;
         }
-        int a = bw, b = 0;
-        for (int r = i; r < j; ++r)
-            if (left[r] < right[r]) {
-                a = std::min(a, left[r]);
-                b = std::max(b, right[r]);
-            }
-        q.pieces.push_back({c0 + a, r0 + i, c0 + b, r0 + j});
+        std::bitset<MAX_CUT_CELLS> columns;
+        for (int m = i; m < j; ++m) columns |= groups[m].columns;
+        const Runs runs = RunsOf(columns, bw);
+        for (int n = 0; n < runs.count; ++n)
+            q.pieces.push_back({c0 + runs.run[n].first, r0 + groups[i].from, c0 + runs.run[n].second, r0 + groups[j - 1].to});
         j = i;
         --k;
     }
@@ -370,7 +436,7 @@ void SendBands(const QueueState& q, const Entry& e) {
     const int height = Device::TargetHeight();
     const SDL_Vertex* v = q.vertices.data() + e.firstVertex;
     const int* indices = e.indexCount ? q.indices.data() + e.firstIndex : nullptr;
-    for (int i = e.pieceCount - 1; i >= 0; --i) {  // made bottom band first
+    for (int i = e.pieceCount - 1; i >= 0; --i) {  // made bottom band first, top to bottom on screen
         const IntBox cells = q.pieces[static_cast<std::size_t>(e.firstPiece + i)];
         const IntBox p = Intersect({cells.x0 * CELL, cells.y0 * CELL, cells.x1 * CELL, cells.y1 * CELL}, e.box);
         if (p.Empty()) continue;

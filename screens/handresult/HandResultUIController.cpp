@@ -95,8 +95,13 @@ void HandResultUIController::OnClickMyButton() {
     if (!ui) return;
     ui->StartTransition(TRANSITION_SECONDS, [] {
         GameController* game = GameController::Instance();
-        if (GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr)
+        if (GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr) {
+            // Hidden under the grading screen until it is released with it: the finished hand's
+            // pictures go now (the photograph itself is kept for the grading screen).
             sequencer->gameObject()->SetActive(false);
+            GamePlay::GamePlayController::ReleasePictures(*sequencer->gameObject());
+            GameController::ReleaseMemory();
+        }
         // A build without the grading screen still goes round the day: the parlour comes back.
         if (UIManager* manager = UIManager::Instance()) {
             if (SpawnBindings::IsBound(SpawnSlot::GradingScreenUI))

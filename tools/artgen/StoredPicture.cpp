@@ -7,11 +7,13 @@
 namespace Artgen {
 
 StoredPicture EncodeForStore(const RgbaPicture& picture, bool pngOnly) {
-    StoredPicture stored{EncodePng(picture), StoredFormat::Png};
-    if (pngOnly) return stored;
-    std::vector<std::uint8_t> webp = EncodeLosslessWebp(picture, WEBP_EFFORT);
-    if (!webp.empty() && (stored.bytes.empty() || webp.size() < stored.bytes.size()))
-        stored = {std::move(webp), StoredFormat::Webp};
+    if (pngOnly) return {EncodePng(picture), StoredFormat::Png};
+    StoredPicture stored{EncodeLosslessWebp(picture, WEBP_EFFORT), StoredFormat::Webp};
+    const bool small = static_cast<std::int64_t>(picture.width) * picture.height <= PNG_TRIAL_PIXELS;
+    if (small || stored.bytes.empty())
+        if (std::vector<std::uint8_t> png = EncodePng(picture);
+            !png.empty() && (stored.bytes.empty() || png.size() < stored.bytes.size()))
+            stored = {std::move(png), StoredFormat::Png};
     return stored;
 }
 

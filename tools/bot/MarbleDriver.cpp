@@ -71,7 +71,9 @@ std::optional<Gesture> MarbleDriver::Plan(BotContext& context) {
         if (tapped) colourWanted = -1;
         return g;
     }
-    // The dip runs while the finger is down.
+    // The dip runs while the finger is down, once its gate is up: the hand first moves over the bowl,
+    // and a finger already down then is not the press the gate waits for.
+    if (!station->wantsPress) return std::nullopt;
     Gesture g;
     g.Press(SceneView::ReferenceToPixels({540.0f + static_cast<float>(context.Pick(80)) - 40.0f, 960}))
         .Wait(5)

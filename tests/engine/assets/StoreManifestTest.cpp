@@ -7,6 +7,7 @@
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/StreamingAssets.h"
+#include "engine/platform/FileRead.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,16 +24,20 @@ constexpr const char* MANIFEST = R"({"aliases": {
   "Hand/2/Glow.png": "Hand/1/Glow.png",
   "Stencils/4/Stencil.png": "Stencils/1/Stencil.png",
   "Gone/1.png": "Gone/0.png",
-  "Own/1.png": "Hand/1/Glow.png"
+  "Own/1.png": "Hand/1/Glow.png",
+  "Hand/3/Glow.png": "Hand/3/Glow.webp",
+  "Hand/4/Glow.png": "Hand/3/Glow.webp"
 }})";
 
-// A store the way artgen writes it: one file per distinct picture, the other paths in the manifest.
+// A store the way artgen writes it: one file per distinct picture, the other paths in the manifest,
+// and pictures the game names as PNG stored as WebP.
 class StoreManifestTest : public testing::Test {
 protected:
     void SetUp() override {
         root.Write("Hand/1/Glow.png", "glow");
         root.Write("Stencils/1/Stencil.png", "stencil");
         root.Write("Own/1.png", "authored copy");
+        root.Write("Hand/3/Glow.webp", "webp glow");
         root.Write("manifest.json", MANIFEST);
     }
     void TearDown() override {
@@ -55,7 +60,9 @@ TEST_F(StoreManifestTest, BothStoresReadAPathThroughTheFileThatHoldsIt) {
         {"Stencils/4/Stencil.png", "Stencils/1/Stencil.png"},
         {"Own/1.png", "Own/1.png"},  // a file of its own wins over the list
         {"Gone/1.png", nullptr},     // listed, but the file that should hold it is missing
-        {"Hand/3/Glow.png", nullptr},
+        {"Hand/3/Glow.png", "Hand/3/Glow.webp"},  // stored as WebP
+        {"Hand/4/Glow.png", "Hand/3/Glow.webp"},  // a copy of a picture stored as WebP
+        {"Hand/5/Glow.png", nullptr},
     };
     LogCapture log;
     ResourceStore::SetRoot(root.path);
@@ -78,8 +85,20 @@ TEST_F(StoreManifestTest, BothStoresReadAPathThroughTheFileThatHoldsIt) {
         }
     }
     StreamingAssets::Poll();
-    EXPECT_EQ(read, (std::vector<std::string>{"glow", "glow", "stencil", "authored copy", "(none)", "(none)"}));
+    EXPECT_EQ(read, (std::vector<std::string>{"glow", "glow", "stencil", "authored copy", "(none)", "webp glow",
+                                              "webp glow", "(none)"}));
     EXPECT_TRUE(log.errors.empty()) << (log.errors.empty() ? "" : log.errors.front());
+}
+
+// A picture may be larger than any data file: one stored as WebP is read with the pictures' limit,
+// not refused as an oversized data file because its extension is not .png.
+TEST_F(StoreManifestTest, APictureStoredAsWebpIsReadWithThePicturesLimit) {
+    root.Write("Hand/3/Glow.webp", std::string(Engine::FileRead::DATA_LIMIT + 1, 'w'));
+    ResourceStore::SetRoot(root.path);
+    LogCapture log;
+    const auto bytes = ResourceStore::LoadBytes("Hand/4/Glow", ResourceKind::Picture);
+    ASSERT_TRUE(bytes.has_value()) << (log.errors.empty() ? "" : log.errors.front());
+    EXPECT_EQ(bytes->size(), Engine::FileRead::DATA_LIMIT + 1);
 }
 
 TEST_F(StoreManifestTest, ABrokenManifestIsOneErrorNamingFileKeyAndLineAndPlainPathsStillWork) {

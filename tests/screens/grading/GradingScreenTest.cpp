@@ -13,9 +13,12 @@
 #include "core/game/GameController.h"
 #include "core/ui/ScreenView.h"
 #include "core/ui/SpawnBindings.h"
+#include "engine/assets/StreamingAssets.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -228,6 +231,11 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     ASSERT_TRUE(result && result->saveTexture);
     EXPECT_EQ(Screen()->resultImg->sprite()->texture(), result->saveTexture)
         << "one copy of the photograph: the file just written is not decoded a second time";
+    // Hidden under the grading screen, the finished hand lets its full-screen pictures go.
+    for (const Engine::SpriteRenderer* picture : {result->bg, result->hand}) EXPECT_EQ(picture->sprite(), nullptr);
+    const auto background = Engine::StreamingAssets::Resolve("ResultHand/BG/Normal.jpg");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(Engine::TextureCache::Get().Find("streaming:" + background->generic_string()), nullptr);
 
     // Spawned again under a cover, as the hand result does, once the cover of the last one has gone.
     auto respawn = [&grading] {

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/game/GameController.h"
 #include "core/ui/NoticePanel.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Screen.h"
@@ -26,6 +28,7 @@
 #include "progression/wheel/LuckyWheelScreenController.h"
 #include "screens/grading/GradingScreenUIController.h"
 #include "screens/home/HomeScreenUIController.h"
+#include "stations/chooser/ChooseNailOptionPopup.h"
 #include "tests/progression/nailshop/NailShopGame.h"
 #include "tests/screens/grading/GradingGame.h"
 #include "tests/support/BootedGame.h"
@@ -121,6 +124,8 @@ struct NoticeCase {
     const char* screen;
     // Opens the screen in a booted game; false when it did not come up.
     std::function<bool(Testing::AppHarness&)> open;
+    // The window's shape, as --size gives it; 1080 x 1920 when zero.
+    std::pair<int, int> size{0, 0};
 };
 
 class NoticeOnScreen : public testing::TestWithParam<NoticeCase> {};
@@ -128,7 +133,7 @@ class NoticeOnScreen : public testing::TestWithParam<NoticeCase> {};
 // On each screen both kinds of notice, the shared one and the no-advertisement one, lie clear.
 TEST_P(NoticeOnScreen, CoversNoTextAndNoButton) {
     const NoticeCase c = GetParam();
-    BootedGame game;
+    BootedGame game(2, {}, {}, c.size);
     ASSERT_TRUE(game.ok);
     ASSERT_TRUE(c.open(game.h())) << c.screen;
     UIManager* ui = BootedGame::UI();
@@ -144,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, NoticeOnScreen,
     testing::Values(
         NoticeCase{"home", [](Testing::AppHarness& h) { return Reached(h, [] { return BootedGame::UI()->homeScrUI.Get(); }); }},
+        NoticeCase{"home-tall",
+                   [](Testing::AppHarness& h) { return Reached(h, [] { return BootedGame::UI()->homeScrUI.Get(); }); },
+                   {1080, 2400}},
+        NoticeCase{"tool-shop-tablet",
+                   [](Testing::AppHarness& h) {
+                       BootedGame::UI()->SpawnToolShopScreen();
+                       return Reached(h, [] { return BootedGame::UI()->toolShopScr.Get(); });
+                   },
+                   {1536, 2048}},
         NoticeCase{"tool-shop",
                    [](Testing::AppHarness& h) {
                        BootedGame::UI()->SpawnToolShopScreen();
@@ -158,6 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Testing::AppHarness& h) {
                        BootedGame::UI()->SpawnLuckyWheelScreen();
                        return Reached(h, [] { return BootedGame::UI()->luckyWheelScr.Get(); });
+                   }},
+        NoticeCase{"option-chooser",
+                   [](Testing::AppHarness& h) {
+                       // A customer's hand, then the chooser over it, as the end of filing brings it.
+                       GameController::Instance()->Play();
+                       if (!h.StepUntil([] { return BootedGame::Sequencer() && !BootedGame::UI()->IsTransition(); },
+                                        5 * 60))
+                           return false;
+                       BootedGame::UI()->SpawnChooseNailOptionPopup();
+                       return Reached(h, [] { return BootedGame::UI()->chooseNailOptionPop.Get(); });
                    }},
         NoticeCase{"nail-shop", [](Testing::AppHarness& h) {
                        NailShopTest::NailShopGame::SaveDesigns(4);

@@ -166,7 +166,7 @@ TEST(StoredPicture, EveryFormatDecodesToTheSamePixelsInTheGame) {
 }
 
 // Equal pictures are found by their bytes, so the choice must be deterministic; the icon the desktop
-// reads stays PNG whatever would be smaller.
+// reads stays PNG whatever would be smaller, and large pictures are not encoded twice.
 TEST(StoredPicture, TheSmallerExactFormatIsKeptExceptWherePngIsRequired) {
     const auto flat = Make(400, 300, [](int x, int y) {
         return (x / 40 + y / 40) % 2 ? Rgba{250, 200, 220, 255} : Rgba{0, 0, 0, 0};
@@ -185,6 +185,11 @@ TEST(StoredPicture, TheSmallerExactFormatIsKeptExceptWherePngIsRequired) {
     }
     // The flat art the stores are full of is where WebP wins.
     EXPECT_EQ(Artgen::EncodeForStore(flat).format, Artgen::StoredFormat::Webp);
+    // Past the trial size PNG is not tried at all.
+    const auto large = Make(600, 450, [](int x, int) { return x % 2 ? Rgba{9, 9, 9, 255} : Rgba{0, 0, 0, 0}; });
+    const Artgen::StoredPicture stored = Artgen::EncodeForStore(large);
+    EXPECT_EQ(stored.format, Artgen::StoredFormat::Webp);
+    EXPECT_EQ(stored.bytes, Artgen::EncodeLosslessWebp(large, Artgen::WEBP_EFFORT));
 }
 
 TEST(StoredPicture, NamesAndChecksums) {
