@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/PictureLoader.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Texture.h"
@@ -250,6 +251,8 @@ void Graphics::RenderFrame() {
     auto& s = State();
     if (!s.renderer || !s.frame) return;
     const bool draw = !s.drawOnDemand || s.frameRequested;
+    // Someone will read this frame (a capture, a screenshot): it shows every picture asked for.
+    if (s.frameRequested) PictureLoader::Get().FinishAll();
     s.frameRequested = false;
     s.lastFrameDrawn = draw;
     // A held frame shows the frame buffer again, which holds the frame before only when that one
@@ -351,6 +354,11 @@ bool Graphics::CaptureScreen(Image& out) {
         Log::Error("Graphics: CaptureScreen while graphics is closed");
         return false;
     }
+    // A capture shows every picture asked for: the frame is drawn again if some were still on their way.
+    if (PictureLoader::Get().Pending() > 0) {
+        PictureLoader::Get().FinishAll();
+        s.frameStale = true;
+    }
     // Nobody asked for this frame in advance (RequestFrame), so it was not drawn: draw the scene as it
     // stands now. It is the frame's scene unless something changed it after the Render phase.
     if (s.frameStale) {
@@ -366,6 +374,7 @@ bool Graphics::CapturePhoto(Image& out) {
         Log::Error("Graphics: CapturePhoto while graphics is closed");
         return false;
     }
+    PictureLoader::Get().FinishAll();
     s.photo = true;
     DrawScene();
     s.photo = false;
