@@ -108,6 +108,7 @@ bool Texture::ArriveRows(const Image& image, int firstRow, int endRow, bool isOp
         SDL_Texture* native = nativeHandle->texture;
         const SDL_Rect rect{0, y0, w, y1 - y0};
         const std::uint8_t* start = image.data() + static_cast<std::size_t>(y0) * w * 4;
+        Device::EmitHeldDrawsUsing(native);  // a held draw of the rows already there sees them as they were
         Trace::Update(native, rect, start, w * 4);
         if (SDL_UpdateTexture(native, &rect, start, w * 4) != 0) {
             Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
