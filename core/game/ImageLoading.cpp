@@ -1,6 +1,7 @@
 #include "core/game/ImageLoading.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -45,37 +46,39 @@ std::string CacheKey(const std::string& relativePath) {
     return "streaming:" + (file ? file->generic_string() : relativePath);
 }
 
-// The picture's texture, from the cache or read and decoded; null (logged) when it cannot be had.
-Engine::TaskOf<std::shared_ptr<Engine::Texture>> StreamingTexture(std::string relativePath) {
-    const std::string key = CacheKey(relativePath);
-    std::shared_ptr<Engine::Texture> texture = Engine::TextureCache::Get().Find(key);
-    auto read = std::make_shared<PendingRead>();
+// Goes on once the texture's pixels are in (decoded on a worker), and never in the frame it began,
+// as a phone's content loads; false when the picture could not be decoded (the loader said why).
+Engine::TaskOf<bool> Arrived(std::shared_ptr<Engine::Texture> texture) {
     // A named predicate: GCC 12 mishandles a lambda with captures made inside a co_await expression.
+    const std::function<bool()> arrived = [texture] { return !texture->pending(); };
+    co_await Engine::Wait::Until(arrived);
+    co_return !texture->failed();
+}
+
+// A missing or refused file goes the streaming store's way, which says which it was.
+Engine::Task NotThere(std::string relativePath) {
+    auto read = std::make_shared<PendingRead>();
     const std::function<bool()> arrived = [read] { return read->done; };
-    if (texture) {
-        // Arrive a frame later as a read would, so callers see one timing whatever the cache holds.
-        co_await Engine::Wait::NextFrame();
-        co_return texture;
-    }
-    Engine::StreamingAssets::ReadAsync(relativePath, [read](bool ok, std::vector<std::uint8_t> bytes) {
+    Engine::StreamingAssets::ReadAsync(relativePath, [read](bool ok, std::vector<std::uint8_t>) {
         read->done = true;
         read->ok = ok;
-        read->bytes = std::move(bytes);
     });
     co_await Engine::Wait::Until(arrived);
-    if (!read->ok) {
-        Engine::Log::Warning("GameController: the picture '" + relativePath +
-                             "' of the streaming assets could not be read; nothing is shown");
+    Engine::Log::Warning("GameController: the picture '" + relativePath +
+                         "' of the streaming assets could not be read; nothing is shown");
+}
+
+// The picture's texture, from the cache or decoded on a worker; null (logged) when it cannot be had.
+Engine::TaskOf<std::shared_ptr<Engine::Texture>> StreamingTexture(std::string relativePath) {
+    const auto file = Engine::StreamingAssets::Resolve(relativePath);
+    std::error_code error;
+    if (!file || !std::filesystem::is_regular_file(*file, error)) {
+        co_await NotThere(relativePath);
         co_return nullptr;
     }
-    auto image = Engine::Image::Decode(read->bytes, relativePath);
-    if (!image) co_return nullptr;  // the decoder logged the path
-    texture = Engine::Texture::FromImage(*image, key);
-    if (!texture) {
-        Engine::Log::Warning("GameController: no texture could be made for '" + relativePath + "'");
-        co_return nullptr;
-    }
-    Engine::TextureCache::Get().Insert(key, texture);
+    std::shared_ptr<Engine::Texture> texture = Engine::TextureCache::Get().Load(file->string(), CacheKey(relativePath));
+    if (!texture) co_return nullptr;  // the cache logged the file
+    if (!co_await Arrived(texture)) co_return nullptr;
     co_return texture;
 }
 
@@ -88,15 +91,16 @@ Engine::Task StreamingCorou(Engine::Ref<Target> target, std::string relativePath
 
 template <class Target>
 Engine::Task ResourcesLoadCorou(Engine::Ref<Target> target, std::string resourcePath, ImageLoading::CallBack callBack) {
-    // Content loads are asynchronous on the phone: the picture is there from the next frame on.
-    co_await Engine::Wait::NextFrame();
     const auto file = Engine::ResourceStore::Resolve(resourcePath, Engine::ResourceKind::Picture);
     if (!file) {
+        // Content loads are asynchronous on the phone: the answer comes in a later frame.
+        co_await Engine::Wait::NextFrame();
         Engine::Log::Warning("GameController: no picture '" + resourcePath + "' in the resource store");
         co_return;
     }
     std::shared_ptr<Engine::Texture> texture = Engine::TextureCache::Get().Load(file->generic_string());
     if (!texture) co_return;  // the cache logged the file
+    if (!co_await Arrived(texture)) co_return;
     ShowAndCallBack(target, std::move(texture), resourcePath, callBack);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/gfx/DrawTrace.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PictureLoader.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/input/Input.h"
@@ -63,6 +64,8 @@ Vec2 WindowToPointer(float x, float y) {
     return {x * sx, static_cast<float>(Screen::height) - y * sy};
 }
 
+constexpr int PICTURE_WORKERS = 2;
+
 // What the application adds to the engine, in dependency order; the engine context places it above
 // the clock and the pointer and below the object model.
 std::vector<SubsystemEntry> ApplicationLayer() {
@@ -70,6 +73,7 @@ std::vector<SubsystemEntry> ApplicationLayer() {
         StreamingAssets::Subsystem(),
         {"graphics", nullptr, &Graphics::Close},  // opened by Init, with the options it needs
         TextureCache::Subsystem(),
+        PictureLoader::Subsystem(),
         FontCache::Subsystem(),
         {"canvases", nullptr, &Canvas::DetachFromGraphics},  // attached by Init, once drawing is open
         PhysicsWorld::Subsystem(),
@@ -134,6 +138,11 @@ bool Application::Init() {
     }
     // A window keeps drawing while files load; headless runs wait so every run sees the same frames.
     StreamingAssets::SetWaitForReads(opts.headless);
+    // Pictures are decoded off the main thread, so that a screen or station naming a dozen costs its
+    // frame their headers, not their decodes. Two workers: the main thread and the GL driver's
+    // threads need the rest of a phone's cores.
+    PictureLoader::Get().SetWorkers(PICTURE_WORKERS);
+    PictureLoader::Get().SetWaitForDecodes(opts.headless);
 
     GraphicsOptions g;
     g.headless = opts.headless;
@@ -185,6 +194,7 @@ bool Application::Init() {
     frameLoop->AddHook(FrameStep::WindowEvents, [this] { PumpEvents(); });
     if (replay) frameLoop->AddHook(FrameStep::WindowEvents, [this] { replay->Feed(); });
     frameLoop->AddHook(FrameStep::StreamedFiles, [] { StreamingAssets::Poll(); });
+    frameLoop->AddHook(FrameStep::StreamedFiles, [] { PictureLoader::Get().Poll(); });
     frameLoop->AddHook(FrameStep::TemplateInstances, [] { TemplateStore::Poll(); });
     InstallCoreHooks(*frameLoop);
     frameLoop->AddHook(FrameStep::InterfaceEvents, [] {

@@ -4,12 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -34,6 +36,28 @@ constexpr int STOP_FADE_MS = 20;
 AudioDevice* current = nullptr;
 
 void FreeChunk(void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
+
+// Two Ogg decodes at once (the music on its worker, an effect on the main thread) now and then
+// fail inside SDL_mixer with "Unrecognized audio format": about one start in thirty when both are
+// the process's first, and, rarer, later under a heavily loaded machine. So the first decodes take
+// turns until one has succeeded, and a decode that failed is tried once more, in turn, before it
+// counts as failed; a broken file still fails (and is reported) as before.
+std::mutex decodeTurns;
+std::atomic<bool> decoderWarm{false};
+
+Mix_Chunk* LoadChunk(const std::vector<std::uint8_t>& bytes) {
+    const auto decode = [&bytes] {
+        return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    };
+    if (decoderWarm.load(std::memory_order_acquire))
+        if (Mix_Chunk* chunk = decode()) return chunk;
+    std::lock_guard lock(decodeTurns);
+    Mix_Chunk* chunk = decode();
+    if (!chunk) chunk = decode();
+    const bool ogg = bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
+    if (chunk && ogg) decoderWarm.store(true, std::memory_order_release);
+    return chunk;
+}
 
 float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 
@@ -173,7 +197,7 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::filesystem::path& pa
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(fileStream(), 1);
+        Mix_Chunk* chunk = LoadChunk(file);
         if (chunk == nullptr) {
             Log::Error("AudioDevice: cannot decode the sound clip " + where + ": " + Mix_GetError());
             return nullptr;
@@ -208,8 +232,7 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClipAsync(const std::filesystem::pat
     // The worker owns the file bytes and its result; nothing else is shared until the hand-over.
     decode.result = std::async(std::launch::async, [bytes = std::move(file)] {
         Decoded decoded;
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1)) {
+        if (Mix_Chunk* chunk = LoadChunk(bytes)) {
             decoded.bytes = chunk->alen;
             decoded.samples = AudioClip::Samples(chunk, FreeChunk);
         } else {

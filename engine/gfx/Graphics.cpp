@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/PictureLoader.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/Texture.h"
@@ -47,6 +48,7 @@ struct GraphicsState {
     bool frameStale = false;  // the last frame was skipped: the frame buffer holds an older one
     bool photo = false;       // CapturePhoto is drawing
     int framesInFlight = 0;
+    std::function<bool()> holdPicture;
 };
 
 GraphicsState& State() {
@@ -249,11 +251,16 @@ void Graphics::RenderFrame() {
     auto& s = State();
     if (!s.renderer || !s.frame) return;
     const bool draw = !s.drawOnDemand || s.frameRequested;
+    // Someone will read this frame (a capture, a screenshot): it shows every picture asked for.
+    if (s.frameRequested) PictureLoader::Get().FinishAll();
     s.frameRequested = false;
     s.lastFrameDrawn = draw;
+    // A held frame shows the frame buffer again, which holds the frame before only when that one
+    // was drawn in full.
+    const bool hold = draw && !s.frameStale && s.holdPicture && s.holdPicture();
     // A skipped frame still walks the scene and builds every batch, so whatever drawing computes on
     // the CPU (layouts, text, particle meshes) happens exactly as in a drawn frame.
-    Device::SetDiscard(!draw);
+    Device::SetDiscard(!draw || hold);
     DrawScene();
     Device::SetDiscard(false);
     if (!draw) {
@@ -263,6 +270,8 @@ void Graphics::RenderFrame() {
     s.frameStale = false;
     Present();
 }
+
+void Graphics::SetPictureHold(std::function<bool()> holding) { State().holdPicture = std::move(holding); }
 
 void Graphics::DrawScene() {
     auto& s = State();
@@ -345,6 +354,11 @@ bool Graphics::CaptureScreen(Image& out) {
         Log::Error("Graphics: CaptureScreen while graphics is closed");
         return false;
     }
+    // A capture shows every picture asked for: the frame is drawn again if some were still on their way.
+    if (PictureLoader::Get().Pending() > 0) {
+        PictureLoader::Get().FinishAll();
+        s.frameStale = true;
+    }
     // Nobody asked for this frame in advance (RequestFrame), so it was not drawn: draw the scene as it
     // stands now. It is the frame's scene unless something changed it after the Render phase.
     if (s.frameStale) {
@@ -360,6 +374,7 @@ bool Graphics::CapturePhoto(Image& out) {
         Log::Error("Graphics: CapturePhoto while graphics is closed");
         return false;
     }
+    PictureLoader::Get().FinishAll();
     s.photo = true;
     DrawScene();
     s.photo = false;

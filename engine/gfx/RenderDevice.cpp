@@ -120,7 +120,8 @@ SDL_Renderer* Renderer() { return State().renderer; }
 std::uint32_t Generation() { return State().generation; }
 
 SDL_Texture* Native(const Texture* texture) {
-    if (!texture || !texture->handle()) return nullptr;
+    // A picture whose pixels are still arriving (some rows uploaded), or never will, is not drawn.
+    if (!texture || !texture->handle() || texture->pending() || texture->failed()) return nullptr;
     const TextureHandle* h = texture->handle();
     return h->generation == State().generation && State().renderer ? h->texture : nullptr;
 }

@@ -16,7 +16,9 @@ enum class SpriteDrawMode { Simple, Sliced };
 class SpriteRenderer : public Component, public Renderer {
 public:
     const std::shared_ptr<Sprite>& sprite() const { return spriteRef; }
-    void SetSprite(std::shared_ptr<Sprite> value) { spriteRef = std::move(value); }
+    // A picture still on its way (its texture pending) leaves the one shown before on screen until
+    // it arrives, so changing a picture never blinks; a first picture shows nothing until then.
+    void SetSprite(std::shared_ptr<Sprite> value);
 
     Color color() const { return tint; }
     void SetColor(Color value) { tint = value; }
@@ -38,12 +40,17 @@ public:
     // The drawn rectangle in local units (pivot at the origin), before flips.
     Rect LocalBounds() const;
 
-    bool HasContent() const override { return spriteRef && spriteRef->texture() && tint.a > 0; }
+    bool HasContent() const override { return Drawn() && tint.a > 0; }
     std::optional<Rect> TargetBounds(const Affine2D& worldToTarget) const override;
     void DrawWorld(const Affine2D& worldToTarget, const std::optional<Rect>& clip) override;
 
 private:
+    // What is drawn: the sprite once its pixels are in, else the one it replaced, else nothing.
+    const Sprite* Drawn() const;
+    Rect BoundsOf(const Sprite& sprite) const;
+
     std::shared_ptr<Sprite> spriteRef;
+    mutable std::shared_ptr<Sprite> standIn;  // let go once the new picture is in
     Color tint = Color::White();
     bool mirrorX = false;
     bool mirrorY = false;

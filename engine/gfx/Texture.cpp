@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/gfx/PictureCoverage.h"
+#include "engine/gfx/PictureLoader.h"
 #include "engine/gfx/RenderDevice.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/TraceRecorder.h"
@@ -38,36 +39,94 @@ int Texture::ResidentCount() { return residentCount; }
 std::int64_t Texture::ResidentBytes() { return residentBytes; }
 
 std::shared_ptr<Texture> Texture::Make(int width, int height, bool target, std::string name) {
-    SDL_Renderer* renderer = Device::Renderer();
-    if (!renderer) {
-        Log::Error("Texture '" + name + "': graphics is not open");
-        return nullptr;
-    }
-    if (width <= 0 || height <= 0) {
-        Log::Error("Texture '" + name + "': bad size " + std::to_string(width) + "x" + std::to_string(height));
-        return nullptr;
-    }
-    SDL_Texture* native = SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_RGBA32, target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!native) {
-        Log::Error("Texture '" + name + "': cannot create " + std::to_string(width) + "x" + std::to_string(height) +
-                   ": " + SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     std::shared_ptr<Texture> texture(new Texture());
-    texture->nativeHandle = std::make_unique<TextureHandle>();
-    texture->nativeHandle->texture = native;
-    texture->nativeHandle->generation = Device::Generation();
     texture->w = width;
     texture->h = height;
     texture->renderTarget = target;
     texture->textureName = std::move(name);
-    ++residentCount;
-    residentBytes += static_cast<std::int64_t>(width) * height * 4;
-    LiveTextures().push_back(texture.get());
+    if (!texture->CreateNative()) return nullptr;
     return texture;
+}
+
+bool Texture::CreateNative() {
+    SDL_Renderer* renderer = Device::Renderer();
+    if (!renderer) {
+        Log::Error("Texture '" + textureName + "': graphics is not open");
+        return false;
+    }
+    if (w <= 0 || h <= 0) {
+        Log::Error("Texture '" + textureName + "': bad size " + std::to_string(w) + "x" + std::to_string(h));
+        return false;
+    }
+    SDL_Texture* native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                            renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!native) {
+        Log::Error("Texture '" + textureName + "': cannot create " + std::to_string(w) + "x" + std::to_string(h) +
+                   ": " + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    nativeHandle = std::make_unique<TextureHandle>();
+    nativeHandle->texture = native;
+    nativeHandle->generation = Device::Generation();
+    ++residentCount;
+    residentBytes += static_cast<std::int64_t>(w) * h * 4;
+    LiveTextures().push_back(this);
+    return true;
+}
+
+std::shared_ptr<Texture> Texture::Pending(int width, int height, std::string name, std::string sourceFile) {
+    std::shared_ptr<Texture> texture(new Texture());
+    texture->w = width;
+    texture->h = height;
+    texture->textureName = std::move(name);
+    texture->sourceFile = std::move(sourceFile);
+    texture->waiting = true;
+    return texture;
+}
+
+bool Texture::Arrive(const Image& image, bool isOpaque) {
+    return ArriveRows(image, 0, h, isOpaque, std::make_shared<PictureCoverage>(image));
+}
+
+bool Texture::ArriveRows(const Image& image, int firstRow, int endRow, bool isOpaque,
+                         std::shared_ptr<PictureCoverage> coverage) {
+    if (!waiting) return false;
+    if (image.width() != w || image.height() != h) {
+        Log::Error("Texture '" + textureName + "': the decoded picture is " + std::to_string(image.width()) + "x" +
+                   std::to_string(image.height()) + ", its header said " + std::to_string(w) + "x" + std::to_string(h));
+        GiveUp();
+        return false;
+    }
+    if (!nativeHandle && !CreateNative()) {
+        GiveUp();
+        return false;
+    }
+    const int y0 = std::clamp(firstRow, 0, h), y1 = std::clamp(endRow, y0, h);
+    if (y1 > y0) {
+        SDL_Texture* native = nativeHandle->texture;
+        const SDL_Rect rect{0, y0, w, y1 - y0};
+        const std::uint8_t* start = image.data() + static_cast<std::size_t>(y0) * w * 4;
+        Trace::Update(native, rect, start, w * 4);
+        if (SDL_UpdateTexture(native, &rect, start, w * 4) != 0) {
+            Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
+            GiveUp();
+            return false;
+        }
+    }
+    if (y1 < h) return true;
+    waiting = false;
+    opaque = isOpaque;
+    pictureCoverage = std::move(coverage);
+    ++pixelVersion;
+    return true;
+}
+
+void Texture::GiveUp() {
+    if (!waiting) return;
+    waiting = false;
+    broken = true;
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
@@ -109,9 +168,8 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
         if (shadow.width() != w || shadow.height() != h) shadow = Image(w, h);
         const std::size_t row = static_cast<std::size_t>(w) * 4, span = static_cast<std::size_t>(x1 - x0) * 4;
         for (int y = y0; y < y1; ++y)
-            std::memcpy(shadow.data() + y * row + static_cast<std::size_t>(x0) * 4, image.data() + y * row +
-                                                                                    static_cast<std::size_t>(x0) * 4,
-                        span);
+            std::memcpy(shadow.data() + y * row + static_cast<std::size_t>(x0) * 4,
+                        image.data() + y * row + static_cast<std::size_t>(x0) * 4, span);
     }
     // Draws still held back that use the old pixels go first.
     Device::EmitHeldDrawsUsing(native);
@@ -139,6 +197,8 @@ bool Texture::UpdatePixels(const Image& image, int x, int y, int rw, int rh) {
 }
 
 bool Texture::ReadPixels(Image& out) const {
+    // A picture still being decoded is read as it will be: whoever reads pixels needs them now.
+    if (waiting) PictureLoader::Get().Finish(*this);
     SDL_Texture* native = Device::Native(this);
     if (!native) return false;
     if (!renderTarget) {
@@ -188,9 +248,8 @@ bool Texture::Restore(bool deviceLost) {
     SDL_Renderer* renderer = Device::Renderer();
     if (!renderer || !nativeHandle) return false;
     if (deviceLost || renderTarget) {
-        SDL_Texture* native =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                              renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_Texture* native = SDL_CreateTexture(
+            renderer, SDL_PIXELFORMAT_RGBA32, renderTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, w, h);
         if (!native) {
             Log::Error("Texture '" + textureName + "': cannot be made again: " + SDL_GetError());
             return false;

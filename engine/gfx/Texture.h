@@ -19,6 +19,11 @@ class Texture {
 public:
     static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = "");
     static std::shared_ptr<Texture> CreateBlank(int width, int height, std::string name = "");
+    // A picture on its way from the file `sourceFile`: its size is known (from the file's header),
+    // its pixels are decoded on a worker and handed over by the picture loader (Arrive). Until then
+    // it draws nothing, holds nothing on the renderer and reads back as its finished picture (the
+    // read waits for it).
+    static std::shared_ptr<Texture> Pending(int width, int height, std::string name, std::string sourceFile);
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -28,6 +33,10 @@ public:
     int height() const { return h; }
     const std::string& name() const { return textureName; }
     bool isRenderTarget() const { return renderTarget; }
+    // Still waiting for its pixels (drawn as nothing), or never to have them (`failed`: its file
+    // could not be decoded, which was logged).
+    bool pending() const { return waiting; }
+    bool failed() const { return broken; }
     // Bumped by every UpdatePixels: caches derived from the pixels compare it.
     std::uint32_t version() const { return pixelVersion; }
 
@@ -66,11 +75,20 @@ public:
 
     // For engine/gfx only.
     TextureHandle* handle() const { return nativeHandle.get(); }
+    // The picture loader hands a pending texture its pixels, or gives up on it. Main thread. A large
+    // picture may come in bands of rows over several frames (ArriveRows from firstRow to endRow); it
+    // stays pending, and is not drawn, until the last row. `opaque` and `coverage` were found on the
+    // worker while decoding (Arrive finds them here).
+    bool Arrive(const Image& image, bool opaque);
+    bool ArriveRows(const Image& image, int firstRow, int endRow, bool opaque,
+                    std::shared_ptr<PictureCoverage> coverage);
+    void GiveUp();
 
 private:
     friend class RenderTarget;
     Texture() = default;
     static std::shared_ptr<Texture> Make(int width, int height, bool target, std::string name);
+    bool CreateNative();
 
     std::unique_ptr<TextureHandle> nativeHandle;
     int w = 0;
@@ -78,6 +96,8 @@ private:
     std::string textureName;
     bool renderTarget = false;
     bool opaque = false;
+    bool waiting = false;
+    bool broken = false;
     std::shared_ptr<PictureCoverage> pictureCoverage;
     std::uint32_t pixelVersion = 0;
     FilterMode filter = FilterMode::Bilinear;

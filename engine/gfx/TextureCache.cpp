@@ -1,7 +1,14 @@
 #include "engine/gfx/TextureCache.h"
 
+#include <cstdint>
 #include <iterator>
 #include <utility>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/gfx/PictureHeader.h"
+#include "engine/gfx/PictureLoader.h"
+#include "engine/platform/FileRead.h"
 
 namespace Engine {
 
@@ -9,13 +16,41 @@ TextureCache& TextureCache::Get() { return SubsystemSlot<TextureCache>::Get(); }
 
 SubsystemEntry TextureCache::Subsystem() { return SubsystemSlot<TextureCache>::Entry("textures"); }
 
-std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
-    if (auto found = Find(path)) return found;
+std::shared_ptr<Texture> TextureCache::Load(const std::string& path) { return Load(path, path); }
+
+std::shared_ptr<Texture> TextureCache::Load(const std::string& path, const std::string& key) {
+    if (auto found = Find(key)) {
+        if (!found->failed()) return found;
+        entries.erase(key);  // a picture that could not be decoded is tried, and reported, again
+    }
+    PictureLoader& loader = PictureLoader::Get();
+    if (loader.workers() == 0) return Decoded(path, key);
+    std::vector<std::uint8_t> head;
+    if (const FileRead::Result read = FileRead::Head(path, PictureHeader::HEAD_BYTES, head); !read.Ok()) {
+        Log::Error("Image: " + read.error);  // what the decoder says of a file it cannot read
+        return nullptr;
+    }
+    const std::optional<PictureHeader> header = PictureHeader::Read(head);
+    // Not a picture whose size can be read: the decoder says why, in its own words, at once.
+    if (!header) return Decoded(path, key);
+    auto texture = Texture::Pending(header->width, header->height, key, path);
+    entries[key] = texture;
+    loader.Request(texture, path);
+    return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::LoadNow(const std::string& path) {
+    auto texture = Load(path);
+    if (texture && texture->pending()) PictureLoader::Get().Finish(*texture);
+    return texture && !texture->failed() ? texture : nullptr;
+}
+
+std::shared_ptr<Texture> TextureCache::Decoded(const std::string& path, const std::string& key) {
     auto image = Image::Load(path);
     if (!image) return nullptr;
-    auto texture = Texture::FromImage(*image, path);
+    auto texture = Texture::FromImage(*image, key);
     if (texture) texture->KeepSourceFile(path);  // rebuilt from the file, no copy held in memory
-    if (texture) entries[path] = texture;
+    if (texture) entries[key] = texture;
     return texture;
 }
 

@@ -12,13 +12,24 @@ namespace Engine {
 
 // Textures by key (usually the file path). A key loads once and is shared while anything holds the
 // texture; UnloadUnused frees the entries nobody else references ("unload unreferenced assets").
+//
+// While the picture loader has workers (the game always does), Load answers at once with a pending
+// texture of the picture's size, read from the file's header, and the pixels follow from a worker
+// a frame or so later; until then the texture draws nothing. LoadNow is for whoever needs the
+// pixels on the spot.
 class TextureCache {
 public:
     static TextureCache& Get();
     static SubsystemEntry Subsystem();
 
-    // Loads a PNG or JPEG file, or returns the cached texture. Null (and one log line) on failure.
+    // Loads a PNG or JPEG file, or returns the cached texture. Null (and one log line) when the file
+    // cannot be read; a file that cannot be decoded says so when its turn comes, and its texture
+    // stays empty (and is read again by the next Load).
     std::shared_ptr<Texture> Load(const std::string& path);
+    // The same, cached under `key` instead of the path.
+    std::shared_ptr<Texture> Load(const std::string& path, const std::string& key);
+    // As Load, with the pixels there when it returns (decoded here, or waited for if on their way).
+    std::shared_ptr<Texture> LoadNow(const std::string& path);
     // The cached texture for `key`, or null; loads nothing.
     std::shared_ptr<Texture> Find(const std::string& key) const;
     // Adds a texture made elsewhere (decoded bytes, generated pictures) under `key`.
@@ -26,7 +37,8 @@ public:
     // Drops the entry for `key` (its file was written over); whoever holds the texture keeps it.
     void Forget(const std::string& key);
 
-    // Frees every entry held only by the cache; returns how many were freed.
+    // Frees every entry held only by the cache; returns how many were freed. A picture still being
+    // decoded goes too: its worker owns the pixels it is filling, and they are dropped when done.
     std::size_t UnloadUnused();
     // Frees what nobody references once this frame's deferred destroys have run: a screen or station
     // that releases memory as it goes is destroyed only at the end of its frame, so its own pictures
@@ -38,6 +50,8 @@ public:
     std::size_t size() const { return entries.size(); }
 
 private:
+    std::shared_ptr<Texture> Decoded(const std::string& path, const std::string& key);
+
     std::map<std::string, std::shared_ptr<Texture>> entries;
     bool unloadAfterDestroys = false;
     std::function<void()> afterUnload;

@@ -21,9 +21,10 @@ FileRead::Result Fail(FileRead::Status status, const std::filesystem::path& file
     return {status, "file " + file.string() + ": " + what};
 }
 
-// Fills `out` (a std::string or a byte vector) with the whole file.
+// Fills `out` (a std::string or a byte vector) with the whole file, or with no more than its first
+// `maxBytes` when only its head is wanted.
 template <class Buffer>
-FileRead::Result ReadInto(const std::filesystem::path& file, std::size_t maxBytes, Buffer& out) {
+FileRead::Result ReadInto(const std::filesystem::path& file, std::size_t maxBytes, Buffer& out, bool headOnly = false) {
     out.clear();
     // Non-blocking, so opening a FIFO with no writer returns at once instead of waiting for one.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -43,6 +44,25 @@ FileRead::Result ReadInto(const std::filesystem::path& file, std::size_t maxByte
         return Fail(
             FileRead::Status::NotAFile, file,
             S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file (a pipe, device or socket)");
+    }
+    if (headOnly) {
+        out.resize(maxBytes);
+        std::size_t used = 0;
+        while (used < out.size()) {
+            const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                const int error = errno;
+                ::close(fd);
+                out.clear();
+                return Fail(FileRead::Status::Failed, file, std::string("cannot be read: ") + std::strerror(error));
+            }
+            if (got == 0) break;
+            used += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+        out.resize(used);
+        return {FileRead::Status::Read, {}};
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd);
@@ -85,6 +105,11 @@ FileRead::Result FileRead::Text(const std::filesystem::path& file, std::size_t m
 FileRead::Result FileRead::Bytes(const std::filesystem::path& file, std::size_t maxBytes,
                                  std::vector<std::uint8_t>& out) {
     return ReadInto(file, maxBytes, out);
+}
+
+FileRead::Result FileRead::Head(const std::filesystem::path& file, std::size_t maxBytes,
+                                std::vector<std::uint8_t>& out) {
+    return ReadInto(file, maxBytes, out, true);
 }
 
 }  // namespace Engine

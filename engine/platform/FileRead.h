@@ -29,6 +29,9 @@ public:
 
     static Result Text(const std::filesystem::path& file, std::size_t maxBytes, std::string& out);
     static Result Bytes(const std::filesystem::path& file, std::size_t maxBytes, std::vector<std::uint8_t>& out);
+    // The first `maxBytes` of a file, or all of a shorter one (a picture's header, to know its size
+    // before it is decoded). The same checks, but a long file is no error.
+    static Result Head(const std::filesystem::path& file, std::size_t maxBytes, std::vector<std::uint8_t>& out);
 };
 
 }  // namespace Engine

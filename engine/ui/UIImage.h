@@ -19,7 +19,8 @@ class Sprite;
 // made when the image is first enabled, or when someone asks for the sprite, and let go when the
 // image is disabled. Hidden dialogs then cost no texture, and a screen that goes away leaves its
 // pictures to the texture cache, which frees them at the next memory release. A sprite handed over
-// directly is the caller's and is kept whatever happens.
+// directly is the caller's and is kept whatever happens. A picture still being decoded draws
+// nothing, or, when it replaces one that was shown, leaves that one on screen until it arrives.
 class UIImage : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
@@ -62,11 +63,15 @@ protected:
     void OnDisable() override;
 
 private:
-    Rect DrawRect(const Rect& r) const;
-    void DrawFilled(const Rect& r, const GraphicDrawContext& context, Color color) const;
+    // The picture drawn now: the sprite once its pixels are in, else the one it replaced, else none.
+    const Sprite* Shown() const;
+    void KeepShownWhileNextLoads();
+    Rect DrawRect(const Rect& r, const Sprite* shown) const;
+    void DrawFilled(const Rect& r, const GraphicDrawContext& context, Color color, const Sprite* shown) const;
 
     // Filled from `source` on first need, hence mutable: asking for the sprite is still a read.
     mutable std::shared_ptr<Sprite> picture;
+    mutable std::shared_ptr<Sprite> standIn;
     SpriteSource source;
     mutable bool sourceTried = false;
     Type imageType = Type::Simple;

@@ -22,6 +22,17 @@ TEST(FileRead, ReadsARegularFileWhole) {
     EXPECT_EQ(raw.size(), bytes.size());
 }
 
+// A picture's header is read before the picture: the start of a long file, all of a short one.
+TEST(FileRead, ReadsTheHeadOfAFile) {
+    Testing::TempFolder folder("file-read");
+    const std::string bytes = "PNGHEAD" + std::string(5000, 'x');
+    std::vector<std::uint8_t> head;
+    ASSERT_TRUE(FileRead::Head(folder.Write("long.png", bytes), 7, head).Ok());
+    EXPECT_EQ(std::string(head.begin(), head.end()), "PNGHEAD");
+    ASSERT_TRUE(FileRead::Head(folder.Write("short.png", "abc"), 64, head).Ok());
+    EXPECT_EQ(std::string(head.begin(), head.end()), "abc");
+}
+
 // Each of these once froze or exhausted the game; now each is one error naming the file, at once.
 TEST(FileRead, RefusesWhatIsNotASmallRegularFile) {
     Testing::TempFolder folder("file-read");
@@ -49,6 +60,16 @@ TEST(FileRead, RefusesWhatIsNotASmallRegularFile) {
         EXPECT_EQ(r.error.rfind("file " + c.file.string() + ": ", 0), 0u) << r.error;
         EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
         EXPECT_TRUE(text.empty());
+        // Reading only the head refuses the same files, except the long one.
+        std::vector<std::uint8_t> head;
+        const FileRead::Result h = FileRead::Head(c.file, 2048, head);
+        if (c.status == FileRead::Status::TooLarge) {
+            EXPECT_TRUE(h.Ok()) << h.error;
+            EXPECT_EQ(head.size(), 2048u);
+        } else {
+            EXPECT_EQ(h.status, c.status);
+            EXPECT_NE(h.error.find(c.says), std::string::npos) << h.error;
+        }
     }
 }
 

@@ -78,6 +78,41 @@ TEST_F(ImageSourceTest, ANamedPictureIsMadeWhenFirstNeededAndLetGoWhenHidden) {
     EXPECT_EQ(loads.size(), 2u);
 }
 
+using ImageArrivalTest = UiRenderFixture;
+
+// A picture decoded on a worker arrives frames after the image asks for it. Meanwhile the image
+// shows nothing (not its plain white rectangle), or the picture it showed before.
+TEST_F(ImageArrivalTest, APictureOnItsWayShowsNothingOrThePictureBeforeIt) {
+    Canvas* canvas = MakeCanvas();
+    UIImage* image = MakeImage("Picture", canvas->transform(), {0, 0}, {200, 200});
+    const Vec2 centre{540, 960};
+    const auto colourAtCentre = [&] { return At(Capture(), int(centre.x), int(centre.y)); };
+    auto first = Texture::Pending(8, 8, "first", "");
+    image->SetSprite(Sprite::Create(first));
+    EXPECT_TRUE(Near(colourAtCentre(), {0, 0, 0, 255})) << Show(colourAtCentre());
+    ASSERT_TRUE(first->Arrive(Image(8, 8, {255, 0, 0, 255}), true));
+    EXPECT_TRUE(Near(colourAtCentre(), {255, 0, 0, 255})) << Show(colourAtCentre());
+
+    std::weak_ptr<Texture> before = first;
+    first.reset();
+    auto second = Texture::Pending(8, 8, "second", "");
+    image->SetSprite(Sprite::Create(second));
+    EXPECT_TRUE(Near(colourAtCentre(), {255, 0, 0, 255})) << "the picture before stays up meanwhile";
+    ASSERT_TRUE(second->Arrive(Image(8, 8, {0, 0, 255, 255}), true));
+    EXPECT_TRUE(Near(colourAtCentre(), {0, 0, 255, 255})) << Show(colourAtCentre());
+    EXPECT_TRUE(before.expired()) << "and is let go once the new one is in";
+
+    // A picture taken away, or one that never comes, is not replaced by the one before it.
+    auto never = Texture::Pending(8, 8, "never", "");
+    image->SetSprite(Sprite::Create(never));
+    never->GiveUp();
+    EXPECT_TRUE(Near(colourAtCentre(), {0, 0, 0, 255})) << Show(colourAtCentre());
+    image->SetSprite(SolidSprite(8, 8, {0, 255, 0, 255}));
+    std::weak_ptr<Sprite> shown = image->sprite();
+    image->SetSprite(nullptr);
+    EXPECT_TRUE(shown.expired()) << "nothing holds a picture the image no longer shows";
+}
+
 TEST_F(SliderTest, TheFillCoversTheValuesShareOfTheBar) {
     slider->SetValue(0.25f);
     EXPECT_NEAR(fill->rect().width, 100, 1e-3f);
