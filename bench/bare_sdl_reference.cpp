@@ -65,7 +65,13 @@ double Percentile(std::vector<double> values, double p) {
     return values[std::min(values.size(), rank) - 1];
 }
 
-SDL_Texture* LoadPicture(SDL_Renderer* renderer, const std::string& path) {
+// The store keeps most pictures the game names as .png in a .webp file of the same name (its manifest
+// says so); SDL_image reads either by content.
+SDL_Texture* LoadPicture(SDL_Renderer* renderer, std::string path) {
+    if (std::FILE* own = std::fopen(path.c_str(), "rb"))
+        std::fclose(own);
+    else if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0)
+        path = path.substr(0, path.size() - 4) + ".webp";
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         std::fprintf(stderr, "bare_sdl_reference: cannot load %s: %s\n", path.c_str(), IMG_GetError());

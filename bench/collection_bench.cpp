@@ -11,7 +11,7 @@
 //       0: as many frames of the same rows drawn, the list and its scroll view switched off
 //
 // The first scroll run then scrolls the same way once more with every frame recorded (the engine's
-// draw trace: the same calls on the same pictures), and once the benchmarks are done the recording is
+// draw trace: the same calls on the same pictures), and after every scroll run the recording is
 // replayed by bare_sdl_reference, which has none of our code. A summary ends the output: the fill,
 // the scroll frame's median and mean (wall, and CPU of the main thread) in the game and in the bare
 // replay, and their ratio.
@@ -56,6 +56,8 @@ struct Figures {
     int rows = 0;
     std::filesystem::path trace;  // the recorded scroll, when one was made
     int tracedFrames = 0;
+    int bareRuns = 0, bareFailures = 0;
+    double bareWallMedian = 0, bareWallMean = 0, bareCpuMedian = 0, bareCpuMean = 0;  // sums over the runs
 };
 Figures& Summary() {
     static Figures figures;
@@ -172,6 +174,35 @@ private:
     float y = 0, step = SCROLL_STEP;
 };
 
+// Bare SDL's figures for a recorded scroll, read from the replay's one line of JSON.
+struct BareFigures {
+    bool ok = false;
+    double wallMedian = 0, wallMean = 0, cpuMedian = 0, cpuMean = 0;
+};
+
+double Field(const std::string& json, const std::string& group, const std::string& name) {
+    const auto at = json.find("\"" + group + "\"");
+    const auto field = at == std::string::npos ? at : json.find("\"" + name + "\": ", at);
+    return field == std::string::npos ? 0 : std::atof(json.c_str() + field + name.size() + 4);
+}
+
+BareFigures ReplayWithBareSdl(const std::filesystem::path& trace, int frames) {
+    BareFigures bare;
+    const std::string command = std::string("'") + PINAVELI_BARE_SDL_REFERENCE + "' --trace '" + trace.string() +
+                                "' --frames " + std::to_string(frames);
+    std::FILE* replay = popen(command.c_str(), "r");
+    if (!replay) return bare;
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, replay)) out += buffer;
+    bare.ok = pclose(replay) == 0 && out.find("\"wallMs\"") != std::string::npos;
+    bare.wallMedian = Field(out, "wallMs", "median");
+    bare.wallMean = Field(out, "wallMs", "mean");
+    bare.cpuMedian = Field(out, "cpuMs", "median");
+    bare.cpuMean = Field(out, "cpuMs", "mean");
+    return bare;
+}
+
 void BM_CollectionScroll(benchmark::State& state) {
     const bool moving = state.range(0) == 1;
     CollectionGame game;
@@ -228,35 +259,21 @@ void BM_CollectionScroll(benchmark::State& state) {
         Log::SetQuiet(false);
         Summary().trace = folder;
     }
-}
-
-// Bare SDL's figures for a recorded scroll, read from the replay's one line of JSON.
-struct BareFigures {
-    bool ok = false;
-    double wallMedian = 0, wallMean = 0, cpuMedian = 0, cpuMean = 0;
-};
-
-double Field(const std::string& json, const std::string& group, const std::string& name) {
-    const auto at = json.find("\"" + group + "\"");
-    const auto field = at == std::string::npos ? at : json.find("\"" + name + "\": ", at);
-    return field == std::string::npos ? 0 : std::atof(json.c_str() + field + name.size() + 4);
-}
-
-BareFigures ReplayWithBareSdl(const std::filesystem::path& trace, int frames) {
-    BareFigures bare;
-    const std::string command = std::string("'") + PINAVELI_BARE_SDL_REFERENCE + "' --trace '" + trace.string() +
-                                "' --frames " + std::to_string(frames);
-    std::FILE* replay = popen(command.c_str(), "r");
-    if (!replay) return bare;
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, replay)) out += buffer;
-    bare.ok = pclose(replay) == 0 && out.find("\"wallMs\"") != std::string::npos;
-    bare.wallMedian = Field(out, "wallMs", "median");
-    bare.wallMean = Field(out, "wallMs", "mean");
-    bare.cpuMedian = Field(out, "cpuMs", "median");
-    bare.cpuMean = Field(out, "cpuMs", "mean");
-    return bare;
+    if (moving && !Summary().trace.empty()) {
+        // The bare replay right after each scroll run, so both see the machine as loaded as it was
+        // then: on a shared machine the load changes from one minute to the next.
+        Figures& f = Summary();
+        const BareFigures bare = ReplayWithBareSdl(f.trace, f.tracedFrames);
+        if (!bare.ok) {
+            ++f.bareFailures;
+            return;
+        }
+        ++f.bareRuns;
+        f.bareWallMedian += bare.wallMedian;
+        f.bareWallMean += bare.wallMean;
+        f.bareCpuMedian += bare.cpuMedian;
+        f.bareCpuMean += bare.cpuMean;
+    }
 }
 
 double Ratio(double game, double bare) { return bare > 0 ? game / bare : 0; }
@@ -276,15 +293,20 @@ void PrintSummary() {
     timed("scroll frame, game", f.scroll);
     timed("same rows still, game", f.still);
     if (f.trace.empty()) return;
-    const BareFigures bare = ReplayWithBareSdl(f.trace, f.tracedFrames);
     std::error_code ignored;
     std::filesystem::remove_all(f.trace, ignored);
-    if (!bare.ok) {
-        std::printf("scroll frame, bare SDL: the replay of the recorded scroll failed\n");
-        return;
-    }
-    line("scroll frame, bare SDL", static_cast<std::size_t>(f.tracedFrames), bare.wallMedian, bare.wallMean,
-         bare.cpuMedian, bare.cpuMean);
+    if (f.bareFailures > 0)
+        std::printf("scroll frame, bare SDL: %d replays of the recorded scroll failed\n", f.bareFailures);
+    if (f.bareRuns == 0) return;
+    // The mean over the replays of each replay's figure.
+    const double runs = f.bareRuns;
+    BareFigures bare;
+    bare.wallMedian = f.bareWallMedian / runs;
+    bare.wallMean = f.bareWallMean / runs;
+    bare.cpuMedian = f.bareCpuMedian / runs;
+    bare.cpuMean = f.bareCpuMean / runs;
+    line("scroll frame, bare SDL", static_cast<std::size_t>(f.tracedFrames * f.bareRuns), bare.wallMedian,
+         bare.wallMean, bare.cpuMedian, bare.cpuMean);
     std::printf("%-28s %8s %10.2f %9.2f %10.2f %9.2f\n", "game / bare SDL", "",
                 Ratio(f.scroll.wallMedianMs(), bare.wallMedian), Ratio(f.scroll.wallMeanMs(), bare.wallMean),
                 Ratio(f.scroll.cpuMedianMs(), bare.cpuMedian), Ratio(f.scroll.cpuMeanMs(), bare.cpuMean));

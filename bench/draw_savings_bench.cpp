@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/HeadlessScreen.h"
+#include "engine/assets/StoreManifest.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Draw.h"
@@ -66,7 +67,10 @@ public:
     }
 
     static std::shared_ptr<Sprite> Picture(const std::string& path) {
-        auto texture = TextureCache::Get().Load(RESOURCES + path);
+        // Read as the store reads it: the manifest may keep the picture under another name (as WebP).
+        static const StoreManifest manifest = StoreManifest::Read(RESOURCES);
+        const std::string* storedAs = manifest.StoredAs(path);
+        auto texture = TextureCache::Get().Load(RESOURCES + (storedAs ? *storedAs : path));
         return texture ? Sprite::Create(texture) : nullptr;
     }
 

@@ -43,7 +43,8 @@ void MarbleNails::LayOver(Engine::Image& into, const Engine::Image& layer, Engin
         const float oa = sa + keep;
         const float channels[3] = {s[i] * tr, s[i + 1] * tg, s[i + 2] * tb};
         for (int k = 0; k < 3; ++k)
-            d[i + k] = static_cast<std::uint8_t>(std::lround(std::clamp((channels[k] * sa + d[i + k] * keep) / oa, 0.0f, 255.0f)));
+            d[i + k] = static_cast<std::uint8_t>(
+                std::lround(std::clamp((channels[k] * sa + d[i + k] * keep) / oa, 0.0f, 255.0f)));
         d[i + 3] = static_cast<std::uint8_t>(std::lround(oa * 255));
     }
 }

@@ -5,6 +5,7 @@
 #include "core/game/GameController.h"
 #include "core/ui/SpawnBindings.h"
 #include "engine/base/Log.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Wait.h"
@@ -48,6 +49,48 @@ void AddressablesManager::Spawn(SpawnSlot slot, std::function<void()> completion
     StartTask(SpawnNewInLayer(rule.layer, path, nullptr, rule.releasesLayer, std::move(act), &building));
 }
 
+void AddressablesManager::Awake() {
+    HSingleton<AddressablesManager>::Awake();
+    Engine::Ref<AddressablesManager> self(this);
+    Engine::Graphics::SetPictureHold([self] {
+        AddressablesManager* manager = self.Get();
+        return manager && manager->ReplacingShown();
+    });
+}
+
+void AddressablesManager::Start() { StartTask(PrecompileTemplates()); }
+
+bool AddressablesManager::ReplacingShown() {
+    std::erase_if(replacing, [](Engine::InstanceHandle handle) {
+        return Engine::Template::Status(handle) != Engine::InstanceStatus::Pending;
+    });
+    return !replacing.empty();
+}
+
+bool AddressablesManager::Shows(Layer layer) const {
+    const std::vector<Engine::InstanceHandle>& handles = layer == Layer::Asset2D ? lstLoadedAsset2D
+                                                         : layer == Layer::Popup  ? lstLoadedPopupUI
+                                                                                  : lstLoadedScreenUI;
+    for (const Engine::InstanceHandle& handle : handles)
+        if (const Engine::GameObject* root = Engine::Template::Result(handle); root && root->activeInHierarchy())
+            return true;
+    return false;
+}
+
+Engine::Task AddressablesManager::PrecompileTemplates() {
+    // Read and checked once, one a frame while the game starts (the loading screen's frames are
+    // idle), so that no first opening of a screen or station parses its template in the frame it
+    // is asked for. The store keeps them for every later spawn.
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        co_await Engine::Wait::NextFrame();
+        const std::string path = templates[i];
+        if (path.empty()) continue;
+        // Not reported here: a broken template is reported when it is spawned, as before.
+        std::string unreported;
+        Engine::TemplateStore::Get().Load(path, unreported);
+    }
+}
+
 bool AddressablesManager::IsSpawning(SpawnSlot slot) const {
     const Engine::InstanceHandle handle = slotBuilds[IndexOf(slot)].handle;
     return !handle.IsNone() && Engine::Template::Status(handle) == Engine::InstanceStatus::Pending;
@@ -76,6 +119,7 @@ Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templ
     // is ever still in flight here; the wait below is for the instance.
     Engine::Transform* under = parent.Get();
     if (!under) under = LayerParent(layer);
+    const bool takesDownShown = needReleaseAll && (Shows(layer) || (layer == Layer::Screen && Shows(Layer::Popup)));
     if (needReleaseAll) {
         switch (layer) {
             case Layer::Asset2D: ReleaseAllAsset2D(); break;
@@ -100,6 +144,7 @@ Engine::Task AddressablesManager::SpawnNewInLayer(Layer layer, std::string templ
     // The layer's from now on: a release of the layer while it is being built cancels it.
     HandlesOf(layer).push_back(*handle);
     if (slotBuild) slotBuild->handle = *handle;
+    if (takesDownShown) replacing.push_back(*handle);
     const std::function<bool()> settled = [handle] {
         return Engine::Template::Status(*handle) != Engine::InstanceStatus::Pending;
     };

@@ -49,6 +49,9 @@ public:
     void Spawn(SpawnSlot slot, std::function<void()> completion);
     // Whether the slot's instance is being built.
     bool IsSpawning(SpawnSlot slot) const;
+    // Whether something shown was taken down for an instance still being built. The window then
+    // keeps showing the last picture, so the frames between two screens never show neither.
+    bool ReplacingShown();
 
     void SpawnGamePlayController(std::function<void()> act) { Spawn(SpawnSlot::GamePlay, std::move(act)); }
     void SpawnNailPolishPopup(std::function<void()> act) { Spawn(SpawnSlot::NailPolishPopup, std::move(act)); }
@@ -91,6 +94,10 @@ public:
     void ReleaseAllPopupUI();
     void ReleaseAllScreenUI();
 
+protected:
+    void Awake() override;
+    void Start() override;
+
 private:
     // A slot's instance under way, and the completions of the spawns that came while it was.
     struct SlotBuild {
@@ -98,14 +105,17 @@ private:
         std::vector<std::function<void()>> waiting;
     };
 
+    Engine::Task PrecompileTemplates();
     Engine::Task SpawnNewInLayer(Layer layer, std::string templatePath, Engine::Ref<Engine::Transform> parent,
                                  bool needReleaseAll, Act act, SlotBuild* slotBuild = nullptr);
     void OnInstantiated(Layer layer, const std::string& templatePath, Engine::GameObject* root, const Act& act);
     Engine::Transform* LayerParent(Layer layer) const;
     std::vector<Engine::InstanceHandle>& HandlesOf(Layer layer);
     static void ReleaseHandles(std::vector<Engine::InstanceHandle>& handles);
+    bool Shows(Layer layer) const;
 
     std::array<SlotBuild, kSpawnSlotCount> slotBuilds{};
+    std::vector<Engine::InstanceHandle> replacing;  // builds that took something shown down
 };
 
 }  // namespace CoreUI

@@ -48,6 +48,7 @@ struct GraphicsState {
     bool frameStale = false;  // the last frame was skipped: the frame buffer holds an older one
     bool photo = false;       // CapturePhoto is drawing
     int framesInFlight = 0;
+    std::function<bool()> holdPicture;
 };
 
 GraphicsState& State() {
@@ -254,9 +255,12 @@ void Graphics::RenderFrame() {
     if (s.frameRequested) PictureLoader::Get().FinishAll();
     s.frameRequested = false;
     s.lastFrameDrawn = draw;
+    // A held frame shows the frame buffer again, which holds the frame before only when that one
+    // was drawn in full.
+    const bool hold = draw && !s.frameStale && s.holdPicture && s.holdPicture();
     // A skipped frame still walks the scene and builds every batch, so whatever drawing computes on
     // the CPU (layouts, text, particle meshes) happens exactly as in a drawn frame.
-    Device::SetDiscard(!draw);
+    Device::SetDiscard(!draw || hold);
     DrawScene();
     Device::SetDiscard(false);
     if (!draw) {
@@ -266,6 +270,8 @@ void Graphics::RenderFrame() {
     s.frameStale = false;
     Present();
 }
+
+void Graphics::SetPictureHold(std::function<bool()> holding) { State().holdPicture = std::move(holding); }
 
 void Graphics::DrawScene() {
     auto& s = State();

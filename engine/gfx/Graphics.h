@@ -59,6 +59,12 @@ public:
     // overlay drawers in ascending order, then present.
     static void RenderFrame();
 
+    // While `holding` answers true, a drawn frame shows the picture of the frame before again instead
+    // of the scene (whose CPU side still runs): the game asks for it while a screen it took down is
+    // being replaced, so that the frames between show the old screen rather than none. Only a frame
+    // drawn in full is held; after a skipped frame or a photograph the scene is drawn.
+    static void SetPictureHold(std::function<bool()> holding);
+
     // Overlay drawers (interface canvases) run after the world, lowest order first; equal orders run
     // in the order they were added. Returns a handle for RemoveOverlayDrawer.
     static int AddOverlayDrawer(int order, std::function<void()> draw);

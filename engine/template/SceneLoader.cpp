@@ -1,7 +1,10 @@
 #include "engine/template/SceneLoader.h"
 
+#include <memory>
+
 #include "engine/base/Log.h"
 #include "engine/object/World.h"
+#include "engine/template/TemplateBuild.h"
 #include "engine/template/TemplateBuilder.h"
 #include "engine/template/TemplateStore.h"
 
@@ -41,22 +44,27 @@ bool SceneLoader::LoadScene(int buildIndex) {
     return false;
 }
 
-bool SceneLoader::LoadScene(int buildIndex, std::string& error) {
+namespace {
+
+// The checked template of a scene in the build list, or null with `error`.
+std::shared_ptr<const TemplateDef> SceneTemplate(int buildIndex, std::string& error) {
     error = NotInList(buildIndex);
-    if (!error.empty()) return false;
+    if (!error.empty()) return nullptr;
     auto def = TemplateStore::Get().Load(List()[static_cast<std::size_t>(buildIndex)], error);
-    if (!def) return false;
+    if (!def) return nullptr;
     if (!def->root.components.empty() || def->root.transformType || def->root.nested) {
         error = TemplateErrorText(def->document, {}, "", "a scene's root holds only its name and children");
-        return false;
+        return nullptr;
     }
-    // Build the new scene beside the old one, inactive, so a broken reference leaves the old scene
-    // standing; then keep it aside while the old scene goes.
-    GameObject* holder = TemplateBuilder::Build(*def, nullptr, false, error);
-    if (!holder) return false;
+    return def;
+}
+
+// The new scene, built beside the old one inactive (so a broken reference leaves the old scene
+// standing), is kept aside while the old scene goes; then its roots take its place and wake.
+void ReplaceScene(GameObject* holder, const TemplateDef& def, int buildIndex) {
     World& world = World::Get();
     world.DontDestroyOnLoad(holder);
-    world.ReplaceActiveScene(def->root.name, buildIndex);
+    world.ReplaceActiveScene(def.root.name, buildIndex);
     // Each root passes through an inactive anchor of the new scene so that it lands in that scene,
     // and wakes only when it arrives at the top.
     GameObject* anchor = GameObject::Create("SceneAnchor");
@@ -68,6 +76,16 @@ bool SceneLoader::LoadScene(int buildIndex, std::string& error) {
     }
     GameObject::DestroyImmediate(anchor);
     GameObject::DestroyImmediate(holder);
+}
+
+}  // namespace
+
+bool SceneLoader::LoadScene(int buildIndex, std::string& error) {
+    auto def = SceneTemplate(buildIndex, error);
+    if (!def) return false;
+    GameObject* holder = TemplateBuilder::Build(*def, nullptr, false, error);
+    if (!holder) return false;
+    ReplaceScene(holder, *def, buildIndex);
     return true;
 }
 
@@ -75,16 +93,31 @@ bool SceneLoader::LoadSceneAsync(int buildIndex, std::function<void()> onLoaded,
                                  std::function<void(const std::string&)> onFailed) {
     if (!InList(buildIndex)) return false;
     ++pending;
-    TemplateStore::Get().Defer([buildIndex, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
+    auto report = [onFailed](const std::string& error) {
         --pending;
-        std::string error;
-        if (LoadScene(buildIndex, error)) {
-            if (onLoaded) onLoaded();
-        } else if (onFailed) {
+        if (onFailed)
             onFailed(error);
-        } else {
+        else
             Log::Error(error);
+    };
+    TemplateStore::Get().Defer([buildIndex, onLoaded = std::move(onLoaded), report]() mutable {
+        std::string error;
+        auto def = SceneTemplate(buildIndex, error);
+        if (!def) {
+            report(error);
+            return;
         }
+        // Built a piece at a time while the current scene goes on, with the pictures its roots will
+        // show preloaded, so that the frame of the swap wakes a scene whose pictures are ready.
+        TemplateStore& store = TemplateStore::Get();
+        store.StartBuild(
+            store.NewPending(), std::make_unique<TemplateBuild>(def, nullptr, false, true),
+            [def, buildIndex, onLoaded = std::move(onLoaded)](GameObject* holder) {
+                --pending;
+                ReplaceScene(holder, *def, buildIndex);
+                if (onLoaded) onLoaded();
+            },
+            report);
     });
     return true;
 }

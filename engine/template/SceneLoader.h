@@ -14,7 +14,8 @@ public:
     static void SetBuildList(std::vector<std::string> templatePaths);
     static const std::vector<std::string>& buildList();
 
-    // Loads the scene in a later frame (TemplateStore::Poll) and then calls `onLoaded`. An index
+    // Loads the scene over later frames (TemplateStore::Poll: built a piece at a time beside the
+    // current one, which is replaced in the frame it is whole) and then calls `onLoaded`. An index
     // outside the build list returns false at once; a broken scene template keeps the current scene,
     // never calls `onLoaded` and hands its one-line error (naming the file) to `onFailed`, or logs
     // it when there is no `onFailed`.

@@ -71,7 +71,9 @@ TemplateBuild::State TemplateBuild::Step() {
                 const PendingField& p = fields[nextField++];
                 GameObject* base = p.templateRoot.Get();
                 Component* target = p.target.Get();
-                if (!base || !target) return Fail("template '" + def->path + "' not instantiated: a part was destroyed while being built", false);
+                if (!base || !target)
+                    return Fail("template '" + def->path + "' not instantiated: a part was destroyed while being built",
+                                false);
                 FieldReader reader = FieldReader::Building(*p.document, [base](std::string_view path) -> GameObject* {
                     return path == "." ? base : base->Find(path);
                 });
@@ -85,7 +87,8 @@ TemplateBuild::State TemplateBuild::Step() {
                 fields.clear();
                 nextField = 0;
                 // Which components wake is only known once every field is set.
-                if (preload && activate && RootActive(*def)) CollectPreloads(*built, true);
+                // Left inactive, the root is a scene's holder: what wakes is what its roots hold.
+                if (preload && (!activate || RootActive(*def))) CollectPreloads(*built, true);
                 phase = Phase::Preloads;
             }
             break;

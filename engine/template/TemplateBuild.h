@@ -24,7 +24,8 @@ public:
     enum class State { Building, Done, Failed };
 
     // Under `parent` (null: a root of the active scene). With `activate` false the root is left
-    // inactive and never woken; with `preload` the components that will wake preload first.
+    // inactive and never woken; with `preload` the components that will wake preload first (those
+    // below the root only, when it is left inactive: it is a holder whose children move out).
     TemplateBuild(std::shared_ptr<const TemplateDef> def, Transform* parent, bool activate, bool preload);
     TemplateBuild(const TemplateBuild&) = delete;
     TemplateBuild& operator=(const TemplateBuild&) = delete;

@@ -72,8 +72,9 @@ void TemplateStore::Poll() {
 }
 
 void TemplateStore::StartBuild(InstanceHandle handle, std::unique_ptr<TemplateBuild> build,
-                               std::function<void(GameObject*)> onDone) {
-    builds.push_back({handle, std::move(build), std::move(onDone)});
+                               std::function<void(GameObject*)> onDone,
+                               std::function<void(const std::string& error)> onFailed) {
+    builds.push_back({handle, std::move(build), std::move(onDone), std::move(onFailed)});
 }
 
 void TemplateStore::RunBuilds() {
@@ -108,11 +109,15 @@ void TemplateStore::Finish(Building finished) {
     }
     GameObject* root = build.state() == TemplateBuild::State::Done ? build.root() : nullptr;
     if (!root) {
+        MarkFailed(finished.handle);
+        if (finished.onFailed) {
+            finished.onFailed(build.error());
+            return;
+        }
         if (build.broken())
             Log::Error(build.error());
         else
             Log::Warning(build.error());
-        MarkFailed(finished.handle);
         return;
     }
     Resolve(finished.handle, root);

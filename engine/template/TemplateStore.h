@@ -60,8 +60,10 @@ public:
 
     // Goes on with `build` in this and later Polls, oldest build first, until it is done (its
     // instance resolves `handle` and goes to `onDone`), fails, or `handle` is released.
+    // A failure goes to `onFailed` when given, else to the log.
     void StartBuild(InstanceHandle handle, std::unique_ptr<TemplateBuild> build,
-                    std::function<void(GameObject*)> onDone);
+                    std::function<void(GameObject*)> onDone,
+                    std::function<void(const std::string& error)> onFailed = {});
     // How much building one Poll does: each piece costs 1 plus whatever the work meter reads more
     // after it than before. At least one piece is done in every Poll, so every build ends.
     void SetBuildBudget(double perFrame) { budget = perFrame; }
@@ -99,6 +101,7 @@ private:
         InstanceHandle handle;
         std::unique_ptr<TemplateBuild> build;
         std::function<void(GameObject*)> onDone;
+        std::function<void(const std::string&)> onFailed;
     };
     friend class SubsystemSlot<TemplateStore>;
     TemplateStore();

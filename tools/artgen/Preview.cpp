@@ -7,11 +7,13 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "tools/artgen/Canvas.h"
 #include "tools/artgen/Catalogue.h"
 #include "tools/artgen/Geometry.h"
+#include "tools/artgen/StoredPicture.h"
 
 namespace Artgen {
 
@@ -30,10 +32,9 @@ public:
     }
     // Draws picture `file` centred on the station-local point `at`, turned by `angleDeg`, optionally tinted.
     void Put(const std::string& file, Vec2 at, double angleDeg = 0, const Color* tint = nullptr) {
-        cairo_surface_t* img = cairo_image_surface_create_from_png(Stored(file).string().c_str());
-        if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_t* img = Surface(Stored(file));
+        if (!img) {
             missing = file;
-            cairo_surface_destroy(img);
             return;
         }
         const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
@@ -66,6 +67,24 @@ public:
     std::string missing;
 
 private:
+    // The stored picture (PNG or WebP) as a Cairo surface, premultiplied as Cairo keeps it.
+    static cairo_surface_t* Surface(const fs::path& file) {
+        const std::optional<RgbaPicture> p = ReadStoredPicture(file);
+        if (!p) return nullptr;
+        cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p->width, p->height);
+        unsigned char* data = cairo_image_surface_get_data(img);
+        const int stride = cairo_image_surface_get_stride(img);
+        for (int y = 0; y < p->height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+            for (int x = 0; x < p->width; ++x) {
+                const uint8_t* s = &p->rgba[(static_cast<size_t>(y) * p->width + x) * 4];
+                auto pre = [a = s[3]](uint8_t c) { return static_cast<uint32_t>((c * a + 127) / 255); };
+                row[x] = uint32_t(s[3]) << 24 | pre(s[0]) << 16 | pre(s[1]) << 8 | pre(s[2]);
+            }
+        }
+        cairo_surface_mark_dirty(img);
+        return img;
+    }
     // "Resources/Nails/2/Highlight.png" may be kept once under another path; its store's manifest says.
     fs::path Stored(const std::string& file) {
         const fs::path own = root / file;

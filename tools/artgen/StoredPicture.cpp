@@ -1,6 +1,11 @@
 #include "tools/artgen/StoredPicture.h"
 
+#include <png.h>
+#include <webp/decode.h>
+
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "tools/artgen/WebpEncoder.h"
 
@@ -23,6 +28,26 @@ std::string StoredName(const std::string& path, StoredFormat format) {
     const std::size_t slash = path.rfind('/');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return (hasExtension ? path.substr(0, dot) : path) + ".webp";
+}
+
+std::optional<RgbaPicture> ReadStoredPicture(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    RgbaPicture p;
+    if (WebPGetInfo(bytes.data(), bytes.size(), &p.width, &p.height)) {
+        p.rgba.resize(static_cast<std::size_t>(p.width) * p.height * 4);
+        if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), p.rgba.data(), p.rgba.size(), p.width * 4)) return std::nullopt;
+        return p;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (bytes.empty() || !png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    p.width = static_cast<int>(image.width);
+    p.height = static_cast<int>(image.height);
+    p.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) return std::nullopt;
+    return p;
 }
 
 std::uint64_t PixelDigest(int width, int height, std::span<const std::uint8_t> rgba) {

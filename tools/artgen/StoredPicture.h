@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +34,10 @@ StoredPicture EncodeForStore(const RgbaPicture& picture, bool pngOnly = false);
 
 // The file name a picture named `path` (with its ".png") is stored under in `format`.
 std::string StoredName(const std::string& path, StoredFormat format);
+
+// A stored picture (PNG or WebP, by content) read back as straight RGBA, for artgen's own previews;
+// nothing when the file is missing or is neither.
+std::optional<RgbaPicture> ReadStoredPicture(const std::filesystem::path& file);
 
 // A checksum of the pixels and their size, for checking that what the game decodes is what was drawn.
 // Not meant to withstand anyone forging a picture; any changed pixel changes it.

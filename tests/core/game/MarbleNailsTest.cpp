@@ -23,10 +23,22 @@ TEST(MarbleNails, ALayerIsTintedAndLaidOverWhatIsThere) {
     const LayCase cases[] = {
         {"onto nothing, the tint", {0, 0, 0, 0}, {255, 255, 255, 255}, {1, 0.5f, 0, 1}, {255, 128, 0, 255}},
         {"a clear pixel leaves what is there", {10, 20, 30, 255}, {255, 255, 255, 0}, {1, 0, 0, 1}, {10, 20, 30, 255}},
-        {"an opaque pixel hides what is there", {10, 20, 30, 255}, {255, 255, 255, 255}, {0, 0, 1, 1}, {0, 0, 255, 255}},
+        {"an opaque pixel hides what is there",
+         {10, 20, 30, 255},
+         {255, 255, 255, 255},
+         {0, 0, 1, 1},
+         {0, 0, 255, 255}},
         {"half over opaque mixes", {0, 0, 0, 255}, {255, 255, 255, 128}, {1, 1, 1, 1}, {128, 128, 128, 255}},
-        {"half over half keeps straight colour", {255, 0, 0, 128}, {255, 255, 255, 128}, {0, 0, 1, 1}, {85, 0, 170, 192}},
-        {"the tint's alpha thins the layer", {0, 0, 0, 255}, {255, 255, 255, 255}, {1, 1, 1, 0.5f}, {128, 128, 128, 255}},
+        {"half over half keeps straight colour",
+         {255, 0, 0, 128},
+         {255, 255, 255, 128},
+         {0, 0, 1, 1},
+         {85, 0, 170, 192}},
+        {"the tint's alpha thins the layer",
+         {0, 0, 0, 255},
+         {255, 255, 255, 255},
+         {1, 1, 1, 0.5f},
+         {128, 128, 128, 255}},
     };
     for (const LayCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -129,6 +129,32 @@ TEST_P(Capture, ResizeKeepsScreenFrameAndCameraScaleInStep) {
     EXPECT_PIXEL(frame, 270 + 28, 480, BLACK);
 }
 
+TEST_P(Capture, AHeldFrameShowsTheFrameBeforeOnlyWhenThatOneWasDrawn) {
+    // The game holds the picture while a screen it took down is being replaced.
+    bool holding = false;
+    Graphics::SetPictureHold([&] { return holding; });
+    SpriteRenderer* block = AddSprite("Old screen", SolidSprite(100, 100, RED, {0, 1}), {-5.4f, 9.6f, 0});
+    EXPECT_EQ(Frame().GetPixel(5, 5), RED);
+
+    block->gameObject()->SetActive(false);
+    holding = true;
+    EXPECT_EQ(Frame().GetPixel(5, 5), RED) << "held: the old screen still shows";
+    EXPECT_EQ(Frame().GetPixel(5, 5), RED) << "and goes on showing while held";
+    holding = false;
+    EXPECT_EQ(Frame().GetPixel(5, 5), BLACK) << "let go: the scene as it is";
+
+    // After a skipped frame the frame buffer holds an older picture, which is no frame before:
+    // the scene is drawn even while held.
+    block->gameObject()->SetActive(true);
+    Graphics::SetDrawOnDemand(true);
+    Graphics::RenderFrame();  // skipped
+    holding = true;
+    Graphics::RequestFrame();
+    EXPECT_EQ(Frame().GetPixel(5, 5), RED);
+    Graphics::SetDrawOnDemand(false);
+    Graphics::SetPictureHold({});
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, Capture, testing::Values("default", "software"));
 
 }  // namespace

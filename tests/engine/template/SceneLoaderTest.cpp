@@ -85,5 +85,36 @@ TEST_F(SceneLoaderTest, TheFailureOfABrokenSceneGoesToWhoAskedForIt) {
     EXPECT_EQ(Engine::World::Get().activeScene().buildIndex(), 1);
 }
 
+// Built a piece per frame, the next scene stands aside, inactive, while the current one goes on; the
+// swap happens once, in the frame the new scene is whole.
+TEST_F(SceneLoaderTest, ASceneBuiltOverFramesReplacesTheCurrentOneOnlyWhenWhole) {
+    ASSERT_TRUE(SceneLoader::LoadScene(0));
+    Engine::Ref<GameObject> loadingRoot = Engine::World::Get().Find("LoadingScene");
+    const double budget = Engine::TemplateStore::Get().buildBudget();
+    Engine::TemplateStore::Get().SetBuildBudget(0);
+    int loaded = 0;
+    ASSERT_TRUE(SceneLoader::LoadSceneAsync(1, [&] { ++loaded; }));
+    int frames = 0;
+    while (loaded == 0 && frames < 50) {
+        NextFrame();
+        ++frames;
+        if (loaded) break;
+        EXPECT_TRUE(loadingRoot) << "the current scene stands, frame " << frames;
+        EXPECT_EQ(Engine::World::Get().activeScene().buildIndex(), 0);
+        EXPECT_EQ(Engine::World::Get().FindObjectOfType<Panel>(), nullptr) << "nothing of the next scene is awake";
+        EXPECT_EQ(SceneLoader::pendingLoads(), 1);
+    }
+    Engine::TemplateStore::Get().SetBuildBudget(budget);
+    EXPECT_GT(frames, 2);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(SceneLoader::pendingLoads(), 0);
+    EXPECT_FALSE(loadingRoot);
+    Engine::Scene& scene = Engine::World::Get().activeScene();
+    EXPECT_EQ(scene.buildIndex(), 1);
+    ASSERT_EQ(scene.roots().size(), 2u);
+    EXPECT_TRUE(scene.roots()[0]->GetComponent<Panel>()->awakeSawTitle);
+    EXPECT_TRUE(scene.roots()[0]->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace EngineTest

@@ -127,8 +127,8 @@ TEST_F(TemplateBuildTest, ALargeInstanceIsBuiltOverFramesAndDeliveredOnceWhole) 
     OnePiecePerFrame();
     GameObject* layer = GameObject::Create("Layer");
     std::vector<GameObject*> delivered;
-    const auto handle = Template::InstantiateAsync("Lists/List", layer->transform(),
-                                                   [&](GameObject* g) { delivered.push_back(g); });
+    const auto handle =
+        Template::InstantiateAsync("Lists/List", layer->transform(), [&](GameObject* g) { delivered.push_back(g); });
     int frames = 0;
     while (delivered.empty() && frames < 200) {
         NextFrame();

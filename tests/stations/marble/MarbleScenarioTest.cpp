@@ -357,7 +357,8 @@ TEST(MarbleCustomer, AWholeCustomerFromPlayThroughMarbleToTheEndOfHerGameplay) {
     // largest the game loads) go with it rather than staying through the finished hand and grading.
     ASSERT_TRUE(game.h().StepUntil([] { return Station() == nullptr; }, 300)) << "the station is released";
     for (const char* layer : {"High", "Low", "Border"}) {
-        const auto file = Engine::ResourceStore::Resolve("Marble/6/1/" + std::string(layer), Engine::ResourceKind::Picture);
+        const auto file =
+            Engine::ResourceStore::Resolve("Marble/6/1/" + std::string(layer), Engine::ResourceKind::Picture);
         ASSERT_TRUE(file) << layer;
         EXPECT_EQ(Engine::TextureCache::Get().Find(file->string()), nullptr) << layer << " is still resident";
     }
