@@ -306,20 +306,30 @@ void CutByClip(QueueState& q, Entry& e, int c0, int r0, int c1, int r1) {
     for (auto& b : best) b.fill(NONE);
     best[0][0] = 0;
     for (int j = 1; j <= g && groups[j - 1].columns.none(); ++j) best[0][j] = 0;
+    // What one band over groups [i, j) costs does not depend on how many bands come before it.
+    std::array<std::array<std::int64_t, MAX_GROUPS + 1>, MAX_GROUPS> bandCost;
+    for (int j = 1; j <= g; ++j) {
+        std::bitset<MAX_CUT_CELLS> columns;
+        for (int i = j - 1; i >= 0; --i) {
+            columns |= groups[i].columns;
+            if (columns.none()) {
+                bandCost[i][j] = NONE;
+                continue;
+            }
+            const Runs runs = RunsOf(columns, bw);
+            bandCost[i][j] =
+                static_cast<std::int64_t>(groups[j - 1].to - groups[i].from) * runs.Width() + PIECE_COST * runs.count;
+        }
+    }
     for (int k = 1; k <= MAX_BANDS; ++k)
         for (int j = 1; j <= g; ++j) {
             if (groups[j - 1].columns.none() && best[k][j - 1] < best[k][j]) {
                 best[k][j] = best[k][j - 1];
                 from[k][j] = -1;
             }
-            std::bitset<MAX_CUT_CELLS> columns;
             for (int i = j - 1; i >= 0; --i) {
-                columns |= groups[i].columns;
-                if (columns.none() || best[k - 1][i] >= NONE) continue;
-                const Runs runs = RunsOf(columns, bw);
-                const std::int64_t cost = best[k - 1][i] +
-                                          static_cast<std::int64_t>(groups[j - 1].to - groups[i].from) * runs.Width() +
-                                          PIECE_COST * runs.count;
+                if (bandCost[i][j] >= NONE || best[k - 1][i] >= NONE) continue;
+                const std::int64_t cost = best[k - 1][i] + bandCost[i][j];
                 if (cost < best[k][j]) {
                     best[k][j] = cost;
                     from[k][j] = i;
