@@ -46,6 +46,12 @@ double ProcessInfo::ThreadCpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+void ProcessInfo::ShareOneHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void ProcessInfo::ReturnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);

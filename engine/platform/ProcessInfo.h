@@ -15,6 +15,10 @@ public:
     // Hands heap memory that has been freed back to the system where the allocator keeps it for
     // reuse (glibc keeps tens of megabytes after a screen's pictures go); elsewhere nothing.
     static void ReturnFreedMemory();
+    // Every thread allocates from the one heap (glibc otherwise gives each new thread an arena of its
+    // own, which keeps the freed pages of what that thread allocated); elsewhere nothing. Call it
+    // before starting threads.
+    static void ShareOneHeap();
 };
 
 }  // namespace Engine

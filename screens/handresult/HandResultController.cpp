@@ -15,10 +15,12 @@
 #include "core/sound/SoundManager.h"
 #include "core/ui/NoticePanel.h"
 #include "core/ui/UIManager.h"
+#include "engine/app/SpriteStore.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/object/GameObject.h"
@@ -94,6 +96,8 @@ void HandResultController::Init() {
     if (lightray) {
         Engine::Tween::Kill(lightray);
         lightray->SetLocalScale({0, 0, 0});
+        if (auto* ray = lightray->gameObject()->GetComponent<Engine::SpriteRenderer>())
+            ray->SetSprite(Engine::SpriteStore::Load(LIGHTRAY_PICTURE));
     }
     for (const auto& part : parts)
         if (HandResultPart* p = part.Get()) p->SetData();

@@ -30,6 +30,8 @@ public:
     static constexpr float LIGHTRAY_SECONDS = 0.35f;
     static constexpr int THUMBNAIL_DIVISOR = 5;
     static constexpr int THUMBNAIL_JPG_QUALITY = 85;
+    // Taken when the hand is dressed: the presentation waits hidden through the whole gameplay.
+    static constexpr const char* LIGHTRAY_PICTURE = "Fx/LightRay";
 
     Engine::SpriteRenderer* bg = nullptr;
     Engine::SpriteRenderer* hand = nullptr;

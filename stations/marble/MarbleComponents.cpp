@@ -36,6 +36,9 @@ void RegisterMarbleComponents() {
         .Field("brush", &MarbleController::brush)
         .Field("topBrush", &MarbleController::topBrush)
         .Field("layerTrans", &MarbleController::layerTrans)
+        .Field("bowl", &MarbleController::bowl)
+        .Field("water", &MarbleController::water)
+        .Field("waterClips", &MarbleController::waterClips)
         .Field("glistenVFX", &MarbleController::glistenVFX);
     ComponentRegistry::Register<MarbleRim>("MarbleRim").Field("layer", &MarbleRim::layer);
     ComponentRegistry::Register<MarbleBorder>("MarbleBorder").Field("border", &MarbleBorder::border);

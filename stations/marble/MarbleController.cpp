@@ -73,6 +73,13 @@ constexpr Engine::Vec3 LAYERS_SCALE{0.65f, 0.65f, 1};
 
 void MarbleController::Init() {
     if (SingleVFXController* vfx = glistenVFX.Get()) vfx->gameObject()->SetActive(false);
+    ShowPicture(bowl.Get(), BOWL_PICTURE);
+    if (auto waterPicture = Picture(WATER_PICTURE)) {
+        for (Engine::SpriteRenderer* surface : {water.Get(), highLayerGO.Get()})
+            if (surface) surface->SetSprite(waterPicture);
+        for (const auto& clip : waterClips)
+            if (Engine::SpriteMask* mask = clip.Get()) mask->SetSprite(waterPicture);
+    }
     const GamePlayController* sequencer = Sequencer();
     const NailFullData* design = sequencer ? &sequencer->nailData : nullptr;
     if (design && design->nailSO && design->colorSO) {

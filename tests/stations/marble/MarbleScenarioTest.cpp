@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "core/data/Config.h"
 #include "core/data/ColorDataSO.h"
@@ -306,10 +307,18 @@ TEST(MarbleRequest, OnlyAMarbleRequestInTheCatalogueShowsItsBubble) {
     }
 }
 
+std::string BowlPicture() {
+    const auto file = Engine::ResourceStore::Resolve(MarbleController::BOWL_PICTURE, Engine::ResourceKind::Picture);
+    return file ? file->string() : std::string();
+}
+
 TEST(MarbleCustomer, AWholeCustomerFromPlayThroughMarbleToTheEndOfHerGameplay) {
     DecorationGame game;
     ASSERT_TRUE(game.Reach(4, 2));
     GamePlay::GamePlayController* sequencer = BootedGame::Sequencer();
+    // Built with the gameplay but hidden until she chooses marble, the station holds no bowl yet.
+    ASSERT_FALSE(BowlPicture().empty());
+    EXPECT_EQ(Engine::TextureCache::Get().Find(BowlPicture()), nullptr) << "the hidden station's bowl is resident";
     // A VIP takes marble without an advertisement; the option is chosen on the chooser's own button.
     GameController* controller = GameController::Instance();
     auto vip = std::make_shared<GamePlay::CustomerDataSO>(*controller->customerData.so);
@@ -324,6 +333,8 @@ TEST(MarbleCustomer, AWholeCustomerFromPlayThroughMarbleToTheEndOfHerGameplay) {
     game.h().Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     ASSERT_TRUE(game.h().StepUntil([&] { return sequencer->nailData.option == GamePlay::NailOption::Marble; }, 60));
     EXPECT_FALSE(sequencer->hand->activeSelf()) << "the station dips a hand of its own";
+    ASSERT_NE(Station()->bowl->sprite(), nullptr) << "shown, the station has its bowl";
+    EXPECT_EQ(Station()->bowl->sprite()->texture(), Engine::TextureCache::Get().Find(BowlPicture()));
     ASSERT_TRUE(game.h().StepUntil([] { return PatternPopup() && PatternPopup()->gameObject()->activeSelf(); }, 120));
     EXPECT_EQ(Station()->hand->localPosition(), MarbleController::HAND_AWAY);
     EXPECT_EQ(
