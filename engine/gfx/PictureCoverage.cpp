@@ -1,7 +1,9 @@
 #include "engine/gfx/PictureCoverage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/gfx/Image.h"
 
@@ -25,16 +27,29 @@ void PictureCoverage::Update(const Image& image, int x0, int y0, int x1, int y1)
 }
 
 void PictureCoverage::ScanTile(const Image& image, int col, int row) {
+    // Whole pixels are folded into one OR and one AND, which the compiler turns into wide loads:
+    // this runs for every texel a changed picture uploads (a scratched mask every frame), so a
+    // byte-at-a-time loop over the alpha channel cost more than the draws it saves.
+    constexpr std::uint32_t alpha = std::endian::native == std::endian::little ? 0xFF000000u : 0x000000FFu;
     const int x0 = col * TILE, y0 = row * TILE;
     const int x1 = std::min(w, x0 + TILE), y1 = std::min(h, y0 + TILE);
-    bool seen = false, solid = true;
+    std::uint32_t any = 0, all = ~0u;
     for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* p = image.data() + (static_cast<std::size_t>(y) * w + x0) * 4 + 3;
-        for (int x = x0; x < x1; ++x, p += 4) {
-            seen |= *p != 0;
-            solid &= *p == 255;
-        }
+        const std::uint8_t* p = image.data() + (static_cast<std::size_t>(y) * w + x0) * 4;
+        const auto fold = [&](int count) {
+            for (int x = 0; x < count; ++x) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, p + 4 * x, sizeof pixel);
+                any |= pixel;
+                all &= pixel;
+            }
+        };
+        if (x1 - x0 == TILE)
+            fold(TILE);  // a whole tile's row: a fixed count the compiler unrolls into vector loads
+        else
+            fold(x1 - x0);
     }
+    const bool seen = (any & alpha) != 0, solid = (all & alpha) == alpha;
     tiles[static_cast<std::size_t>(row) * cols + col] = (seen ? SEEN : 0) | (solid ? SOLID : 0);
 }
 
