@@ -63,9 +63,10 @@ struct QueueState {
     std::vector<Entry> entries;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    std::vector<IntBox> pieces;          // in cells
-    std::vector<std::uint8_t> hidden;    // per cell of the target, while judging back to front
-    std::vector<std::uint8_t> needed;    // per cell of one entry's box
+    std::vector<IntBox> pieces;                              // in cells
+    std::vector<std::uint8_t> hidden;                        // per cell of the target, while judging back to front
+    std::vector<std::uint8_t> needed;                        // per cell of one entry's box
+    std::vector<std::pair<int, int>> columnTiles, rowTiles;  // an unturned entry's tiles per column and row
     std::vector<SDL_Vertex> pieceVertices;
     std::vector<int> pieceIndices;
 };
@@ -90,18 +91,28 @@ bool ShapeOf(const SDL_Vertex* v, int count, const int* indices, int indexCount,
     const SDL_Vertex *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
     for (int i = 0; i < 4; ++i) {
         const SDL_FPoint p = v[i].position;
-        if (p.x == x0 && p.y == y0) a = &v[i];
-        else if (p.x == x1 && p.y == y0) b = &v[i];
-        else if (p.x == x0 && p.y == y1) c = &v[i];
-        else if (p.x == x1 && p.y == y1) d = &v[i];
+        if (p.x == x0 && p.y == y0)
+            a = &v[i];
+        else if (p.x == x1 && p.y == y0)
+            b = &v[i];
+        else if (p.x == x0 && p.y == y1)
+            c = &v[i];
+        else if (p.x == x1 && p.y == y1)
+            d = &v[i];
     }
     if (!a || !b || !c || !d) return false;
-    if (!SameColor(a->color, b->color) || !SameColor(a->color, c->color) || !SameColor(a->color, d->color)) return false;
+    if (!SameColor(a->color, b->color) || !SameColor(a->color, c->color) || !SameColor(a->color, d->color))
+        return false;
     if (x1 <= x0 || y1 <= y0) return false;
     const float w = x1 - x0, h = y1 - y0;
-    shape = {x0, y0, x1, y1, a->tex_coord,
+    shape = {x0,
+             y0,
+             x1,
+             y1,
+             a->tex_coord,
              {(b->tex_coord.x - a->tex_coord.x) / w, (b->tex_coord.y - a->tex_coord.y) / w},
-             {(c->tex_coord.x - a->tex_coord.x) / h, (c->tex_coord.y - a->tex_coord.y) / h}, a->color};
+             {(c->tex_coord.x - a->tex_coord.x) / h, (c->tex_coord.y - a->tex_coord.y) / h},
+             a->color};
     const SDL_FPoint far = shape.UvAt(x1, y1);
     if (std::fabs(far.x - d->tex_coord.x) > 1e-5f || std::fabs(far.y - d->tex_coord.y) > 1e-5f) return false;
     // Two different triangles of its corners that share a diagonal are its two halves.
@@ -167,9 +178,78 @@ bool CellIsNothing(const Entry& e, int col, int row) {
     if (!e.draw.clearIsNothing || !e.draw.coverage || !e.hasShape) return false;
     float x0, y0, x1, y1;
     if (!CellInShape(e, col, row, x0, y0, x1, y1)) return true;
+    if (!e.draw.coverage->AnyClear()) return false;
     float t[4];
     TexelsUnder(e, x0, y0, x1, y1, t);
     return e.draw.coverage->AllClear(t[0], t[1], t[2], t[3]);
+}
+
+// A picture drawn without a turn whose clear parts may be left out: its texture coordinates across
+// depend on x alone and down on y alone.
+bool Unturned(const Entry& e) {
+    return e.draw.clearIsNothing && e.draw.coverage && e.hasShape && e.draw.coverage->AnyClear() &&
+           e.shape.uvPerX.y == 0 && e.shape.uvPerY.x == 0;
+}
+
+// For an unturned entry, the coverage tiles under each column [c0, c1) and each row [r0, r1) of
+// cells, as CellIsNothing finds them for one cell ({-1, -1}: the column or row misses the shape).
+void SpansOf(const Entry& e, int c0, int c1, int r0, int r1, std::vector<std::pair<int, int>>& columns,
+             std::vector<std::pair<int, int>>& rows) {
+    const QuadShape& s = e.shape;
+    const PictureCoverage& coverage = *e.draw.coverage;
+    const float tw = static_cast<float>(e.draw.textureWidth), th = static_cast<float>(e.draw.textureHeight);
+    columns.resize(static_cast<std::size_t>(c1 - c0));
+    for (int c = c0; c < c1; ++c) {
+        const float x0 = std::max(s.x0, static_cast<float>(c * CELL));
+        const float x1 = std::min(s.x1, static_cast<float>((c + 1) * CELL));
+        if (!(x1 > x0)) {
+            columns[c - c0] = {-1, -1};
+            continue;
+        }
+        const float ua = s.UvAt(x0, s.y0).x, ub = s.UvAt(x1, s.y0).x;
+        columns[c - c0] = coverage.TilesAcross(std::min(ua, ub) * tw - 1, std::max(ua, ub) * tw + 1);
+    }
+    rows.resize(static_cast<std::size_t>(r1 - r0));
+    for (int r = r0; r < r1; ++r) {
+        const float y0 = std::max(s.y0, static_cast<float>(r * CELL));
+        const float y1 = std::min(s.y1, static_cast<float>((r + 1) * CELL));
+        if (!(y1 > y0)) {
+            rows[r - r0] = {-1, -1};
+            continue;
+        }
+        const float va = s.UvAt(s.x0, y0).y, vb = s.UvAt(s.x0, y1).y;
+        rows[r - r0] = coverage.TilesDown(std::min(va, vb) * th - 1, std::max(va, vb) * th + 1);
+    }
+}
+
+// For an unturned entry drawn over where opaque, the coverage tiles under each column and row of
+// whole cells (inside the target), as CellIsReplaced finds them for one cell ({-1, -1}: that column
+// or row of cells is not wholly inside the pixels the entry covers).
+void OpaqueSpansOf(const Entry& e, int c0, int c1, int r0, int r1, int width, int height,
+                   std::vector<std::pair<int, int>>& columns, std::vector<std::pair<int, int>>& rows) {
+    const QuadShape& s = e.shape;
+    const PictureCoverage& coverage = *e.draw.coverage;
+    const float tw = static_cast<float>(e.draw.textureWidth), th = static_cast<float>(e.draw.textureHeight);
+    columns.resize(static_cast<std::size_t>(c1 - c0));
+    for (int c = c0; c < c1; ++c) {
+        const int x0 = std::max(c * CELL, 0), x1 = std::min((c + 1) * CELL, width);
+        if (x1 <= x0 || x0 < e.solid.x0 || x1 > e.solid.x1) {
+            columns[c - c0] = {-1, -1};
+            continue;
+        }
+        const float ua = s.UvAt(static_cast<float>(x0), s.y0).x, ub = s.UvAt(static_cast<float>(x1), s.y0).x;
+        columns[c - c0] = coverage.TilesAcross(std::min(ua, ub) * tw - 1, std::max(ua, ub) * tw + 1);
+    }
+    rows.resize(static_cast<std::size_t>(r1 - r0));
+    for (int r = r0; r < r1; ++r) {
+        const int y0 = std::max(r * CELL, 0), y1 = std::min((r + 1) * CELL, height);
+        if (y1 <= y0 || y0 < e.solid.y0 || y1 > e.solid.y1) {
+            rows[r - r0] = {-1, -1};
+            continue;
+        }
+        const float va = s.UvAt(s.x0, static_cast<float>(y0)).y, vb = s.UvAt(s.x0, static_cast<float>(y1)).y;
+        rows[r - r0] = coverage.TilesDown(std::min(va, vb) * th - 1, std::max(va, vb) * th + 1);
+    }
 }
 
 // Whether the entry leaves every pixel of the cell (inside the target) its own.
@@ -179,6 +259,7 @@ bool CellIsReplaced(const Entry& e, int col, int row, int width, int height) {
     if (inside.x0 != cell.x0 || inside.y0 != cell.y0 || inside.x1 != cell.x1 || inside.y1 != cell.y1) return false;
     if (e.draw.replaces) return true;
     if (!e.draw.replacesWhereOpaque || !e.draw.coverage || !e.hasShape) return false;
+    if (e.draw.coverage->AllSolid()) return true;
     float t[4];
     TexelsUnder(e, static_cast<float>(cell.x0), static_cast<float>(cell.y0), static_cast<float>(cell.x1),
                 static_cast<float>(cell.y1), t);
@@ -351,7 +432,8 @@ void CutByClip(QueueState& q, Entry& e, int c0, int r0, int c1, int r1) {
         for (int m = i; m < j; ++m) columns |= groups[m].columns;
         const Runs runs = RunsOf(columns, bw);
         for (int n = 0; n < runs.count; ++n)
-            q.pieces.push_back({c0 + runs.run[n].first, r0 + groups[i].from, c0 + runs.run[n].second, r0 + groups[j - 1].to});
+            q.pieces.push_back(
+                {c0 + runs.run[n].first, r0 + groups[i].from, c0 + runs.run[n].second, r0 + groups[j - 1].to});
         j = i;
         --k;
     }
@@ -370,12 +452,29 @@ void Judge(QueueState& q) {
         const int bw = c1 - c0;
         q.needed.assign(static_cast<std::size_t>(bw) * (r1 - r0), 0);
         int neededCount = 0;
-        for (int r = r0; r < r1; ++r)
-            for (int c = c0; c < c1; ++c) {
-                const bool need = !q.hidden[static_cast<std::size_t>(r) * cols + c] && !CellIsNothing(e, c, r);
-                q.needed[static_cast<std::size_t>(r - r0) * bw + c - c0] = need;
-                neededCount += need;
+        if (Unturned(e)) {
+            // The same answers as CellIsNothing, with the tiles under each column and each row found
+            // once: a full-screen picture has eight thousand cells, and this runs for every draw.
+            SpansOf(e, c0, c1, r0, r1, q.columnTiles, q.rowTiles);
+            const PictureCoverage& coverage = *e.draw.coverage;
+            for (int r = r0; r < r1; ++r) {
+                const auto [tr0, tr1] = q.rowTiles[r - r0];
+                for (int c = c0; c < c1; ++c) {
+                    const auto [tc0, tc1] = q.columnTiles[c - c0];
+                    const bool nothing = tc0 < 0 || tr0 < 0 || coverage.AllClearTiles(tc0, tr0, tc1, tr1);
+                    const bool need = !q.hidden[static_cast<std::size_t>(r) * cols + c] && !nothing;
+                    q.needed[static_cast<std::size_t>(r - r0) * bw + c - c0] = need;
+                    neededCount += need;
+                }
             }
+        } else {
+            for (int r = r0; r < r1; ++r)
+                for (int c = c0; c < c1; ++c) {
+                    const bool need = !q.hidden[static_cast<std::size_t>(r) * cols + c] && !CellIsNothing(e, c, r);
+                    q.needed[static_cast<std::size_t>(r - r0) * bw + c - c0] = need;
+                    neededCount += need;
+                }
+        }
         const int all = bw * (r1 - r0);
         if (neededCount == 0) {
             e.fate = Entry::Fate::Nothing;
@@ -389,10 +488,27 @@ void Judge(QueueState& q) {
         else
             CutByClip(q, e, c0, r0, c1, r1);
         e.pieceCount = static_cast<int>(q.pieces.size()) - e.firstPiece;
-        if (e.draw.replaces || e.draw.replacesWhereOpaque)
+        if (!e.draw.replaces && e.draw.replacesWhereOpaque && e.draw.coverage && e.hasShape &&
+            !e.draw.coverage->AllSolid() && e.shape.uvPerX.y == 0 && e.shape.uvPerY.x == 0) {
+            // CellIsReplaced's answers, the tiles under each column and row found once.
+            OpaqueSpansOf(e, c0, c1, r0, r1, width, height, q.columnTiles, q.rowTiles);
+            const PictureCoverage& coverage = *e.draw.coverage;
+            for (int r = r0; r < r1; ++r) {
+                const auto [tr0, tr1] = q.rowTiles[r - r0];
+                if (tr0 < 0) continue;
+                for (int c = c0; c < c1; ++c) {
+                    const auto [tc0, tc1] = q.columnTiles[c - c0];
+                    std::uint8_t& hidden = q.hidden[static_cast<std::size_t>(r) * cols + c];
+                    if (!hidden && tc0 >= 0 && coverage.AllOpaqueTiles(tc0, tr0, tc1, tr1)) hidden = 1;
+                }
+            }
+        } else if (e.draw.replaces || e.draw.replacesWhereOpaque) {
             for (int r = r0; r < r1; ++r)
-                for (int c = c0; c < c1; ++c)
-                    if (CellIsReplaced(e, c, r, width, height)) q.hidden[static_cast<std::size_t>(r) * cols + c] = 1;
+                for (int c = c0; c < c1; ++c) {
+                    std::uint8_t& hidden = q.hidden[static_cast<std::size_t>(r) * cols + c];
+                    if (!hidden && CellIsReplaced(e, c, r, width, height)) hidden = 1;
+                }
+        }
     }
 }
 
@@ -478,10 +594,10 @@ void Add(const HeldDraw& draw, const SDL_Vertex* vertices, int count, const int*
     e.hasShape = ShapeOf(vertices, count, indices, indexCount, e.shape);
     if (e.hasShape) {
         // Pixels whose centres lie strictly inside the rectangle: drawn whichever way its edges round.
-        e.solid = Intersect({static_cast<int>(std::floor(e.shape.x0 - 0.5f)) + 1,
-                             static_cast<int>(std::floor(e.shape.y0 - 0.5f)) + 1,
-                             static_cast<int>(std::ceil(e.shape.x1 - 0.5f)), static_cast<int>(std::ceil(e.shape.y1 - 0.5f))},
-                            bounds);
+        e.solid = Intersect(
+            {static_cast<int>(std::floor(e.shape.x0 - 0.5f)) + 1, static_cast<int>(std::floor(e.shape.y0 - 0.5f)) + 1,
+             static_cast<int>(std::ceil(e.shape.x1 - 0.5f)), static_cast<int>(std::ceil(e.shape.y1 - 0.5f))},
+            bounds);
     } else {
         e.draw.replaces = e.draw.replacesWhereOpaque = false;  // its exact edge is not known here
     }

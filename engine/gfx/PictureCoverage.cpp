@@ -14,7 +14,8 @@ PictureCoverage::PictureCoverage(const Image& image)
       h(image.height()),
       cols((image.width() + TILE - 1) / TILE),
       rows((image.height() + TILE - 1) / TILE),
-      tiles(static_cast<std::size_t>(cols) * rows, 0) {
+      tiles(static_cast<std::size_t>(cols) * rows, 0),
+      clearTiles(tiles.size()) {
     Update(image, 0, 0, w, h);
 }
 
@@ -24,6 +25,24 @@ void PictureCoverage::Update(const Image& image, int x0, int y0, int x1, int y1)
     const int c1 = (std::clamp(x1, 0, w) + TILE - 1) / TILE, r1 = (std::clamp(y1, 0, h) + TILE - 1) / TILE;
     for (int r = r0; r < r1; ++r)
         for (int c = c0; c < c1; ++c) ScanTile(image, c, r);
+    Sum();
+}
+
+void PictureCoverage::Sum() {
+    const std::size_t stride = static_cast<std::size_t>(cols) + 1;
+    clearSums.assign(stride * (rows + 1), 0);
+    solidSums.assign(stride * (rows + 1), 0);
+    for (int r = 0; r < rows; ++r) {
+        std::uint32_t clearRow = 0, solidRow = 0;
+        for (int c = 0; c < cols; ++c) {
+            const std::uint8_t t = tiles[static_cast<std::size_t>(r) * cols + c];
+            clearRow += (t & SEEN) == 0;
+            solidRow += (t & SOLID) != 0;
+            const std::size_t at = (r + 1) * stride + c + 1, above = r * stride + c + 1;
+            clearSums[at] = clearSums[above] + clearRow;
+            solidSums[at] = solidSums[above] + solidRow;
+        }
+    }
 }
 
 void PictureCoverage::ScanTile(const Image& image, int col, int row) {
@@ -50,29 +69,42 @@ void PictureCoverage::ScanTile(const Image& image, int col, int row) {
             fold(x1 - x0);
     }
     const bool seen = (any & alpha) != 0, solid = (all & alpha) == alpha;
-    tiles[static_cast<std::size_t>(row) * cols + col] = (seen ? SEEN : 0) | (solid ? SOLID : 0);
+    std::uint8_t& tile = tiles[static_cast<std::size_t>(row) * cols + col];
+    const std::uint8_t now = (seen ? SEEN : 0) | (solid ? SOLID : 0);
+    clearTiles += ((now & SEEN) == 0) - ((tile & SEEN) == 0);
+    solidTiles += ((now & SOLID) != 0) - ((tile & SOLID) != 0);
+    tile = now;
 }
 
-template <typename Test>
-bool PictureCoverage::Every(float x0, float y0, float x1, float y1, Test test) const {
+std::pair<int, int> PictureCoverage::Tiles(float t0, float t1, int size) {
+    // Texels whose area meets the span; outside the picture, sampling reads its edge.
+    const int first = std::clamp(static_cast<int>(std::floor(t0)), 0, size - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(t1)) - 1, 0, size - 1);
+    return {first / TILE, last / TILE + 1};
+}
+
+bool PictureCoverage::Counted(const std::vector<std::uint32_t>& sums, int c0, int r0, int c1, int r1) const {
+    const std::size_t stride = static_cast<std::size_t>(cols) + 1;
+    const std::uint32_t counted = sums[r1 * stride + c1] - sums[r0 * stride + c1] - sums[r1 * stride + c0] +
+                                  sums[static_cast<std::size_t>(r0) * stride + c0];
+    return counted == static_cast<std::uint32_t>((c1 - c0) * (r1 - r0));
+}
+
+bool PictureCoverage::Every(float x0, float y0, float x1, float y1, const std::vector<std::uint32_t>& sums) const {
     if (tiles.empty()) return false;
-    // Texels whose area meets the rectangle; outside the picture, sampling reads its edge.
-    const int tx0 = std::clamp(static_cast<int>(std::floor(x0)), 0, w - 1);
-    const int ty0 = std::clamp(static_cast<int>(std::floor(y0)), 0, h - 1);
-    const int tx1 = std::clamp(static_cast<int>(std::ceil(x1)) - 1, 0, w - 1);
-    const int ty1 = std::clamp(static_cast<int>(std::ceil(y1)) - 1, 0, h - 1);
-    for (int r = ty0 / TILE; r <= ty1 / TILE; ++r)
-        for (int c = tx0 / TILE; c <= tx1 / TILE; ++c)
-            if (!test(tiles[static_cast<std::size_t>(r) * cols + c])) return false;
-    return true;
+    const auto [c0, c1] = Tiles(x0, x1, w);
+    const auto [r0, r1] = Tiles(y0, y1, h);
+    return Counted(sums, c0, r0, c1, r1);
 }
 
 bool PictureCoverage::AllClear(float x0, float y0, float x1, float y1) const {
-    return Every(x0, y0, x1, y1, [](std::uint8_t t) { return (t & SEEN) == 0; });
+    if (!AnyClear()) return false;
+    return Every(x0, y0, x1, y1, clearSums);
 }
 
 bool PictureCoverage::AllOpaque(float x0, float y0, float x1, float y1) const {
-    return Every(x0, y0, x1, y1, [](std::uint8_t t) { return (t & SOLID) != 0; });
+    if (AllSolid()) return true;
+    return Every(x0, y0, x1, y1, solidSums);
 }
 
 }  // namespace Engine
