@@ -37,29 +37,20 @@ bool Visible(const Engine::Button& button) {
     return !image || image->color().a > 0.05f;
 }
 
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-// The part of `r` left uncut by the masks above `t` (a scrolled list shows only its viewport).
-Engine::Rect Unmasked(Engine::Rect r, const Engine::Transform* t) {
-    for (; t; t = t->parent()) {
-        const auto* mask = t->gameObject()->GetComponent<Engine::RectMask2D>();
-        const auto* rect = dynamic_cast<const Engine::RectTransform*>(t);
-        if (!mask || !rect) continue;
-        const Engine::Rect m = rect->LocalToScreenMatrix().MapBounds(rect->rect());
-        const float x0 = std::max(r.x, m.x), y0 = std::max(r.y, m.y);
-        const float x1 = std::min(r.x + r.width, m.x + m.width), y1 = std::min(r.y + r.height, m.y + m.height);
-        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    return r;
-}
-
 Engine::Rect Grown(const Engine::Rect& r, float by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
 }  // namespace
+
+Engine::Rect NoticePanel::VisiblePart(Engine::Rect r, const Engine::Transform* t) {
+    for (; t; t = t->parent()) {
+        const auto* mask = t->gameObject()->GetComponent<Engine::RectMask2D>();
+        const auto* rect = dynamic_cast<const Engine::RectTransform*>(t);
+        if (mask && rect) r = r.Intersection(rect->LocalToScreenMatrix().MapBounds(rect->rect()));
+    }
+    return r;
+}
 
 Engine::Rect NoticePanel::ScreenRect(const Engine::RectTransform& rect) {
     return rect.LocalToScreenMatrix().MapBounds(rect.rect());
@@ -71,7 +62,7 @@ std::vector<Engine::Rect> NoticePanel::Obstacles(const Engine::GameObject* excep
         if (except && Inside(c.transform(), except)) return;
         const auto* rect = dynamic_cast<const Engine::RectTransform*>(c.transform());
         if (!rect) return;
-        const Engine::Rect r = Unmasked(ScreenRect(*rect), rect->parent());
+        const Engine::Rect r = VisiblePart(ScreenRect(*rect), rect->parent());
         // Shrunk to nothing (a button still to grow in) is not on show.
         if (r.width >= 1 && r.height >= 1) found.push_back(r);
     };
@@ -125,7 +116,8 @@ bool NoticePanel::Place() {
     if (rect->rect().height <= 0 || start.height <= 0) return false;
     const float pixelsPerUnit = start.height / rect->rect().height;
     const float margin = MARGIN * pixelsPerUnit;
-    const Engine::Rect screen{0, 0, static_cast<float>(Engine::Screen::width), static_cast<float>(Engine::Screen::height)};
+    const Engine::Rect screen{0, 0, static_cast<float>(Engine::Screen::width),
+                              static_cast<float>(Engine::Screen::height)};
     const std::vector<Engine::Rect> obstacles = Obstacles(gameObject());
     auto freeAt = [&](float offset) {
         Engine::Rect r = start;
@@ -133,7 +125,7 @@ bool NoticePanel::Place() {
         if (r.y < screen.y || r.y + r.height > screen.y + screen.height) return false;
         const Engine::Rect clear = Grown(r, margin);
         for (const Engine::Rect& o : obstacles)
-            if (Overlap(clear, o)) return false;
+            if (clear.Overlaps(o)) return false;
         return true;
     };
     // The nearest free place, up or down, tried in turn outwards; up first at equal distance.

@@ -8,6 +8,7 @@
 namespace Engine {
 class GameObject;
 class RectTransform;
+class Transform;
 class Text;
 }  // namespace Engine
 
@@ -36,6 +37,9 @@ public:
     // that a notice must leave uncovered, as far as their lists' viewports show them; those inside
     // `except` left out.
     static std::vector<Engine::Rect> Obstacles(const Engine::GameObject* except);
+    // The part of screen rectangle `r` left uncut by the masks of `t` and those above it (a scrolled
+    // list shows only its viewport).
+    static Engine::Rect VisiblePart(Engine::Rect r, const Engine::Transform* t);
     // The element's rectangle on the screen, in pixels.
     static Engine::Rect ScreenRect(const Engine::RectTransform& rect);
     // The notice on show, or null.

@@ -85,6 +85,16 @@ struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+    // Whether the two share some area (touching edges do not count).
+    constexpr bool Overlaps(const Rect& o) const {
+        return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+    }
+    // The area the two share; of no size (at the nearer corner) when they share none.
+    constexpr Rect Intersection(const Rect& o) const {
+        const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        const float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

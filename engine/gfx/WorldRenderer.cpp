@@ -46,10 +46,6 @@ Layers& SharedLayers() {
     return layers;
 }
 
-bool Overlaps(Rect a, Rect b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // Depth first over the active objects, so equal sorting orders keep tree order.
 void Collect(const GameObject& object, const Affine2D& view, Rect screen, std::vector<Item>& items,
              std::vector<MaskItem>& masks) {
@@ -59,7 +55,7 @@ void Collect(const GameObject& object, const Affine2D& view, Rect screen, std::v
         if (auto* renderer = CastComponent<Renderer>(component.get())) {
             if (!renderer->HasContent()) continue;
             const Rect bounds = renderer->TargetBounds(view).value_or(screen);
-            if (!Overlaps(bounds, screen)) continue;
+            if (!bounds.Overlaps(screen)) continue;
             items.push_back({renderer, bounds});
         } else if (auto* mask = CastComponent<SpriteMask>(component.get())) {
             if (mask->sprite() && mask->sprite()->texture())

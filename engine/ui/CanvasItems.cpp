@@ -23,12 +23,6 @@ struct Inherited {
     std::optional<Rect> clip;
 };
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
     if (!node.activeSelf()) return;
     // A layout group sizes this element and places its children before anything reads them.
@@ -73,7 +67,7 @@ void Walk(GameObject& node, const Inherited& in, std::vector<CanvasItem>& out) {
     }
     if (masks) {
         const Rect box = mine.matrix.MapBounds(here);
-        mine.clip = mine.clip ? Intersect(*mine.clip, box) : box;
+        mine.clip = mine.clip ? mine.clip->Intersection(box) : box;
     }
     // Hooks of the handlers may change the tree while we walk it; go by index.
     for (std::size_t i = 0; i < node.children().size(); ++i) Walk(*node.children()[i], mine, out);

@@ -44,20 +44,6 @@ Engine::Rect OnScreen(const Engine::Component& c) {
     return rect ? rect->LocalToScreenMatrix().MapBounds(rect->rect()) : Engine::Rect{};
 }
 
-// The part of `r` left uncut by the masks above `t` (a scrolled list shows only its viewport).
-Engine::Rect Unmasked(Engine::Rect r, const Engine::Transform* t) {
-    for (; t; t = t->parent()) {
-        const auto* mask = t->gameObject()->GetComponent<Engine::RectMask2D>();
-        const auto* rect = dynamic_cast<const Engine::RectTransform*>(t);
-        if (!mask || !rect) continue;
-        const Engine::Rect m = rect->LocalToScreenMatrix().MapBounds(rect->rect());
-        const float x0 = std::max(r.x, m.x), y0 = std::max(r.y, m.y);
-        const float x1 = std::min(r.x + r.width, m.x + m.width), y1 = std::min(r.y + r.height, m.y + m.height);
-        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    return r;
-}
-
 // A button the player sees: a clear hit area (the customer, tapped to start) hides nothing under a
 // notice, and taps pass through the notice anyway.
 bool Visible(const Engine::Button& button) {
@@ -80,8 +66,9 @@ struct Seen {
 std::vector<Seen> TextsAndButtons(const Engine::GameObject* notice) {
     std::vector<Seen> seen;
     auto add = [&](const Engine::Component& c) {
-        const Engine::Rect r = Unmasked(OnScreen(c), c.transform()->parent());
-        if (r.width >= 1 && r.height >= 1 && !Within(c.transform(), notice)) seen.push_back({c.gameObject()->name(), r});
+        const Engine::Rect r = CoreUI::NoticePanel::VisiblePart(OnScreen(c), c.transform()->parent());
+        if (r.width >= 1 && r.height >= 1 && !Within(c.transform(), notice))
+            seen.push_back({c.gameObject()->name(), r});
     };
     for (const Engine::Text* t : Engine::World::Get().FindObjectsOfType<Engine::Text>())
         if (t->enabled() && !t->text().empty() && t->color().a > 0.05f) add(*t);
@@ -90,10 +77,6 @@ std::vector<Seen> TextsAndButtons(const Engine::GameObject* notice) {
     for (const Engine::Slider* bar : Engine::World::Get().FindObjectsOfType<Engine::Slider>())
         if (bar->enabled()) add(*bar);
     return seen;
-}
-
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 void ExpectClear(const char* where) {
@@ -105,8 +88,7 @@ void ExpectClear(const char* where) {
     EXPECT_LE(pill.y + pill.height, static_cast<float>(Engine::Screen::height)) << where << ": inside the screen";
     const std::vector<Seen> seen = TextsAndButtons(notice->gameObject());
     EXPECT_GT(seen.size(), 2u) << where << ": the screen's own texts and buttons are there to be missed";
-    for (const Seen& s : seen)
-        EXPECT_FALSE(Overlap(pill, s.rect)) << where << ": the notice covers '" << s.name << "'";
+    for (const Seen& s : seen) EXPECT_FALSE(pill.Overlaps(s.rect)) << where << ": the notice covers '" << s.name << "'";
     if (const char* dir = std::getenv("PINAVELI_SCREENS_DIR")) {
         Engine::Image frame;
         if (Engine::Graphics::CaptureScreen(frame)) frame.SavePng(std::string(dir) + "/notice-" + where + ".png");
@@ -148,7 +130,8 @@ TEST_P(NoticeOnScreen, CoversNoTextAndNoButton) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, NoticeOnScreen,
     testing::Values(
-        NoticeCase{"home", [](Testing::AppHarness& h) { return Reached(h, [] { return BootedGame::UI()->homeScrUI.Get(); }); }},
+        NoticeCase{"home",
+                   [](Testing::AppHarness& h) { return Reached(h, [] { return BootedGame::UI()->homeScrUI.Get(); }); }},
         NoticeCase{"home-tall",
                    [](Testing::AppHarness& h) { return Reached(h, [] { return BootedGame::UI()->homeScrUI.Get(); }); },
                    {1080, 2400}},
@@ -183,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                        BootedGame::UI()->SpawnChooseNailOptionPopup();
                        return Reached(h, [] { return BootedGame::UI()->chooseNailOptionPop.Get(); });
                    }},
-        NoticeCase{"nail-shop", [](Testing::AppHarness& h) {
+        NoticeCase{"nail-shop",
+                   [](Testing::AppHarness& h) {
                        NailShopTest::NailShopGame::SaveDesigns(4);
                        BootedGame::UI()->SpawnNailShopScreen();
                        return Reached(h, [] { return BootedGame::UI()->nailShopScr.Get(); });
