@@ -21,6 +21,24 @@ FileRead::Result Fail(FileRead::Status status, const std::filesystem::path& file
     return {status, "file " + file.string() + ": " + what};
 }
 
+// Reads from `fd` into out[used, out.size()) until that is full or the file ends (`ended`); the
+// errno of a failed read, else 0.
+template <class Buffer>
+int Fill(int fd, Buffer& out, std::size_t& used, bool& ended) {
+    ended = false;
+    while (used < out.size()) {
+        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) {
+            ended = true;
+            break;
+        }
+        used += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
 // Fills `out` (a std::string or a byte vector) with the whole file, or with no more than its first
 // `maxBytes` when only its head is wanted.
 template <class Buffer>
@@ -48,17 +66,11 @@ FileRead::Result ReadInto(const std::filesystem::path& file, std::size_t maxByte
     if (headOnly) {
         out.resize(maxBytes);
         std::size_t used = 0;
-        while (used < out.size()) {
-            const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
-                const int error = errno;
-                ::close(fd);
-                out.clear();
-                return Fail(FileRead::Status::Failed, file, std::string("cannot be read: ") + std::strerror(error));
-            }
-            if (got == 0) break;
-            used += static_cast<std::size_t>(got);
+        bool ended = false;
+        if (const int error = Fill(fd, out, used, ended)) {
+            ::close(fd);
+            out.clear();
+            return Fail(FileRead::Status::Failed, file, std::string("cannot be read: ") + std::strerror(error));
         }
         ::close(fd);
         out.resize(used);
@@ -75,16 +87,13 @@ FileRead::Result ReadInto(const std::filesystem::path& file, std::size_t maxByte
         // One byte of room past the limit tells a file that grew while being read.
         if (used == out.size()) out.resize(std::min(maxBytes + 1, out.size() + 4096));
         if (used == out.size()) break;
-        const ssize_t got = ::read(fd, out.data() + used, out.size() - used);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            const int error = errno;
+        bool ended = false;
+        if (const int error = Fill(fd, out, used, ended)) {
             ::close(fd);
             out.clear();
             return Fail(FileRead::Status::Failed, file, std::string("cannot be read: ") + std::strerror(error));
         }
-        if (got == 0) break;
-        used += static_cast<std::size_t>(got);
+        if (ended) break;
     }
     ::close(fd);
     if (used > maxBytes) {
