@@ -43,15 +43,10 @@ void NailPaintingController::SetData() {
     const bool hasDesign = design && design->nailSO && design->colorSO;
     if (hasDesign) {
         shapeData = GamePlayController::GetShapePartData(*design->nailSO, *design->colorSO);
-        const auto cut = Picture(shapeData.cutImage);
-        if (Engine::SpriteRenderer* nails = nailResult.Get()) {
-            if (cut) nails->SetSprite(cut);
-            nails->SetColor(design->colorSO->color);
-        }
+        highlightImage = design->nailSO->highlight;
+        if (Engine::SpriteRenderer* nails = nailResult.Get()) nails->SetColor(design->colorSO->color);
         if (Engine::FreeDrawCanvas* canvas = drawable.Get()) canvas->SetClearColor(design->colorSO->color);
-        if (Engine::SpriteMask* clip = mask.Get(); clip && cut) clip->SetSprite(cut);
-        if (Engine::SpriteRenderer* shine = highlight.Get())
-            if (auto sprite = Picture(design->nailSO->highlight)) shine->SetSprite(std::move(sprite));
+        ShowNailPictures();
     }
     if (Engine::SpriteRenderer* canvasImage = drawImg.Get())
         if (auto sprite = Picture(CANVAS_SPRITE)) canvasImage->SetSprite(std::move(sprite));
@@ -70,6 +65,23 @@ void NailPaintingController::SetData() {
     gameObject()->SetActive(true);
     if (CoreUI::UIManager* ui = CoreUI::UIManager::Instance()) ui->SpawnChoosePaintColorsPopup();
     if (marker) Engine::Tween::LocalMoveX(marker->transform(), BRUSH_IN_X, BRUSH_IN_SECONDS);
+}
+
+void NailPaintingController::ShowNailPictures() {
+    const auto cut = Picture(shapeData.cutImage);
+    if (Engine::SpriteRenderer* nails = nailResult.Get(); nails && cut) nails->SetSprite(cut);
+    if (Engine::SpriteMask* clip = mask.Get(); clip && cut) clip->SetSprite(cut);
+    if (Engine::SpriteRenderer* shine = highlight.Get())
+        if (auto sprite = Picture(highlightImage)) shine->SetSprite(std::move(sprite));
+    nailPicturesShown = true;
+}
+
+void NailPaintingController::ReleaseNailPictures() {
+    // The canvas keeps its picture: the strokes live in it, and the finished hand shows it.
+    if (Engine::SpriteRenderer* nails = nailResult.Get()) nails->SetSprite(nullptr);
+    if (Engine::SpriteMask* clip = mask.Get()) clip->SetSprite(nullptr);
+    if (Engine::SpriteRenderer* shine = highlight.Get()) shine->SetSprite(nullptr);
+    nailPicturesShown = false;
 }
 
 void NailPaintingController::SetMarkerColor(Engine::Color c) {
@@ -136,9 +148,19 @@ void NailPaintingController::StopBrush() {
         sound->StopSound(FollowingMouse::PAINT_SOUND);
 }
 
+void NailPaintingController::OnEnable() {
+    // Shown again after a hide: the nails come back as they were.
+    if (!nailPicturesShown && !shapeData.cutImage.empty()) ShowNailPictures();
+}
+
 void NailPaintingController::OnDisable() {
     StopBrush();
     if (Engine::Time::timeScale() == 0) Engine::Time::SetTimeScale(1);
+    // The station stays alive after its customer for the canvas the finished hand shows; hidden, its
+    // nails' pictures (and the customer's hand that the gameplay lets go of as it hides) need not stay.
+    if (!nailPicturesShown) return;
+    ReleaseNailPictures();
+    GameController::ReleaseMemory();
 }
 
 void NailPaintingController::OnDestroy() {

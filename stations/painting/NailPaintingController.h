@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/data/ShapeData.h"
 #include "core/gameplay/NailPaintingStation.h"
 #include "engine/base/Math.h"
@@ -52,13 +54,19 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void StopBrush();
+    void ShowNailPictures();
+    void ReleaseNailPictures();
 
     bool isComplete = false;
+    // Whether the nails' pictures are set; a hidden station lets them go until it shows again.
+    bool nailPicturesShown = false;
+    std::string highlightImage;
 };
 
 }  // namespace GamePlay

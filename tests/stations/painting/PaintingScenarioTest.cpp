@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/data/ColorDataSO.h"
@@ -11,6 +12,7 @@
 #include "engine/fx/FreeDrawCanvas.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/object/Transform.h"
@@ -256,6 +258,39 @@ TEST_F(PaintingScenario, HidingOrReleasingTheStationStopsTheMarkerSoundAndUnfree
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     game.h().Step();
     EXPECT_EQ(Station(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PaintingScenario, AHiddenStationLetsItsNailPicturesGoAndShowsThemAgainWithTheDrawingKept) {
+    ChooseColour(1);
+    Stroke({{MIDDLE_NAIL.x - 0.2f, MIDDLE_NAIL.y}, {MIDDLE_NAIL.x + 0.2f, MIDDLE_NAIL.y}});
+    NailPaintingController* station = Station();
+    ASSERT_TRUE(station->nailResult->sprite() && station->mask->sprite() && station->highlight->sprite());
+    const std::string cut = station->nailResult->sprite()->texture()->name();
+    const std::string shine = station->highlight->sprite()->texture()->name();
+    std::weak_ptr<Engine::Texture> cutTexture = station->nailResult->sprite()->texture();
+    std::weak_ptr<Engine::Texture> shineTexture = station->highlight->sprite()->texture();
+    const Rgba8 drawn = CanvasAt(MIDDLE_NAIL);
+
+    station->gameObject()->SetActive(false);
+    game.h().Step();  // released pictures leave the store after the frame's destroys
+    EXPECT_EQ(station->nailResult->sprite(), nullptr);
+    EXPECT_EQ(station->mask->sprite(), nullptr);
+    EXPECT_EQ(station->highlight->sprite(), nullptr);
+    EXPECT_TRUE(cutTexture.expired()) << "nobody shows the nails' picture while the station is hidden";
+    EXPECT_TRUE(shineTexture.expired());
+    ASSERT_NE(station->drawImg->sprite(), nullptr) << "the canvas holds the drawing the finished hand shows";
+
+    station->gameObject()->SetActive(true);
+    game.h().Step();
+    ASSERT_TRUE(station->nailResult->sprite() && station->mask->sprite() && station->highlight->sprite());
+    EXPECT_EQ(station->nailResult->sprite()->texture()->name(), cut);
+    EXPECT_EQ(station->mask->sprite()->texture()->name(), cut);
+    EXPECT_EQ(station->highlight->sprite()->texture()->name(), shine);
+    EXPECT_EQ(CanvasAt(MIDDLE_NAIL), drawn);
 }
 
 }  // namespace
