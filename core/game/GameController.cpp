@@ -17,12 +17,14 @@
 #include "engine/assets/StreamingAssets.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PictureLoader.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/ProcessInfo.h"
+#include "engine/template/TemplateStore.h"
 #include "engine/time/Time.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileRead.h"
@@ -261,13 +263,39 @@ void GameController::ReleaseMemory() {
     });
 }
 
+namespace {
+double lastHeapReturn = -1e9;  // real seconds
+}  // namespace
+
 void GameController::ReturnFreedHeap() {
-    // The freed pictures' heap goes back to the system, not only to the allocator's free lists. Not at
-    // every release: handing pages back costs page faults when the next screen takes them again, and
-    // screens follow each other within seconds.
-    static double lastReturned = -TRIM_INTERVAL_SECONDS;
+    // The freed pictures' heap goes back to the system, not only to the allocator's free lists. It
+    // costs about 0.1 ms for each MB returned, and pages handed back fault in again when they are
+    // taken. Between one station and the next, the next takes the same heap within a second, so there
+    // at most every TRIM_INTERVAL_SECONDS, as the release frame lets it.
+    const GameController* game = Instance();
+    if (game && game->IsGameplayShown()) {
+        const double now = Engine::Time::realtimeSinceStartup();
+        if (now - lastHeapReturn < TRIM_INTERVAL_SECONDS && now >= lastHeapReturn) return;
+        lastHeapReturn = now;
+        Engine::ProcessInfo::ReturnFreedMemory();
+        return;
+    }
+    // Elsewhere at every release, so each hand-back is one screen's worth, not the 50-60 MB that
+    // gather in 20 s.
+    ReturnFreedHeapWhenIdle(0);
+}
+
+void GameController::ReturnFreedHeapWhenIdle(int framesWaited) {
+    // A frame that is building a screen or uploading pictures has work of its own, so the hand-back
+    // waits for the first later frame that has neither.
+    const bool busy = Engine::TemplateStore::Get().buildsUnderWay() > 0 || Engine::PictureLoader::Get().Pending() > 0;
+    if (busy && framesWaited < TRIM_WAIT_FRAMES) {
+        Engine::TemplateStore::Get().Defer([framesWaited] { ReturnFreedHeapWhenIdle(framesWaited + 1); });
+        return;
+    }
+    // Releases that came together are handed back once.
     const double now = Engine::Time::realtimeSinceStartup();
-    if (now - lastReturned < TRIM_INTERVAL_SECONDS && now >= lastReturned) return;
-    lastReturned = now;
+    if (now == lastHeapReturn) return;
+    lastHeapReturn = now;
     Engine::ProcessInfo::ReturnFreedMemory();
 }

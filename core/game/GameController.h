@@ -117,11 +117,14 @@ public:
     // Frees every cached picture nothing refers to any more, now and again after this frame's
     // deferred destroys.
     static void ReleaseMemory();
-    // Freed heap is handed back to the system at most this often (real seconds).
+    // Between stations, freed heap is handed back to the system at most this often (real seconds).
     static constexpr double TRIM_INTERVAL_SECONDS = 20.0;
+    // Elsewhere it waits at most this many frames for one in which nothing is being built or uploaded.
+    static constexpr int TRIM_WAIT_FRAMES = 600;
 
 private:
     static void ReturnFreedHeap();
+    static void ReturnFreedHeapWhenIdle(int framesWaited);
     bool IsGameplayShown() const;
     void StartGameplayTask();
 };
