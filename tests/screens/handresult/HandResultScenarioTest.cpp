@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/data/ColorDataSO.h"
 #include "core/data/DataAssets.h"
@@ -31,6 +33,7 @@
 #include "screens/handresult/HandResultController.h"
 #include "screens/handresult/HandResultPart.h"
 #include "screens/handresult/HandResultUIController.h"
+#include "screens/handresult/LightRayRenderer.h"
 #include "stations/painting/ChoosePaintColorsPopup.h"
 #include "stations/painting/NailPaintingController.h"
 #include "stations/painting/PaintColorItem.h"
@@ -487,6 +490,79 @@ TEST(HandResultPhotograph, APaintingShowsThePlayersStrokes) {
     ASSERT_TRUE(g.RibbonArrived());
     g.h().StepSeconds(0.4f);
     DecorationGame::Shoot("hand-result-painting");
+}
+
+// The turning rays are drawn over their wedges only; what is left out is clear in the picture, so the
+// finished hand looks the same as with the whole picture drawn, at any angle of the turn.
+TEST(HandResultLightRay, DrawsOnlyTheRaysAndLooksTheSameAsTheWholePicture) {
+    HandResultGame g;
+    ASSERT_TRUE(g.Finish({"None", 2, false, NailOption::None}));
+    ASSERT_TRUE(g.RibbonArrived());
+    auto* ray = Result()->lightray->gameObject()->GetComponent<GamePlay::LightRayRenderer>();
+    ASSERT_NE(ray, nullptr);
+    ASSERT_TRUE(ray->sprite() && ray->sprite()->texture());
+
+    // Every texel the picture shows, and every texel filtering reads beside it, is under the fan.
+    Image picture;
+    ASSERT_TRUE(ray->sprite()->texture()->ReadPixels(picture));
+    const int w = picture.width(), h = picture.height();
+    std::vector<bool> under(static_cast<std::size_t>(w) * h, false);
+    const auto fan = GamePlay::LightRayRenderer::Fan(static_cast<float>(w), static_cast<float>(h));
+    ASSERT_FALSE(fan.empty());
+    for (std::size_t i = 0; i + 2 < fan.size(); i += 3) {
+        const Engine::Vec2 a = fan[i], b = fan[i + 1], c = fan[i + 2];
+        const auto side = [](Engine::Vec2 p, Engine::Vec2 q, Engine::Vec2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        const int x0 = std::max(0, static_cast<int>(std::min({a.x, b.x, c.x}))),
+                  x1 = std::min(w - 1, static_cast<int>(std::max({a.x, b.x, c.x})));
+        const int y0 = std::max(0, static_cast<int>(std::min({a.y, b.y, c.y}))),
+                  y1 = std::min(h - 1, static_cast<int>(std::max({a.y, b.y, c.y})));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const Engine::Vec2 p{x + 0.5f, y + 0.5f};
+                const float s1 = side(a, b, p), s2 = side(b, c, p), s3 = side(c, a, p);
+                if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0))
+                    under[static_cast<std::size_t>(y) * w + x] = true;
+            }
+    }
+    int shown = 0, uncovered = 0, drawn = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            drawn += under[static_cast<std::size_t>(y) * w + x] ? 1 : 0;
+            if (picture.GetPixel(x, y).a == 0) continue;
+            ++shown;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, h - 1);
+                    if (!under[static_cast<std::size_t>(ny) * w + nx]) ++uncovered;
+                }
+        }
+    EXPECT_GT(shown, w * h / 4) << "the rays are in the picture";
+    EXPECT_EQ(uncovered, 0) << "texels of the rays left out of the fan";
+    EXPECT_LT(drawn, w * h / 2) << "the fan leaves out the clear parts";
+
+    // The same frame drawn both ways, at two angles of the turn.
+    for (int turn = 0; turn < 2; ++turn) {
+        g.h().StepSeconds(0.3f);
+        Image fanned, whole;
+        ASSERT_TRUE(Engine::Graphics::CapturePhoto(fanned));
+        ray->fanned = false;
+        ASSERT_TRUE(Engine::Graphics::CapturePhoto(whole));
+        ray->fanned = true;
+        ASSERT_EQ(fanned.width(), whole.width());
+        int differing = 0, largest = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const Engine::Rgba8 p = fanned.GetPixel(x, y), q = whole.GetPixel(x, y);
+                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                differing += d > 0 ? 1 : 0;
+                largest = std::max(largest, d);
+            }
+        // The texture coordinates are interpolated across other triangles, so a pixel may round the
+        // other way by one level.
+        EXPECT_LE(largest, 1) << "turn " << turn << ": " << differing << " pixels differ";
+    }
 }
 
 // The ribbon's button answers one tap: a double tap, in one frame or in two, opens one grading screen.
