@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -104,7 +105,7 @@ struct QueueState {
     std::uint64_t sends = 0;
 };
 
-constexpr std::uint64_t KEEP_JUDGED = 240;
+constexpr std::uint64_t KEEP_JUDGED = 60;
 
 QueueState& State() {
     static QueueState state;
@@ -543,6 +544,41 @@ void JudgeCells(QueueState& q, const Entry& e, int c0, int r0, int c1, int r1, i
     }
 }
 
+// The cells of a row still needed (1) among `count`: neither hidden by a later draw nor where the
+// entry draws nothing. Eight cells a step: hidden cells are 0 or 1 and NOTHING is the low bit.
+int NeededRow(const std::uint8_t* hidden, const std::uint8_t* own, std::uint8_t* needed, int count) {
+    static_assert(Judged::NOTHING == 1 && Judged::REPLACED == 2);
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    int total = 0, c = 0;
+    for (; c + 8 <= count; c += 8) {
+        std::uint64_t h, o;
+        std::memcpy(&h, hidden + c, 8);
+        std::memcpy(&o, own + c, 8);
+        const std::uint64_t need = ~(h | o) & ONES;
+        std::memcpy(needed + c, &need, 8);
+        total += static_cast<int>((need * ONES) >> 56);  // the sum of the eight bytes
+    }
+    for (; c < count; ++c) {
+        needed[c] = ((hidden[c] | own[c]) & 1) ^ 1;
+        total += needed[c];
+    }
+    return total;
+}
+
+// Marks hidden the cells of a row the entry hides.
+void HideRow(std::uint8_t* hidden, const std::uint8_t* own, int count) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    int c = 0;
+    for (; c + 8 <= count; c += 8) {
+        std::uint64_t h, o;
+        std::memcpy(&h, hidden + c, 8);
+        std::memcpy(&o, own + c, 8);
+        h |= (o >> 1) & ONES;
+        std::memcpy(hidden + c, &h, 8);
+    }
+    for (; c < count; ++c) hidden[c] |= (own[c] >> 1) & 1;
+}
+
 // Back to front: what later draws hide, and what draws nothing, is left out of each entry. What
 // each entry's own cells are is kept between frames under its key, and so is its cut, which is
 // made again only when the cells later draws leave needed differ from the last time.
@@ -563,16 +599,10 @@ void Judge(QueueState& q) {
         judged.lastUsed = send;
         q.needed.resize(static_cast<std::size_t>(bw) * (r1 - r0));
         int neededCount = 0;
-        for (int r = r0; r < r1; ++r) {
-            const std::uint8_t* hidden = &q.hidden[static_cast<std::size_t>(r) * cols + c0];
-            const std::uint8_t* own = &judged.cells[static_cast<std::size_t>(r - r0) * bw];
-            std::uint8_t* needed = &q.needed[static_cast<std::size_t>(r - r0) * bw];
-            for (int c = 0; c < bw; ++c) {
-                const std::uint8_t need = (hidden[c] | (own[c] & Judged::NOTHING)) == 0;
-                needed[c] = need;
-                neededCount += need;
-            }
-        }
+        for (int r = r0; r < r1; ++r)
+            neededCount += NeededRow(&q.hidden[static_cast<std::size_t>(r) * cols + c0],
+                                     &judged.cells[static_cast<std::size_t>(r - r0) * bw],
+                                     &q.needed[static_cast<std::size_t>(r - r0) * bw], bw);
         const int all = bw * (r1 - r0);
         if (neededCount == 0) {
             e.fate = Entry::Fate::Nothing;
@@ -596,11 +626,9 @@ void Judge(QueueState& q) {
         }
         e.pieceCount = static_cast<int>(q.pieces.size()) - e.firstPiece;
         if (judged.hides)
-            for (int r = r0; r < r1; ++r) {
-                std::uint8_t* hidden = &q.hidden[static_cast<std::size_t>(r) * cols + c0];
-                const std::uint8_t* own = &judged.cells[static_cast<std::size_t>(r - r0) * bw];
-                for (int c = 0; c < bw; ++c) hidden[c] |= (own[c] & Judged::REPLACED) >> 1;
-            }
+            for (int r = r0; r < r1; ++r)
+                HideRow(&q.hidden[static_cast<std::size_t>(r) * cols + c0],
+                        &judged.cells[static_cast<std::size_t>(r - r0) * bw], bw);
     }
     // Keys not drawn for a while (a moving picture leaves one behind every frame) are let go.
     if (send % 32 == 0)
