@@ -229,6 +229,12 @@ void Texture::KeepSourceFile(std::string path) {
     shadow = Image();
 }
 
+void Texture::KeepPixels(Image pixels) {
+    if (renderTarget || pixels.width() != w || pixels.height() != h) return;
+    sourceFile.clear();
+    shadow = std::move(pixels);
+}
+
 void Texture::RestoreAll(bool deviceLost) {
     int rebuilt = 0, failed = 0;
     // Copied: a texture's rebuild makes and drops a texture of its own when it reads a file back.

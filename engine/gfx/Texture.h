@@ -72,6 +72,11 @@ public:
     static void RestoreAll(bool deviceLost);
     // This texture's pixels are the picture in `path`: a rebuild reads the file again.
     void KeepSourceFile(std::string path);
+    // The file this texture's picture was read from, or empty when its pixels came from elsewhere.
+    const std::string& sourcePath() const { return sourceFile; }
+    // A rebuild uploads `pixels` (moved in, the texture's size): for a texture filled in bands by
+    // its owner, who made the copy away from the main thread.
+    void KeepPixels(Image pixels);
 
     // For engine/gfx only.
     TextureHandle* handle() const { return nativeHandle.get(); }
