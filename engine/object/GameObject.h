@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 #include <cstddef>
-#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -18,9 +17,7 @@ class Scene;
 // Casts a component to T. Components are looked up by type many times a frame (every interface
 // walk asks each object for its widgets), and a dynamic_cast down a deep hierarchy compares type
 // names; so the answer for each concrete class is worked out once, with one dynamic_cast, and
-// afterwards found by the identity of the class's type_info, in a table of ROOM slots it hashes to
-// (the next free one when taken): one or two compares whatever the number of classes asked about.
-// Answers are kept per thread.
+// afterwards found by the identity of the class's type_info. Answers are kept per thread.
 template <class T, class From>
 T* CastComponent(From* component) {
     if (!component) return nullptr;
@@ -31,23 +28,18 @@ T* CastComponent(From* component) {
     };
     // Plain arrays: nothing to construct or destroy per thread, so a thread's exit runs no code of
     // ours. A lookup with more concrete classes than room falls back to the cast.
-    constexpr std::size_t ROOM = 64;
+    constexpr int ROOM = 64;
     static thread_local Known known[ROOM];
+    static thread_local int count = 0;
     const std::type_info* type = &typeid(*component);
     char* base = reinterpret_cast<char*>(const_cast<std::remove_const_t<From>*>(component));
-    // type_info objects are at least pointer-aligned: the bits above the alignment spread them.
-    const std::size_t home =
-        ((reinterpret_cast<std::uintptr_t>(type) >> 4) ^ (reinterpret_cast<std::uintptr_t>(type) >> 10)) % ROOM;
-    for (std::size_t step = 0; step < ROOM; ++step) {
-        Known& slot = known[(home + step) % ROOM];
-        if (slot.type == type) return slot.is ? reinterpret_cast<T*>(base + slot.offset) : nullptr;
-        if (slot.type) continue;
-        T* typed = dynamic_cast<T*>(component);
-        slot = {type, typed ? reinterpret_cast<const char*>(typed) - static_cast<const char*>(base) : 0,
-                typed != nullptr};
-        return typed;
-    }
-    return dynamic_cast<T*>(component);
+    for (int i = 0; i < count; ++i)
+        if (known[i].type == type) return known[i].is ? reinterpret_cast<T*>(base + known[i].offset) : nullptr;
+    T* typed = dynamic_cast<T*>(component);
+    if (count < ROOM)
+        known[count++] = {type, typed ? reinterpret_cast<const char*>(typed) - static_cast<const char*>(base) : 0,
+                          typed != nullptr};
+    return typed;
 }
 
 // A node of the scene tree. It owns its components (the first is always its transform) and its

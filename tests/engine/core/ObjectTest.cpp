@@ -210,8 +210,8 @@ TEST_F(ObjectTest, LookupByTypeAnswersTheSameEveryTimeForBasesInterfacesAndStran
 }
 
 namespace {
-// More concrete classes than the lookup keeps answers for: some share a slot, and once every slot
-// is taken the rest are cast each time. Even ones are also Clickable.
+// More concrete classes than the lookup keeps answers for: past its room the rest are cast each
+// time, and the answers it kept must stay right. Even ones are also Clickable.
 template <int N>
 class Kind : public Behaviour {};
 template <int N>
@@ -234,7 +234,7 @@ std::vector<std::pair<Behaviour*, bool>> AddKinds(GameObject* go, std::integer_s
 TEST_F(ObjectTest, LookupByTypeStaysRightWithMoreClassesThanItKeeps) {
     GameObject* go = GameObject::Create("Many");
     const auto kinds = AddKinds(go, std::make_integer_sequence<int, 100>{});
-    for (int pass = 0; pass < 2; ++pass)  // the first pass fills the table, the second reads it
+    for (int pass = 0; pass < 2; ++pass)  // the first pass fills what it keeps, the second reads it
         for (const auto& [component, clickable] : kinds) {
             Component* plain = component;
             Clickable* asClickable = CastComponent<Clickable>(plain);
