@@ -77,8 +77,6 @@ void MarbleController::Init() {
     if (auto waterPicture = Picture(WATER_PICTURE)) {
         for (Engine::SpriteRenderer* surface : {water.Get(), highLayerGO.Get()})
             if (surface) surface->SetSprite(waterPicture);
-        for (const auto& clip : waterClips)
-            if (Engine::SpriteMask* mask = clip.Get()) mask->SetSprite(waterPicture);
     }
     const GamePlayController* sequencer = Sequencer();
     const NailFullData* design = sequencer ? &sequencer->nailData : nullptr;
