@@ -73,6 +73,8 @@ public:
     static void RestoreAll(bool deviceLost);
     // This texture's pixels are the picture in `path`: a rebuild reads the file again.
     void KeepSourceFile(std::string path);
+    // The file the picture is read from (empty: made in memory).
+    const std::string& source() const { return sourceFile; }
 
     // For engine/gfx only.
     TextureHandle* handle() const { return nativeHandle.get(); }
