@@ -105,6 +105,12 @@ private:
     void StopPulse(int ring);
     // The pattern on the nails in the colours dropped, as one picture on the first nail layer.
     void DressNails();
+    // A ring's surface, drop, outline and placeholder take their pictures when the ring is guided;
+    // outlines and placeholders let theirs go once they are not shown again, and a new pattern
+    // starts with none (the rings' pictures are 800 x 800 each, three to a ring).
+    void LoadRingPictures(int ring);
+    void ReleaseRingPictures(int fromRing);
+    void ReleaseGuides(int beforeRing);
 
     bool isWaitingForColor = false;
     bool isDipping = false;
