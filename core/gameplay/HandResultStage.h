@@ -21,6 +21,9 @@ public:
     // Whether that photograph was written and counted; when not, the saved count still names the
     // customer before her, whose file must not stand in for this design.
     virtual bool PhotographSaved() const { return true; }
+    // The photograph's files are written away from the frame; this waits for them if they are not yet
+    // (rarely: they take a few frames), so that what reads them next finds them counted.
+    virtual void FinishPhotograph() {}
 };
 
 }  // namespace GamePlay

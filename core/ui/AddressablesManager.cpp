@@ -6,6 +6,7 @@
 #include "core/ui/SpawnBindings.h"
 #include "engine/base/Log.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/PictureLoader.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Wait.h"
@@ -80,7 +81,11 @@ bool AddressablesManager::Shows(Layer layer) const {
 Engine::Task AddressablesManager::PrecompileTemplates() {
     // Read and checked once, one a frame while the game starts (the loading screen's frames are
     // idle), so that no first opening of a screen or station parses its template in the frame it
-    // is asked for. The store keeps them for every later spawn.
+    // is asked for. The store keeps them for every later spawn. They wait for the loading screen's
+    // own pictures, which go up in the first frames: a compile beside one of those made a frame of
+    // 8 ms, and the frames after them have room to spare.
+    for (int frame = 0; frame < PICTURE_WAIT_FRAMES && Engine::PictureLoader::Get().Pending() > 0; ++frame)
+        co_await Engine::Wait::NextFrame();
     for (std::size_t i = 0; i < templates.size(); ++i) {
         co_await Engine::Wait::NextFrame();
         const std::string path = templates[i];

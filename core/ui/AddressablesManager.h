@@ -105,6 +105,8 @@ private:
         std::vector<std::function<void()>> waiting;
     };
 
+    // At most this many frames of the start wait for the pictures asked for before the compiles begin.
+    static constexpr int PICTURE_WAIT_FRAMES = 30;
     Engine::Task PrecompileTemplates();
     Engine::Task SpawnNewInLayer(Layer layer, std::string templatePath, Engine::Ref<Engine::Transform> parent,
                                  bool needReleaseAll, Act act, SlotBuild* slotBuild = nullptr);

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/gfx/PictureCoverage.h"
+#include "engine/gfx/PictureLoader.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
@@ -16,14 +22,81 @@ namespace {
 constexpr int DEFAULT_BRUSH_SIZE = 64;
 constexpr std::uint8_t HALF = 128;
 
+// Which surface pixels count towards progress: those at least half opaque.
+int CountVisible(const Image& surface, std::vector<std::uint8_t>& counted) {
+    const std::size_t count = static_cast<std::size_t>(surface.width()) * surface.height();
+    counted.assign(count, 0);
+    int total = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (surface.data()[i * 4 + 3] >= HALF) {
+            counted[i] = 1;
+            ++total;
+        }
+    return total;
+}
+
 }  // namespace
+
+// A surface decoded off the main thread: everything a whole surface starts with, made there.
+struct ScratchRevealMask::SurfaceWork {
+    std::string file;
+    int x = 0, y = 0, width = 0, height = 0;  // the sprite's rectangle of the file's picture
+
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::string error;
+    Image surface, shown, kept;  // kept: the texture's own copy, for a rebuild after a lost device
+    std::vector<std::uint8_t> mask, counted;
+    int countedTotal = 0;
+    bool opaque = false;
+    std::shared_ptr<PictureCoverage> coverage;
+
+    std::thread thread;  // joined before anything above goes
+
+    ~SurfaceWork() {
+        if (thread.joinable()) thread.join();
+    }
+
+    void Run() {
+        std::string why;
+        std::optional<Image> picture = Image::Load(file, why);
+        if (picture && (picture->width() != width || picture->height() != height || x != 0 || y != 0)) {
+            if (x < 0 || y < 0 || x + width > picture->width() || y + height > picture->height()) {
+                why = "its rectangle lies outside the picture in '" + file + "'";
+                picture.reset();
+            } else {
+                picture = picture->Cropped(x, y, width, height);
+            }
+        }
+        if (picture) {
+            countedTotal = CountVisible(*picture, counted);
+            mask.assign(counted.size(), 255);
+            opaque = std::all_of(counted.begin(), counted.end(), [](std::uint8_t c) { return c != 0; });
+            if (opaque)
+                for (std::size_t i = 3; i < picture->sizeBytes() && opaque; i += 4) opaque = picture->data()[i] == 255;
+            coverage = std::make_shared<PictureCoverage>(*picture);
+            shown = *picture;
+            kept = *picture;
+            surface = std::move(*picture);
+        }
+        PictureLoader::EndDecodingThread();
+        std::lock_guard lock(mutex);
+        error = std::move(why);
+        done = true;
+        finished.notify_all();
+    }
+};
+
+ScratchRevealMask::ScratchRevealMask() = default;
+ScratchRevealMask::~ScratchRevealMask() = default;
 
 void ScratchRevealMask::Awake() {
     if (!rendererRef) rendererRef = GetComponent<SpriteRenderer>();
 }
 
 void ScratchRevealMask::OnEnable() {
-    if (surface.empty()) TakeSurface();
+    if (surface.empty() && !surfaceArriving()) TakeSurface();
 }
 
 void ScratchRevealMask::OnDisable() { lastPoint.reset(); }
@@ -33,12 +106,16 @@ SpriteRenderer* ScratchRevealMask::surfaceRenderer() const { return rendererRef.
 void ScratchRevealMask::SetSurfaceRenderer(SpriteRenderer* renderer) {
     rendererRef = renderer;
     surface = Image();
+    work.reset();
+    arriving.reset();
     if (isActiveAndEnabled()) TakeSurface();
 }
 
 void ScratchRevealMask::SetSurfaceSprite(std::shared_ptr<Sprite> sprite) {
     source = std::move(sprite);
     surface = Image();
+    work.reset();
+    arriving.reset();
     if (isActiveAndEnabled()) TakeSurface();
 }
 
@@ -89,6 +166,98 @@ void ScratchRevealMask::TakeSurface() {
     std::shared_ptr<Sprite> picture = source;
     if (!picture && renderer && renderer->sprite() != shownSprite) picture = renderer->sprite();
     if (!picture) return;
+    work.reset();
+    arriving.reset();
+    const std::shared_ptr<Texture>& texture = picture->texture();
+    const Rect r = picture->rect();
+    if (!texture || texture->sourcePath().empty() || PictureLoader::Get().workers() == 0 || r.width < 1 ||
+        r.height < 1 || undecodable.lock() == picture) {
+        TakeSurfaceNow(picture);
+        return;
+    }
+    source = picture;
+    surface = Image();
+    mask.clear();
+    counted.clear();
+    countedTotal = erasedCount = 0;
+    lastReported = 0;
+    // Whole, the surface looks just like its picture: that is what shows until ours is up.
+    if (renderer && renderer->sprite() != picture) renderer->SetSprite(picture);
+    work = std::make_unique<SurfaceWork>();
+    work->file = texture->sourcePath();
+    work->x = static_cast<int>(r.x);
+    work->y = static_cast<int>(r.y);
+    work->width = static_cast<int>(r.width);
+    work->height = static_cast<int>(r.height);
+    SurfaceWork* job = work.get();
+    job->thread = std::thread([job] { job->Run(); });
+}
+
+bool ScratchRevealMask::TakeWork(bool wait) {
+    if (!work) return true;
+    {
+        std::unique_lock lock(work->mutex);
+        if (!work->done && !wait) return false;
+        work->finished.wait(lock, [this] { return work->done; });
+    }
+    std::unique_ptr<SurfaceWork> done = std::move(work);
+    done->thread.join();
+    if (done->surface.empty()) {
+        // The renderer may still read it (a picture made after it was loaded): the slow way, as it was.
+        Log::Warning("ScratchRevealMask '" + gameObject()->name() + "': " + done->error +
+                     "; reading the surface back instead");
+        undecodable = source;
+        if (source) TakeSurfaceNow(source);
+        return true;
+    }
+    surface = std::move(done->surface);
+    shown = std::move(done->shown);
+    mask = std::move(done->mask);
+    counted = std::move(done->counted);
+    countedTotal = done->countedTotal;
+    erasedCount = 0;
+    lastReported = 0;
+    arriving = Texture::Pending(surface.width(), surface.height(), "scratch surface " + gameObject()->name(), "");
+    arriving->KeepPixels(std::move(done->kept));
+    arrivingCoverage = std::move(done->coverage);
+    arrivingOpaque = done->opaque;
+    rowsUp = 0;
+    return true;
+}
+
+void ScratchRevealMask::UploadBand(bool all) {
+    if (!arriving) return;
+    const int height = arriving->height();
+    const std::size_t rowBytes = static_cast<std::size_t>(arriving->width()) * 4;
+    // The picture loader's share of a frame, so a surface costs a frame no more than a picture does.
+    const int rows = all ? height - rowsUp
+                         : std::max(1, static_cast<int>(PictureLoader::DEFAULT_UPLOAD_BUDGET / rowBytes));
+    const int end = std::min(height, rowsUp + rows);
+    if (!arriving->ArriveRows(shown, rowsUp, end, arrivingOpaque, arrivingCoverage)) {
+        Log::Error("ScratchRevealMask '" + gameObject()->name() + "': cannot make the surface texture");
+        arriving.reset();
+        arrivingCoverage.reset();
+        return;
+    }
+    rowsUp = end;
+    if (rowsUp < height) return;
+    std::shared_ptr<Texture> texture = std::move(arriving);
+    arriving.reset();
+    arrivingCoverage.reset();
+    const std::shared_ptr<Sprite>& picture = source;
+    shownSprite = Sprite::Create(texture, {0, 0, static_cast<float>(shown.width()), static_cast<float>(shown.height())},
+                                 picture->pivot(), picture->pixelsPerUnit(), picture->border());
+    shownSprite->SetName(picture->name());
+    if (SpriteRenderer* renderer = surfaceRenderer()) renderer->SetSprite(shownSprite);
+}
+
+void ScratchRevealMask::Settle() {
+    TakeWork(true);
+    UploadBand(true);
+}
+
+void ScratchRevealMask::TakeSurfaceNow(const std::shared_ptr<Sprite>& picture) {
+    SpriteRenderer* renderer = surfaceRenderer();
     auto pixels = SpritePixels::Read(*picture);
     if (!pixels) {
         Log::Error("ScratchRevealMask '" + gameObject()->name() + "': cannot read the pixels of surface sprite '" +
@@ -100,13 +269,7 @@ void ScratchRevealMask::TakeSurface() {
     shown = surface;
     const std::size_t count = static_cast<std::size_t>(surface.width()) * surface.height();
     mask.assign(count, 255);
-    counted.assign(count, 0);
-    countedTotal = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        if (surface.data()[i * 4 + 3] >= HALF) {
-            counted[i] = 1;
-            ++countedTotal;
-        }
+    countedTotal = CountVisible(surface, counted);
     erasedCount = 0;
     lastReported = 0;
     auto texture = Texture::FromImage(shown, "scratch surface " + gameObject()->name());
@@ -143,6 +306,7 @@ void ScratchRevealMask::ReportProgress() {
 }
 
 void ScratchRevealMask::SetAllMask(std::uint8_t value) {
+    Settle();
     if (surface.empty()) return;
     std::fill(mask.begin(), mask.end(), value);
     erasedCount = value < HALF ? countedTotal : 0;
@@ -156,6 +320,7 @@ void ScratchRevealMask::FillInstantly() { SetAllMask(0); }
 void ScratchRevealMask::ClearInstantly() { SetAllMask(255); }
 
 void ScratchRevealMask::ScratchSegment(Vec2 a, Vec2 b) {
+    Settle();
     if (surface.empty()) return;
     LoadBrush();
     const float footprint = std::min(brushWidth * brushScaleFactor.x, brushHeight * brushScaleFactor.y);
@@ -238,7 +403,10 @@ void ScratchRevealMask::Upload(const SpritePixels::PixelBox& box) {
 }
 
 void ScratchRevealMask::Update() {
-    if (surface.empty() && (source || surfaceRenderer())) TakeSurface();
+    // A run that waits for decodes takes the pixels in the frame after it asked, every time.
+    if (work) TakeWork(PictureLoader::Get().waitsForDecodes());
+    if (!work && arriving) UploadBand(false);
+    if (surface.empty() && !surfaceArriving() && (source || surfaceRenderer())) TakeSurface();
     SpriteRenderer* renderer = surfaceRenderer();
     const bool pressed = Input::GetMouseButton() || Input::GetMouseButtonDown();
     if (!scratching || surface.empty() || !renderer || !pressed) {

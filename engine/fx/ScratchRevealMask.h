@@ -15,6 +15,8 @@
 namespace Engine {
 
 class SpriteRenderer;
+class PictureCoverage;
+class Texture;
 
 // Erase rubs the surface away under the brush; Restore paints it back.
 enum class ScratchMode { Erase = 0, Restore = 1 };
@@ -28,12 +30,19 @@ enum class ScratchMode { Erase = 0, Restore = 1 };
 //
 // The surface picture is taken when the mask becomes active (or at once when it already is): the one
 // given by SetSurfaceSprite, else the renderer's own sprite. Taking a surface starts it whole.
+// A picture read from a file is decoded again off the main thread while the picture loader has
+// workers (a read back from the renderer, and the upload of a whole texture, cost a frame 15 ms when
+// a customer's station came up): until its pixels are in, the renderer shows the picture itself,
+// which is what a whole surface shows, and its texture goes up in bands over the next frames. Any
+// stroke, fill or clear meanwhile first takes in the rest at once, so what it does is the same.
 //
 // Progress is the erased fraction of the surface's visible pixels (alpha at least one half), 0..1;
 // a pixel counts as erased once its mask is below one half. It is readable at any time and reported to
 // the listeners whenever a frame's strokes changed it.
 class ScratchRevealMask : public Behaviour {
 public:
+    ScratchRevealMask();
+    ~ScratchRevealMask() override;
     SpriteRenderer* surfaceRenderer() const;
     void SetSurfaceRenderer(SpriteRenderer* renderer);
     void SetSurfaceSprite(std::shared_ptr<Sprite> sprite);
@@ -71,6 +80,8 @@ public:
     // The pixels currently shown (surface times mask), for tests and captures.
     const Image& shownPixels() const { return shown; }
     bool hasSurface() const { return !surface.empty(); }
+    // A surface whose pixels are still being decoded, or whose texture is still going up.
+    bool surfaceArriving() const { return work != nullptr || arriving != nullptr; }
 
 protected:
     void Awake() override;
@@ -79,7 +90,13 @@ protected:
     void Update() override;
 
 private:
+    struct SurfaceWork;
+
     void TakeSurface();
+    void TakeSurfaceNow(const std::shared_ptr<Sprite>& picture);
+    bool TakeWork(bool wait);
+    void UploadBand(bool all);
+    void Settle();
     void ApplyBrushAt(Vec2 centre, SpritePixels::PixelBox& dirty);
     void Compose(const SpritePixels::PixelBox& box);
     void Upload(const SpritePixels::PixelBox& box);
@@ -116,6 +133,13 @@ private:
     };
     std::vector<Listener> listeners;
     int nextListener = 1;
+
+    std::unique_ptr<SurfaceWork> work;     // the surface's pixels being decoded off the main thread
+    std::shared_ptr<Texture> arriving;     // our texture while its rows go up
+    std::shared_ptr<PictureCoverage> arrivingCoverage;
+    bool arrivingOpaque = false;
+    int rowsUp = 0;
+    std::weak_ptr<Sprite> undecodable;  // its file failed off the main thread: read back instead
 };
 
 }  // namespace Engine

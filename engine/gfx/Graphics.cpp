@@ -49,6 +49,7 @@ struct GraphicsState {
     bool photo = false;       // CapturePhoto is drawing
     int framesInFlight = 0;
     std::function<bool()> holdPicture;
+    int warmedUp = 0;  // of the pipelines WarmUp draws with, one a frame
 };
 
 GraphicsState& State() {
@@ -183,6 +184,7 @@ void Graphics::Close() {
     // At shutdown the cache has already gone (it is torn down before drawing); do not make a new one.
     if (SubsystemSlot<TextureCache>::Exists()) TextureCache::Get().Clear();
     s.frame.reset();
+    s.warmedUp = 0;
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     Device::Detach();
     if (s.window) SDL_DestroyWindow(s.window);
@@ -273,9 +275,39 @@ void Graphics::RenderFrame() {
 
 void Graphics::SetPictureHold(std::function<bool()> holding) { State().holdPicture = std::move(holding); }
 
+namespace {
+// A software GL builds the code of a way of drawing (blended or not, sampled or filled) the first
+// time it draws that way: 10 ms of the first frame that shows a picture. The two frames before it
+// show nothing yet, so they draw a transparent speck each way before their clear: the blended picture
+// (the dearest) in the first, the rest in the second.
+void WarmUp() {
+    auto& s = State();
+    if (s.warmedUp >= 2) return;
+    const int frame = s.warmedUp++;
+    static constexpr std::uint8_t clear[4] = {0, 0, 0, 0};
+    SDL_Texture* speck = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!speck) return;
+    SDL_UpdateTexture(speck, nullptr, clear, 4);
+    SDL_SetTextureScaleMode(speck, SDL_ScaleModeLinear);
+    Device::PushTarget(Device::Native(s.frame->texture().get()), s.frame->width(), s.frame->height());
+    const SDL_Rect corner{0, 0, 2, 2};
+    SDL_SetTextureBlendMode(speck, frame == 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(s.renderer, speck, nullptr, &corner);
+    if (frame == 1) {
+        SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(s.renderer, &corner);
+    }
+    SDL_RenderFlush(s.renderer);
+    Device::PopTarget();
+    SDL_DestroyTexture(speck);
+}
+}  // namespace
+
 void Graphics::DrawScene() {
     auto& s = State();
     Device::SetBaseTarget(Device::Native(s.frame->texture().get()), s.frame->width(), s.frame->height());
+    if (!Device::Discarding()) WarmUp();
     Camera* camera = Camera::main();
     // Held back with the frame's draws: what opaque pictures drawn over it hide is not cleared.
     if (!Device::Discarding()) {

@@ -257,6 +257,13 @@ void PictureLoader::SetWaitForDecodes(bool wait) {
     decoders->wait = wait;
 }
 
+bool PictureLoader::waitsForDecodes() const {
+    std::lock_guard lock(decoders->mutex);
+    return decoders->wait;
+}
+
+void PictureLoader::EndDecodingThread() { SDL_TLSCleanup(); }
+
 void PictureLoader::SetUploadBudget(std::size_t bytes) {
     std::lock_guard lock(decoders->mutex);
     decoders->budget = bytes;

@@ -47,6 +47,7 @@ public:
     void SetWorkers(int count);
     int workers() const;
     void SetWaitForDecodes(bool wait);
+    bool waitsForDecodes() const;
     // Bytes of pixels uploaded in one Poll at most; the first picture of a Poll always goes.
     void SetUploadBudget(std::size_t bytes);
 
@@ -70,6 +71,10 @@ public:
     std::size_t Pending() const;
     // Joins the workers and forgets what was not handed over (the app's shutdown).
     void Stop();
+
+    // What a thread of another module that decodes pictures (Image::Load) calls as it ends: the
+    // decoders keep their error text per thread, and only threads of their own are tidied for them.
+    static void EndDecodingThread();
 
 private:
     std::unique_ptr<PictureDecoders> decoders;

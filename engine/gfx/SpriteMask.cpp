@@ -31,7 +31,7 @@ void SpriteMask::SetSprite(std::shared_ptr<Sprite> value) {
 void SpriteMask::MakeCoverageOnWorker() {
     if (!spriteRef || !spriteRef->texture()) return;
     const std::shared_ptr<Texture>& source = spriteRef->texture();
-    const std::string file = source->source();
+    const std::string file = source->sourcePath();
     if (file.empty() || source->failed()) return;  // pixels only on the renderer: read back when first drawn
     if (coverage && coverageSource.lock() == source && coverageCutoff == cutoff) return;
     auto made = Texture::Pending(source->width(), source->height(), source->name() + " (mask)", "");

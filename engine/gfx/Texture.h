@@ -73,8 +73,11 @@ public:
     static void RestoreAll(bool deviceLost);
     // This texture's pixels are the picture in `path`: a rebuild reads the file again.
     void KeepSourceFile(std::string path);
-    // The file the picture is read from (empty: made in memory).
-    const std::string& source() const { return sourceFile; }
+    // The file this texture's picture was read from, or empty when its pixels came from elsewhere.
+    const std::string& sourcePath() const { return sourceFile; }
+    // A rebuild uploads `pixels` (moved in, the texture's size): for a texture filled in bands by
+    // its owner, who made the copy away from the main thread.
+    void KeepPixels(Image pixels);
 
     // For engine/gfx only.
     TextureHandle* handle() const { return nativeHandle.get(); }
@@ -107,6 +110,7 @@ private:
     // What a rebuild uploads: the pixels as last updated, unless the picture is a file's.
     Image shadow;
     std::string sourceFile;
+    bool ownerKeepsPixels = false;  // the shadow was handed over whole (KeepPixels)
 
     bool Restore(bool deviceLost);
 };

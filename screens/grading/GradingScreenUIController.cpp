@@ -112,7 +112,9 @@ void GradingScreenUIController::ShowPhotograph() {
     const DataCore::DataBaseManager* db = Db();
     const GameController* game = GameController::Instance();
     const GamePlay::GamePlayController* sequencer = game ? game->gamePlayController.Get() : nullptr;
-    const GamePlay::HandResultStage* result = sequencer ? sequencer->handResult.Get() : nullptr;
+    GamePlay::HandResultStage* result = sequencer ? sequencer->handResult.Get() : nullptr;
+    // Its files are written off the main thread, and long done by now but for a very slow disk.
+    if (result) result->FinishPhotograph();
     std::shared_ptr<Engine::Sprite> photo;
     if (db && (!result || result->PhotographSaved()))
         photo = GameController::LoadSpriteByPath(GameController::GetScreenshotPath(db->GetAmountSavedImage()));

@@ -1,5 +1,6 @@
 #include "screens/handresult/HandResultComponents.h"
 
+#include "engine/app/SpriteStore.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/object/Transform.h"
@@ -10,6 +11,7 @@
 #include "screens/handresult/HandResultController.h"
 #include "screens/handresult/HandResultPart.h"
 #include "screens/handresult/HandResultUIController.h"
+#include "screens/handresult/LightRayRenderer.h"
 #include "shared/fx/DoubleVFXController.h"
 
 namespace GamePlay {
@@ -34,6 +36,10 @@ void RegisterHandResultComponents() {
         .Field("parts", &HandResultController::parts)
         .Field("vfx", &HandResultController::vfx)
         .Field("lightray", &HandResultController::lightray);
+    ComponentRegistry::Register<LightRayRenderer>("LightRayRenderer")
+        .Resource("sprite", &Engine::SpriteRenderer::SetSprite, &Engine::SpriteStore::LoadForField)
+        .Field("color", &Engine::SpriteRenderer::SetColor)
+        .Field("sortingOrder", &Engine::SpriteRenderer::SetSortingOrder);
     ComponentRegistry::Register<CoreUI::HandResultUIController>("HandResultUIController")
         .Field("myBtn", &CoreUI::HandResultUIController::myBtn)
         .Field("amazing", &CoreUI::HandResultUIController::amazing)

@@ -1,7 +1,7 @@
 #include "screens/handresult/HandResultController.h"
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +19,6 @@
 #include "engine/base/Log.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
-#include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
@@ -29,6 +28,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "screens/handresult/HandResultPart.h"
+#include "screens/handresult/PhotographWriter.h"
 #include "screens/hud/GameScreenUIController.h"
 #include "screens/hud/HandResultBanner.h"
 #include "shared/fx/DoubleVFXController.h"
@@ -45,22 +45,6 @@ CoreUI::GameScreenUIController* Screen() {
 
 void PlaySound(const char* name) {
     if (CoreSound::SoundManager* sound = CoreSound::SoundManager::Instance()) sound->Play(name);
-}
-
-bool WriteJpg(const Engine::Image& pixels, const std::string& path, int quality, const char* what, int id) {
-    // The player's photographs are never written over, whatever the count says.
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        Engine::Log::Warning("HandResultController: " + std::string(what) + " " + std::to_string(id) +
-                             " is not saved: " + path + " already holds a photograph");
-        return false;
-    }
-    if (pixels.SaveJpg(path, quality)) return true;
-    // A full disk or a read-only folder costs this picture only: the game goes on, and the grading
-    // screen still has the capture in memory.
-    Engine::Log::Warning("HandResultController: " + std::string(what) + " " + std::to_string(id) +
-                         " was not saved to " + path + "; the game goes on without it");
-    return false;
 }
 
 // The photograph holds the design alone: the hints and notices laid over the hand are shrunk to
@@ -182,6 +166,15 @@ void HandResultController::CountPhotograph(int id) {
     if (DataCore::DataBaseManager* db = DataCore::DataBaseManager::Instance()) db->SetAmountSavedImage(id);
 }
 
+HandResultController::PixelSize HandResultController::ShownSize(int frameWidth, int frameHeight,
+                                                                Engine::Vec2 interfaceSize) {
+    if (frameWidth <= 0 || frameHeight <= 0 || interfaceSize.x <= 0 || interfaceSize.y <= 0) return {};
+    // The frame covers the whole interface; the grading screen fits it into its photograph frame.
+    const float fit = std::min({GRADING_PHOTO_SIZE.x / interfaceSize.x, GRADING_PHOTO_SIZE.y / interfaceSize.y, 1.0f});
+    return {std::max(1, static_cast<int>(std::lround(frameWidth * fit))),
+            std::max(1, static_cast<int>(std::lround(frameHeight * fit)))};
+}
+
 Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
     co_await Engine::Wait::EndOfFrame();
     Engine::Image frame;
@@ -190,45 +183,50 @@ Engine::Task HandResultController::CaptureScreenshotAsTexture(int id) {
         CountPhotograph(-1);
         co_return;
     }
-    saveTexture = Engine::Texture::FromImage(frame, "Screenshot");
-    const std::string path = GameController::GetScreenshotPath(id);
-    photographSaved = WriteJpg(frame, path, GameController::SCREENSHOT_JPG_QUALITY, "screenshot", id);
-    frame = Engine::Image();
-    if (saveTexture && photographSaved) {
-        // The photograph is this one texture: the grading screen's read of the file finds it under
-        // the file's name instead of decoding a second copy, and a lost device rebuilds it from the
-        // file rather than from a copy of its pixels kept in memory.
-        saveTexture->KeepSourceFile(path);
-        Engine::TextureCache::Get().Insert(path, saveTexture);
-    }
-    co_await Engine::Wait::NextFrame();
-
     const CoreUI::UIManager* ui = CoreUI::UIManager::Instance();
-    const float uiWidth = ui ? ui->UI_Width : 1080.0f, uiHeight = ui ? ui->UI_Height : 1920.0f;
-    const int w = static_cast<int>(std::lround(uiWidth / THUMBNAIL_DIVISOR));
-    const int h = static_cast<int>(std::lround(uiHeight / THUMBNAIL_DIVISOR));
-    if (saveTexture) thumbnailTexture = Resize(*saveTexture, w, h);
-    Engine::Image thumbnail;
-    // A thumbnail without its photograph would be one the collection can never open.
-    if (photographSaved) {
-        if (thumbnailTexture && thumbnailTexture->ReadPixels(thumbnail))
-            WriteJpg(thumbnail, GameController::GetThumbnailPath(id), THUMBNAIL_JPG_QUALITY, "thumbnail", id);
-        else
-            Engine::Log::Warning("HandResultController: no thumbnail for screenshot " + std::to_string(id));
-    }
-    CountPhotograph(photographSaved ? id : -1);
+    const Engine::Vec2 interfaceSize{ui ? ui->UI_Width : 1080.0f, ui ? ui->UI_Height : 1920.0f};
+    PhotographRequest request;
+    request.id = id;
+    request.photoPath = GameController::GetScreenshotPath(id);
+    request.thumbnailPath = GameController::GetThumbnailPath(id);
+    request.photoQuality = GameController::SCREENSHOT_JPG_QUALITY;
+    request.thumbnailQuality = THUMBNAIL_JPG_QUALITY;
+    request.thumbnailWidth = static_cast<int>(std::lround(interfaceSize.x / THUMBNAIL_DIVISOR));
+    request.thumbnailHeight = static_cast<int>(std::lround(interfaceSize.y / THUMBNAIL_DIVISOR));
+    const PixelSize shown = ShownSize(frame.width(), frame.height(), interfaceSize);
+    request.shownWidth = shown.width;
+    request.shownHeight = shown.height;
+    // A picture shared under this file's name is not what the file will hold.
+    Engine::TextureCache::Get().Forget(request.photoPath);
+    writingId = id;
+    if (!writer) writer = std::make_shared<PhotographWriter>();
+    writer->Start(std::move(frame), std::move(request));
     co_await Engine::Wait::NextFrame();
+    // A window draws on while the thread writes; a headless run waits for it here, so every run of a
+    // seed counts the photograph in the same frame.
+    const bool wait = waitForFiles.value_or(Engine::Graphics::isHeadless());
+    while (!wait && writer->busy() && !writer->ready()) co_await Engine::Wait::NextFrame();
+    FinishPhotograph();
 }
 
-std::shared_ptr<Engine::Texture> HandResultController::Resize(const Engine::Texture& texture, int targetX,
-                                                              int targetY) {
-    auto target = Engine::RenderTarget::Create(targetX, targetY);
-    if (!target) return nullptr;
-    target->DrawStretched(texture);
-    Engine::Image pixels;
-    if (!target->ReadPixels(pixels)) return nullptr;
-    return Engine::Texture::FromImage(pixels, "Thumbnail");
+void HandResultController::FinishPhotograph() {
+    if (!writer || !writer->busy()) return;
+    WrittenPhotograph written = writer->Take();
+    for (const std::string& warning : written.warnings) Engine::Log::Warning(warning);
+    photographSaved = written.saved;
+    if (!written.shown.empty()) saveTexture = Engine::Texture::FromImage(written.shown, "Screenshot");
+    if (saveTexture && photographSaved) {
+        // The photograph as the grading screen shows it: its read of the file finds this texture under
+        // the file's name instead of decoding the full picture. Only the grading screen reads the
+        // photograph as a picture (the collection shows thumbnails, the export copies the file).
+        Engine::TextureCache::Get().Insert(GameController::GetScreenshotPath(writingId), saveTexture);
+    }
+    CountPhotograph(photographSaved ? writingId : -1);
 }
+
+// Taken down before its photograph was handed over (the gameplay released early, the game closing):
+// the write is waited for and counted all the same, or the customer and her photograph were lost.
+void HandResultController::OnDestroy() { FinishPhotograph(); }
 
 void HandResultController::DestroyThis() {
     Swallow::Run("HandResultController: releasing memory", [] { GameController::ReleaseMemory(); });

@@ -231,6 +231,11 @@ TEST(GradingScreen, ShowsTheSavedPhotographOrAStandIn) {
     ASSERT_TRUE(result && result->saveTexture);
     EXPECT_EQ(Screen()->resultImg->sprite()->texture(), result->saveTexture)
         << "one copy of the photograph: the file just written is not decoded a second time";
+    // That copy is kept at the size this frame shows it: the frame and the finished hand agree on it.
+    const Engine::Vec2 frame = Screen()->resultImg->rectTransform()->sizeDelta();
+    EXPECT_EQ(frame.x, GamePlay::HandResultController::GRADING_PHOTO_SIZE.x);
+    EXPECT_EQ(frame.y, GamePlay::HandResultController::GRADING_PHOTO_SIZE.y);
+    EXPECT_LT(result->saveTexture->height(), 1920 / 2) << "not a screen-sized texture";
     // Hidden under the grading screen, the finished hand lets its full-screen pictures go.
     for (const Engine::SpriteRenderer* picture : {result->bg, result->hand}) EXPECT_EQ(picture->sprite(), nullptr);
     const auto background = Engine::StreamingAssets::Resolve("ResultHand/BG/Normal.jpg");

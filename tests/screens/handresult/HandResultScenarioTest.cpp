@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/data/ColorDataSO.h"
 #include "core/data/DataAssets.h"
@@ -13,6 +17,7 @@
 #include "core/ui/AddressablesManager.h"
 #include "core/ui/SpawnBindings.h"
 #include "engine/app/SpriteStore.h"
+#include "engine/base/Screen.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
@@ -28,6 +33,7 @@
 #include "screens/handresult/HandResultController.h"
 #include "screens/handresult/HandResultPart.h"
 #include "screens/handresult/HandResultUIController.h"
+#include "screens/handresult/LightRayRenderer.h"
 #include "stations/painting/ChoosePaintColorsPopup.h"
 #include "stations/painting/NailPaintingController.h"
 #include "stations/painting/PaintColorItem.h"
@@ -108,11 +114,15 @@ public:
         if (withGuides) ShowGuides();
         photographs = DataCore::DataBaseManager::Instance()->GetAmountSavedImage();
         s->GameplayCompleted();
-        const std::string thumbnail = GameController::GetThumbnailPath(photographs + 1);
-        // The thumbnail is written just before she is stored; a photograph that could not be
-        // written has none, and then her being stored ends the wait.
+        // She is stored with her photograph once its files are written, or without it when they
+        // could not be; either ends the wait.
+        const int counted = photographs + 1;
         return h().StepUntil(
-            [&thumbnail] { return fs::exists(thumbnail) || BootedGame::Sequencer()->servedStored(); }, 5 * 60);
+            [counted] {
+                return DataCore::DataBaseManager::Instance()->GetAmountSavedImage() == counted ||
+                       BootedGame::Sequencer()->servedStored();
+            },
+            5 * 60);
     }
     // The ribbon has arrived and its button is live.
     bool RibbonArrived() {
@@ -264,24 +274,68 @@ TEST(HandResultPhotograph, TwoCustomersLeaveScreenshotsAndThumbnailsOneAndTwo) {
 }
 
 // A game killed at any frame must never keep a photograph's number without its files: the count that
-// names the next photograph moves on only once the screenshot and its thumbnail are written.
+// names the next photograph moves on only once the screenshot and its thumbnail are written whole,
+// whether the frames wait for the files (headless) or go on drawing while they are written (a window).
+// The capture kept for the grading screen is the photograph at the size that screen shows it.
 TEST(HandResultPhotograph, ItsNumberIsCountedOnlyOnceItsFilesAreWritten) {
-    HandResultGame g;
-    ASSERT_TRUE(g.game.Reach(1, 1));
-    const int before = DataCore::DataBaseManager::Instance()->GetAmountSavedImage();
-    const std::string shot = GameController::GetScreenshotPath(before + 1);
-    const std::string thumbnail = GameController::GetThumbnailPath(before + 1);
-    BootedGame::Sequencer()->GameplayCompleted();
-    bool counted = false;
-    for (int frame = 0; frame < 6 * 60 && !counted; ++frame) {
-        g.h().Step();
-        counted = DataCore::DataBaseManager::Instance()->GetAmountSavedImage() == before + 1;
-        if (counted) {
-            EXPECT_TRUE(fs::exists(shot)) << "counted at frame " << frame << " before its screenshot";
-            EXPECT_TRUE(fs::exists(thumbnail)) << "counted at frame " << frame << " before its thumbnail";
+    for (const bool wait : {true, false}) {
+        SCOPED_TRACE(wait ? "frames wait for the files" : "frames go on while they are written");
+        HandResultController::waitForFiles = wait;
+        HandResultGame g;
+        ASSERT_TRUE(g.game.Reach(1, 1));
+        const int before = DataCore::DataBaseManager::Instance()->GetAmountSavedImage();
+        const std::string shot = GameController::GetScreenshotPath(before + 1);
+        const std::string thumbnail = GameController::GetThumbnailPath(before + 1);
+        BootedGame::Sequencer()->GameplayCompleted();
+        bool counted = false;
+        // Drawing on, the frames give the writing thread real time to work in.
+        for (int frame = 0; frame < (wait ? 6 : 60) * 60 && !counted; ++frame) {
+            if (!wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            g.h().Step();
+            counted = DataCore::DataBaseManager::Instance()->GetAmountSavedImage() == before + 1;
+            if (counted) {
+                const auto photo = Image::LoadJpg(shot);
+                ASSERT_TRUE(photo) << "counted at frame " << frame << " before its screenshot";
+                EXPECT_EQ(photo->width(), Engine::Screen::width);
+                EXPECT_EQ(photo->height(), Engine::Screen::height);
+                EXPECT_TRUE(Image::LoadJpg(thumbnail)) << "counted at frame " << frame << " before its thumbnail";
+                EXPECT_TRUE(Result()->PhotographSaved());
+
+                const std::shared_ptr<Engine::Texture> kept = Result()->LastCapture();
+                ASSERT_NE(kept, nullptr);
+                const CoreUI::UIManager* ui = BootedGame::UI();
+                const auto size = HandResultController::ShownSize(photo->width(), photo->height(),
+                                                                  {ui->UI_Width, ui->UI_Height});
+                EXPECT_EQ(kept->width(), size.width);
+                EXPECT_EQ(kept->height(), size.height);
+                EXPECT_LT(size.height, photo->height() / 2) << "not a screen-sized texture";
+                Image pixels;
+                ASSERT_TRUE(kept->ReadPixels(pixels));
+                EXPECT_LT(Difference(photo->Resized(size.width, size.height), pixels), 4)
+                    << "the kept capture is the photograph made small";
+            }
         }
+        EXPECT_TRUE(counted);
     }
-    EXPECT_TRUE(counted);
+    HandResultController::waitForFiles.reset();
+}
+
+// The shown size fits the frame into the grading screen's photograph frame, whatever the screen's shape,
+// and never enlarges it.
+TEST(HandResultPhotograph, IsKeptAtTheSizeTheGradingScreenShowsIt) {
+    struct Case {
+        int frameW, frameH;
+        Engine::Vec2 ui;
+        int wantW, wantH;
+    };
+    for (const Case c : {Case{1080, 1920, {1080, 1920}, 385, 684}, Case{2160, 3840, {1080, 1920}, 770, 1369},
+                         Case{1080, 2400, {1080, 2400}, 308, 685}, Case{1536, 2048, {1440, 1920}, 411, 548},
+                         Case{300, 500, {1080, 1920}, 107, 178}, Case{100, 100, {100, 100}, 100, 100}}) {
+        SCOPED_TRACE(std::to_string(c.frameW) + "x" + std::to_string(c.frameH));
+        const auto size = HandResultController::ShownSize(c.frameW, c.frameH, c.ui);
+        EXPECT_EQ(size.width, c.wantW);
+        EXPECT_EQ(size.height, c.wantH);
+    }
 }
 
 // The photograph is taken the frame before the ribbon, the ray of light and the effect start, and
@@ -308,8 +362,9 @@ TEST(HandResultPhotograph, HoldsTheHandButNotTheRibbonNorTheAdvertisementBanner)
     g.h().Step();
     Image screen;
     ASSERT_TRUE(Engine::Graphics::CaptureScreen(screen));
-    Image photo;
-    ASSERT_TRUE(Result()->saveTexture->ReadPixels(photo));
+    const auto saved = Image::LoadJpg(GameController::GetScreenshotPath(g.photographs + 1));
+    ASSERT_TRUE(saved);
+    const Image& photo = *saved;
     ASSERT_EQ(photo.width(), screen.width());
 
     const auto green = [](Engine::Rgba8 p) { return p.g > 200 && p.r < 60 && p.b < 60; };
@@ -324,10 +379,6 @@ TEST(HandResultPhotograph, HoldsTheHandButNotTheRibbonNorTheAdvertisementBanner)
     const Image ribbonThen =
         photo.Cropped(0, photo.height() - static_cast<int>(440 * scale), photo.width(), static_cast<int>(90 * scale));
     EXPECT_GT(Difference(ribbonNow, ribbonThen), 20);
-    // Everything above the ribbon and its praise word but the growing ray is the same picture.
-    const auto saved = Image::LoadJpg(GameController::GetScreenshotPath(g.photographs + 1));
-    ASSERT_TRUE(saved);
-    EXPECT_LT(Difference(*saved, photo), 4) << "the file holds the capture";
 }
 
 // Hints a station left over the hand stay on the screen but are no part of the design: the photograph
@@ -348,10 +399,11 @@ TEST(HandResultPhotograph, LeavesOutTheGuidesLaidOverTheHand) {
     Image screen;
     ASSERT_TRUE(Engine::Graphics::CaptureScreen(screen));
     EXPECT_LT(Difference(plain, guided), 0.5) << "the photograph holds no guide";
-    EXPECT_GT(Difference(screen, guided), Difference(plain, guided)) << "while the screen shows them";
     const auto saved = Image::LoadJpg(GameController::GetScreenshotPath(g.photographs + 1));
     ASSERT_TRUE(saved);
-    EXPECT_LT(Difference(*saved, guided), 4) << "the stored photograph is the capture";
+    EXPECT_LT(Difference(saved->Resized(guided.width(), guided.height()), guided), 4)
+        << "the stored photograph is the capture";
+    EXPECT_GT(Difference(screen, *saved), Difference(plain, guided)) << "while the screen shows them";
 }
 
 // A screenshot that cannot be written costs that photograph only: one warning naming it, the count
@@ -425,8 +477,9 @@ TEST(HandResultPhotograph, APaintingShowsThePlayersStrokes) {
     const std::string thumbnail = GameController::GetThumbnailPath(1);
     ASSERT_TRUE(g.h().StepUntil([&thumbnail] { return fs::exists(thumbnail); }, 6 * 60));
 
-    Image photo;
-    ASSERT_TRUE(Result()->saveTexture->ReadPixels(photo));
+    const auto saved = Image::LoadJpg(GameController::GetScreenshotPath(1));
+    ASSERT_TRUE(saved);
+    const Image& photo = *saved;
     // The finished hand shows the same nails a little smaller and higher (whole above the banner):
     // the middle nail is where its part places the station's point.
     const Engine::Vec3 shown = Part()->transform()->TransformPoint({middleNail.x, middleNail.y, 0});
@@ -437,6 +490,79 @@ TEST(HandResultPhotograph, APaintingShowsThePlayersStrokes) {
     ASSERT_TRUE(g.RibbonArrived());
     g.h().StepSeconds(0.4f);
     DecorationGame::Shoot("hand-result-painting");
+}
+
+// The turning rays are drawn over their wedges only; what is left out is clear in the picture, so the
+// finished hand looks the same as with the whole picture drawn, at any angle of the turn.
+TEST(HandResultLightRay, DrawsOnlyTheRaysAndLooksTheSameAsTheWholePicture) {
+    HandResultGame g;
+    ASSERT_TRUE(g.Finish({"None", 2, false, NailOption::None}));
+    ASSERT_TRUE(g.RibbonArrived());
+    auto* ray = Result()->lightray->gameObject()->GetComponent<GamePlay::LightRayRenderer>();
+    ASSERT_NE(ray, nullptr);
+    ASSERT_TRUE(ray->sprite() && ray->sprite()->texture());
+
+    // Every texel the picture shows, and every texel filtering reads beside it, is under the fan.
+    Image picture;
+    ASSERT_TRUE(ray->sprite()->texture()->ReadPixels(picture));
+    const int w = picture.width(), h = picture.height();
+    std::vector<bool> under(static_cast<std::size_t>(w) * h, false);
+    const auto fan = GamePlay::LightRayRenderer::Fan(static_cast<float>(w), static_cast<float>(h));
+    ASSERT_FALSE(fan.empty());
+    for (std::size_t i = 0; i + 2 < fan.size(); i += 3) {
+        const Engine::Vec2 a = fan[i], b = fan[i + 1], c = fan[i + 2];
+        const auto side = [](Engine::Vec2 p, Engine::Vec2 q, Engine::Vec2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
+        const int x0 = std::max(0, static_cast<int>(std::min({a.x, b.x, c.x}))),
+                  x1 = std::min(w - 1, static_cast<int>(std::max({a.x, b.x, c.x})));
+        const int y0 = std::max(0, static_cast<int>(std::min({a.y, b.y, c.y}))),
+                  y1 = std::min(h - 1, static_cast<int>(std::max({a.y, b.y, c.y})));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const Engine::Vec2 p{x + 0.5f, y + 0.5f};
+                const float s1 = side(a, b, p), s2 = side(b, c, p), s3 = side(c, a, p);
+                if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0))
+                    under[static_cast<std::size_t>(y) * w + x] = true;
+            }
+    }
+    int shown = 0, uncovered = 0, drawn = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            drawn += under[static_cast<std::size_t>(y) * w + x] ? 1 : 0;
+            if (picture.GetPixel(x, y).a == 0) continue;
+            ++shown;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = std::clamp(x + dx, 0, w - 1), ny = std::clamp(y + dy, 0, h - 1);
+                    if (!under[static_cast<std::size_t>(ny) * w + nx]) ++uncovered;
+                }
+        }
+    EXPECT_GT(shown, w * h / 4) << "the rays are in the picture";
+    EXPECT_EQ(uncovered, 0) << "texels of the rays left out of the fan";
+    EXPECT_LT(drawn, w * h / 2) << "the fan leaves out the clear parts";
+
+    // The same frame drawn both ways, at two angles of the turn.
+    for (int turn = 0; turn < 2; ++turn) {
+        g.h().StepSeconds(0.3f);
+        Image fanned, whole;
+        ASSERT_TRUE(Engine::Graphics::CapturePhoto(fanned));
+        ray->fanned = false;
+        ASSERT_TRUE(Engine::Graphics::CapturePhoto(whole));
+        ray->fanned = true;
+        ASSERT_EQ(fanned.width(), whole.width());
+        int differing = 0, largest = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const Engine::Rgba8 p = fanned.GetPixel(x, y), q = whole.GetPixel(x, y);
+                const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                differing += d > 0 ? 1 : 0;
+                largest = std::max(largest, d);
+            }
+        // The texture coordinates are interpolated across other triangles, so a pixel may round the
+        // other way by one level.
+        EXPECT_LE(largest, 1) << "turn " << turn << ": " << differing << " pixels differ";
+    }
 }
 
 // The ribbon's button answers one tap: a double tap, in one frame or in two, opens one grading screen.
