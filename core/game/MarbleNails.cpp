@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/data/MarbleDataSO.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileRead.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/PictureHeader.h"
+#include "engine/gfx/PictureLoader.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/gfx/TextureCache.h"
@@ -49,29 +54,68 @@ void MarbleNails::LayOver(Engine::Image& into, const Engine::Image& layer, Engin
     }
 }
 
+std::optional<Engine::Image> MarbleNails::LayAll(const std::vector<Layer>& layers, int width, int height,
+                                                  std::string& note) {
+    Engine::Image composed;
+    for (const Layer& layer : layers) {
+        std::string error;
+        std::optional<Engine::Image> picture = Engine::Image::Load(layer.file, error);
+        if (picture && (picture->width() != width || picture->height() != height)) {
+            error = "'" + layer.file + "' is " + std::to_string(picture->width()) + "x" +
+                    std::to_string(picture->height()) + ", the pattern's first layer " + std::to_string(width) + "x" +
+                    std::to_string(height);
+            picture.reset();
+        }
+        if (!picture) {
+            note += (note.empty() ? "MarbleNails: " : "; ") + layer.what + ": " + error + "; the rim is left out";
+            continue;
+        }
+        if (composed.empty()) composed = Engine::Image(width, height);
+        LayOver(composed, *picture, layer.tint);
+    }
+    if (composed.empty()) return std::nullopt;
+    return composed;
+}
+
 std::shared_ptr<Engine::Sprite> MarbleNails::Compose(int patternId, const MarbleDataSO& pattern,
                                                      const std::vector<Engine::Color>& colors) {
     Engine::TextureCache& cache = Engine::TextureCache::Get();
     const std::string key = Key(patternId, colors);
     std::shared_ptr<Engine::Texture> texture = cache.Find(key);
+    if (texture && texture->failed()) {
+        cache.Forget(key);  // none of its layers could be read last time: tried, and reported, again
+        texture = nullptr;
+    }
     if (!texture) {
-        Engine::Image composed;
+        // Here only what a file's head tells (which layers there are, and their size); the layers are
+        // decoded, tinted and laid over one another on a picture worker, so the frame that asks for
+        // the pattern pays for none of it.
+        std::vector<Layer> layers;
+        std::optional<Engine::PictureHeader> size;
         for (std::size_t i = 0; i < pattern.rims.size(); ++i) {
             const std::string& path = pattern.rims[i].nailLayer;
+            const std::string what = "pattern " + std::to_string(patternId) + " rim " + std::to_string(i + 1);
             const auto file = Engine::ResourceStore::Resolve(path, Engine::ResourceKind::Picture);
-            std::optional<Engine::Image> layer = file ? Engine::Image::LoadPng(file->string()) : std::nullopt;
-            if (!layer) {
-                Engine::Log::Warning("MarbleNails: pattern " + std::to_string(patternId) + " rim " +
-                                     std::to_string(i + 1) + ": no picture at '" + path + "'; the rim is left out");
+            std::optional<Engine::PictureHeader> header;
+            if (file) {
+                std::vector<std::uint8_t> head;
+                if (Engine::FileRead::Head(file->string(), Engine::PictureHeader::HEAD_BYTES, head).Ok())
+                    header = Engine::PictureHeader::Read(head);
+            }
+            if (!header) {
+                Engine::Log::Warning("MarbleNails: " + what + ": no picture at '" + path + "'; the rim is left out");
                 continue;
             }
-            if (composed.empty()) composed = Engine::Image(layer->width(), layer->height());
-            LayOver(composed, *layer, i < colors.size() ? colors[i] : Engine::Color::White());
+            if (!size) size = header;
+            layers.push_back({file->string(), what, i < colors.size() ? colors[i] : Engine::Color::White()});
         }
-        if (composed.empty()) return nullptr;
-        texture = Engine::Texture::FromImage(composed, key);
-        if (!texture) return nullptr;
+        if (layers.empty()) return nullptr;
+        texture = Engine::Texture::Pending(size->width, size->height, key, "");
         cache.Insert(key, texture);
+        Engine::PictureLoader::Get().Request(
+            texture, [layers = std::move(layers), width = size->width, height = size->height](std::string& note) {
+                return LayAll(layers, width, height, note);
+            });
     }
     auto sprite = Engine::Sprite::Create(std::move(texture));
     sprite->SetName(key);

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/Image.h"
@@ -59,6 +61,34 @@ struct Entry {
     int firstPiece = 0, pieceCount = 0;
 };
 
+// Everything that decides, cell by cell, where an entry changes no pixel and where it hides what is
+// under it: the same key, the same answers.
+struct JudgeKey {
+    std::array<std::uint32_t, 26> words{};
+    bool operator==(const JudgeKey&) const = default;
+};
+
+struct JudgeKeyHash {
+    std::size_t operator()(const JudgeKey& k) const {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (std::uint32_t w : k.words) h = (h ^ w) * 0x100000001b3ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+// What was judged of one key: per cell of its box, whether it draws nothing there and whether it
+// hides what is under it there; and the last cut made of it, with the cells it was made for.
+struct Judged {
+    enum : std::uint8_t { NOTHING = 1, REPLACED = 2 };
+    std::vector<std::uint8_t> cells;
+    bool hides = false;  // some cell is REPLACED
+    bool cutKnown = false;
+    std::vector<std::uint8_t> cutNeeded;
+    Entry::Fate cutFate = Entry::Fate::Whole;
+    std::vector<IntBox> cutPieces;
+    std::uint64_t lastUsed = 0;
+};
+
 struct QueueState {
     std::vector<Entry> entries;
     std::vector<SDL_Vertex> vertices;
@@ -69,7 +99,13 @@ struct QueueState {
     std::vector<std::pair<int, int>> columnTiles, rowTiles;  // an unturned entry's tiles per column and row
     std::vector<SDL_Vertex> pieceVertices;
     std::vector<int> pieceIndices;
+    // Most of a frame is drawn as it was the frame before: what its cells were judged to be is kept
+    // for the keys judged in the last KEEP_JUDGED sends.
+    std::unordered_map<JudgeKey, Judged, JudgeKeyHash> judged;
+    std::uint64_t sends = 0;
 };
+
+constexpr std::uint64_t KEEP_JUDGED = 60;
 
 QueueState& State() {
     static QueueState state;
@@ -439,10 +475,117 @@ void CutByClip(QueueState& q, Entry& e, int c0, int r0, int c1, int r1) {
     }
 }
 
-// Back to front: what later draws hide, and what draws nothing, is left out of each entry.
+JudgeKey KeyOf(const Entry& e, int width, int height) {
+    JudgeKey k;
+    std::size_t n = 0;
+    const auto put = [&](auto value) { k.words[n++] = static_cast<std::uint32_t>(value); };
+    const auto putFloat = [&](float value) { k.words[n++] = std::bit_cast<std::uint32_t>(value); };
+    for (const IntBox& b : {e.box, e.solid}) put(b.x0), put(b.y0), put(b.x1), put(b.y1);
+    const QuadShape& s = e.shape;
+    for (float f : {s.x0, s.y0, s.x1, s.y1, s.uv0.x, s.uv0.y, s.uvPerX.x, s.uvPerX.y, s.uvPerY.x, s.uvPerY.y})
+        putFloat(f);
+    const std::uint64_t stamp = e.draw.coverage ? e.draw.coverage->stamp() : 0;
+    put(stamp & 0xffffffffu), put(stamp >> 32);
+    put(e.draw.textureWidth), put(e.draw.textureHeight), put(width), put(height);
+    put(int{e.hasShape} | int{e.isClear} << 1 | int{e.draw.replaces} << 2 | int{e.draw.replacesWhereOpaque} << 3 |
+        int{e.draw.clearIsNothing} << 4 | int{e.draw.native != nullptr} << 5 | int{e.draw.coverage != nullptr} << 6);
+    return k;
+}
+
+// Where the entry draws nothing and where it hides what is under it, cell by cell of its box
+// [c0, c1) × [r0, r1); neither depends on the other draws.
+void JudgeCells(QueueState& q, const Entry& e, int c0, int r0, int c1, int r1, int width, int height, Judged& out) {
+    const int bw = c1 - c0;
+    out.cells.assign(static_cast<std::size_t>(bw) * (r1 - r0), 0);
+    const auto at = [&](int c, int r) -> std::uint8_t& {
+        return out.cells[static_cast<std::size_t>(r - r0) * bw + c - c0];
+    };
+    if (Unturned(e)) {
+        // The same answers as CellIsNothing, with the tiles under each column and each row found
+        // once: a full-screen picture has eight thousand cells.
+        SpansOf(e, c0, c1, r0, r1, q.columnTiles, q.rowTiles);
+        const PictureCoverage& coverage = *e.draw.coverage;
+        for (int r = r0; r < r1; ++r) {
+            const auto [tr0, tr1] = q.rowTiles[r - r0];
+            for (int c = c0; c < c1; ++c) {
+                const auto [tc0, tc1] = q.columnTiles[c - c0];
+                if (tc0 < 0 || tr0 < 0 || coverage.AllClearTiles(tc0, tr0, tc1, tr1)) at(c, r) = Judged::NOTHING;
+            }
+        }
+    } else if (e.draw.clearIsNothing && e.draw.coverage && e.hasShape) {
+        for (int r = r0; r < r1; ++r)
+            for (int c = c0; c < c1; ++c)
+                if (CellIsNothing(e, c, r)) at(c, r) = Judged::NOTHING;
+    }
+    out.hides = false;
+    if (!e.draw.replaces && e.draw.replacesWhereOpaque && e.draw.coverage && e.hasShape &&
+        !e.draw.coverage->AllSolid() && e.shape.uvPerX.y == 0 && e.shape.uvPerY.x == 0) {
+        // CellIsReplaced's answers, the tiles under each column and row found once.
+        OpaqueSpansOf(e, c0, c1, r0, r1, width, height, q.columnTiles, q.rowTiles);
+        const PictureCoverage& coverage = *e.draw.coverage;
+        for (int r = r0; r < r1; ++r) {
+            const auto [tr0, tr1] = q.rowTiles[r - r0];
+            if (tr0 < 0) continue;
+            for (int c = c0; c < c1; ++c) {
+                const auto [tc0, tc1] = q.columnTiles[c - c0];
+                if (tc0 >= 0 && coverage.AllOpaqueTiles(tc0, tr0, tc1, tr1)) {
+                    at(c, r) |= Judged::REPLACED;
+                    out.hides = true;
+                }
+            }
+        }
+    } else if (e.draw.replaces || e.draw.replacesWhereOpaque) {
+        for (int r = r0; r < r1; ++r)
+            for (int c = c0; c < c1; ++c)
+                if (CellIsReplaced(e, c, r, width, height)) {
+                    at(c, r) |= Judged::REPLACED;
+                    out.hides = true;
+                }
+    }
+}
+
+// The cells of a row still needed (1) among `count`: neither hidden by a later draw nor where the
+// entry draws nothing. Eight cells a step: hidden cells are 0 or 1 and NOTHING is the low bit.
+int NeededRow(const std::uint8_t* hidden, const std::uint8_t* own, std::uint8_t* needed, int count) {
+    static_assert(Judged::NOTHING == 1 && Judged::REPLACED == 2);
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    int total = 0, c = 0;
+    for (; c + 8 <= count; c += 8) {
+        std::uint64_t h, o;
+        std::memcpy(&h, hidden + c, 8);
+        std::memcpy(&o, own + c, 8);
+        const std::uint64_t need = ~(h | o) & ONES;
+        std::memcpy(needed + c, &need, 8);
+        total += static_cast<int>((need * ONES) >> 56);  // the sum of the eight bytes
+    }
+    for (; c < count; ++c) {
+        needed[c] = ((hidden[c] | own[c]) & 1) ^ 1;
+        total += needed[c];
+    }
+    return total;
+}
+
+// Marks hidden the cells of a row the entry hides.
+void HideRow(std::uint8_t* hidden, const std::uint8_t* own, int count) {
+    constexpr std::uint64_t ONES = 0x0101010101010101ull;
+    int c = 0;
+    for (; c + 8 <= count; c += 8) {
+        std::uint64_t h, o;
+        std::memcpy(&h, hidden + c, 8);
+        std::memcpy(&o, own + c, 8);
+        h |= (o >> 1) & ONES;
+        std::memcpy(hidden + c, &h, 8);
+    }
+    for (; c < count; ++c) hidden[c] |= (own[c] >> 1) & 1;
+}
+
+// Back to front: what later draws hide, and what draws nothing, is left out of each entry. What
+// each entry's own cells are is kept between frames under its key, and so is its cut, which is
+// made again only when the cells later draws leave needed differ from the last time.
 void Judge(QueueState& q) {
     const int width = Device::TargetWidth(), height = Device::TargetHeight();
     const int cols = (width + CELL - 1) / CELL, rows = (height + CELL - 1) / CELL;
+    const std::uint64_t send = ++q.sends;
     q.hidden.assign(static_cast<std::size_t>(cols) * rows, 0);
     q.pieces.clear();
     for (auto it = q.entries.rbegin(); it != q.entries.rend(); ++it) {
@@ -450,66 +593,46 @@ void Judge(QueueState& q) {
         const int c0 = e.box.x0 / CELL, r0 = e.box.y0 / CELL;
         const int c1 = (e.box.x1 + CELL - 1) / CELL, r1 = (e.box.y1 + CELL - 1) / CELL;
         const int bw = c1 - c0;
-        q.needed.assign(static_cast<std::size_t>(bw) * (r1 - r0), 0);
+        const auto [found, isNew] = q.judged.try_emplace(KeyOf(e, width, height));
+        Judged& judged = found->second;
+        if (isNew) JudgeCells(q, e, c0, r0, c1, r1, width, height, judged);
+        judged.lastUsed = send;
+        q.needed.resize(static_cast<std::size_t>(bw) * (r1 - r0));
         int neededCount = 0;
-        if (Unturned(e)) {
-            // The same answers as CellIsNothing, with the tiles under each column and each row found
-            // once: a full-screen picture has eight thousand cells, and this runs for every draw.
-            SpansOf(e, c0, c1, r0, r1, q.columnTiles, q.rowTiles);
-            const PictureCoverage& coverage = *e.draw.coverage;
-            for (int r = r0; r < r1; ++r) {
-                const auto [tr0, tr1] = q.rowTiles[r - r0];
-                for (int c = c0; c < c1; ++c) {
-                    const auto [tc0, tc1] = q.columnTiles[c - c0];
-                    const bool nothing = tc0 < 0 || tr0 < 0 || coverage.AllClearTiles(tc0, tr0, tc1, tr1);
-                    const bool need = !q.hidden[static_cast<std::size_t>(r) * cols + c] && !nothing;
-                    q.needed[static_cast<std::size_t>(r - r0) * bw + c - c0] = need;
-                    neededCount += need;
-                }
-            }
-        } else {
-            for (int r = r0; r < r1; ++r)
-                for (int c = c0; c < c1; ++c) {
-                    const bool need = !q.hidden[static_cast<std::size_t>(r) * cols + c] && !CellIsNothing(e, c, r);
-                    q.needed[static_cast<std::size_t>(r - r0) * bw + c - c0] = need;
-                    neededCount += need;
-                }
-        }
+        for (int r = r0; r < r1; ++r)
+            neededCount += NeededRow(&q.hidden[static_cast<std::size_t>(r) * cols + c0],
+                                     &judged.cells[static_cast<std::size_t>(r - r0) * bw],
+                                     &q.needed[static_cast<std::size_t>(r - r0) * bw], bw);
         const int all = bw * (r1 - r0);
         if (neededCount == 0) {
             e.fate = Entry::Fate::Nothing;
             continue;
         }
         e.firstPiece = static_cast<int>(q.pieces.size());
-        if (neededCount == all)
+        if (neededCount == all) {
             e.fate = Entry::Fate::Whole;
-        else if (e.hasShape && !e.draw.native)
-            CutColour(q, e, c0, r0, c1, r1);
-        else
-            CutByClip(q, e, c0, r0, c1, r1);
-        e.pieceCount = static_cast<int>(q.pieces.size()) - e.firstPiece;
-        if (!e.draw.replaces && e.draw.replacesWhereOpaque && e.draw.coverage && e.hasShape &&
-            !e.draw.coverage->AllSolid() && e.shape.uvPerX.y == 0 && e.shape.uvPerY.x == 0) {
-            // CellIsReplaced's answers, the tiles under each column and row found once.
-            OpaqueSpansOf(e, c0, c1, r0, r1, width, height, q.columnTiles, q.rowTiles);
-            const PictureCoverage& coverage = *e.draw.coverage;
-            for (int r = r0; r < r1; ++r) {
-                const auto [tr0, tr1] = q.rowTiles[r - r0];
-                if (tr0 < 0) continue;
-                for (int c = c0; c < c1; ++c) {
-                    const auto [tc0, tc1] = q.columnTiles[c - c0];
-                    std::uint8_t& hidden = q.hidden[static_cast<std::size_t>(r) * cols + c];
-                    if (!hidden && tc0 >= 0 && coverage.AllOpaqueTiles(tc0, tr0, tc1, tr1)) hidden = 1;
-                }
-            }
-        } else if (e.draw.replaces || e.draw.replacesWhereOpaque) {
-            for (int r = r0; r < r1; ++r)
-                for (int c = c0; c < c1; ++c) {
-                    std::uint8_t& hidden = q.hidden[static_cast<std::size_t>(r) * cols + c];
-                    if (!hidden && CellIsReplaced(e, c, r, width, height)) hidden = 1;
-                }
+        } else if (judged.cutKnown && judged.cutNeeded == q.needed) {
+            e.fate = judged.cutFate;
+            q.pieces.insert(q.pieces.end(), judged.cutPieces.begin(), judged.cutPieces.end());
+        } else {
+            judged.cutNeeded = q.needed;
+            if (e.hasShape && !e.draw.native)
+                CutColour(q, e, c0, r0, c1, r1);
+            else
+                CutByClip(q, e, c0, r0, c1, r1);
+            judged.cutKnown = true;
+            judged.cutFate = e.fate;
+            judged.cutPieces.assign(q.pieces.begin() + e.firstPiece, q.pieces.end());
         }
+        e.pieceCount = static_cast<int>(q.pieces.size()) - e.firstPiece;
+        if (judged.hides)
+            for (int r = r0; r < r1; ++r)
+                HideRow(&q.hidden[static_cast<std::size_t>(r) * cols + c0],
+                        &judged.cells[static_cast<std::size_t>(r - r0) * bw], bw);
     }
+    // Keys not drawn for a while (a moving picture leaves one behind every frame) are let go.
+    if (send % 32 == 0)
+        std::erase_if(q.judged, [send](const auto& kv) { return send - kv.second.lastUsed > KEEP_JUDGED; });
 }
 
 void SetUp(const HeldDraw& d) {

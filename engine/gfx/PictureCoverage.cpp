@@ -1,6 +1,7 @@
 #include "engine/gfx/PictureCoverage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -19,8 +20,15 @@ PictureCoverage::PictureCoverage(const Image& image)
     Update(image, 0, 0, w, h);
 }
 
+std::uint64_t PictureCoverage::NextStamp() {
+    // Coverages are made on the decode workers too.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void PictureCoverage::Update(const Image& image, int x0, int y0, int x1, int y1) {
     if (image.width() != w || image.height() != h) return;
+    stampValue = NextStamp();
     const int c0 = std::clamp(x0, 0, w) / TILE, r0 = std::clamp(y0, 0, h) / TILE;
     const int c1 = (std::clamp(x1, 0, w) + TILE - 1) / TILE, r1 = (std::clamp(y1, 0, h) + TILE - 1) / TILE;
     for (int r = r0; r < r1; ++r)

@@ -46,17 +46,24 @@ public:
     int width() const { return w; }
     int height() const { return h; }
 
+    // Differs between any two coverages, and after every Update, across all threads: the drawing
+    // queue keeps what it judged of a picture's cells between frames under this, so a patched or
+    // replaced picture is judged again.
+    std::uint64_t stamp() const { return stampValue; }
+
 private:
     enum : std::uint8_t { SEEN = 1, SOLID = 2 };  // some texel not transparent; every texel opaque
     int w = 0, h = 0, cols = 0, rows = 0;
     std::vector<std::uint8_t> tiles;
     std::size_t clearTiles = 0, solidTiles = 0;  // tiles with no texel seen; tiles opaque throughout
+    std::uint64_t stampValue = NextStamp();
 
     // Running totals of clear and of solid tiles over the tiles above and left of each corner, so
     // a rectangle of any size is answered with four reads: the drawing queue asks about every 16-pixel
     // cell of every draw, and a picture drawn smaller than it is spans many tiles per cell.
     std::vector<std::uint32_t> clearSums, solidSums;  // (cols + 1) × (rows + 1)
 
+    static std::uint64_t NextStamp();
     void ScanTile(const Image& image, int col, int row);
     void Sum();
     // Whether every tile meeting the rectangle (texels) is counted in `sums`.

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -31,6 +32,7 @@ struct Job {
     std::uint64_t id = 0;
     std::weak_ptr<Texture> texture;
     std::string file;
+    PictureLoader::Maker make;  // set: the picture is made by it, not read from `file`
 };
 
 struct Decoded {
@@ -63,7 +65,7 @@ Decoded Decode(Job job) {
         return done;
     }
     try {
-        done.image = Image::Load(done.file, done.error);
+        done.image = job.make ? job.make(done.error) : Image::Load(done.file, done.error);
         if (done.image) {
             done.opaque = AllOpaque(*done.image);
             done.coverage = std::make_shared<PictureCoverage>(*done.image);
@@ -75,9 +77,15 @@ Decoded Decode(Job job) {
     return done;
 }
 
+// Main thread: what a made picture had to leave out is said as its pixels go up.
+void ReportNote(Decoded& done) {
+    if (done.image && !done.error.empty()) Log::Warning(std::exchange(done.error, {}));
+}
+
 // Main thread.
 void HandOver(Decoded& done) {
     std::shared_ptr<Texture> texture = done.texture.lock();
+    ReportNote(done);
     if (!done.image) {
         if (!done.skipped) Log::Error(done.error);
         if (texture) texture->GiveUp();
@@ -166,6 +174,22 @@ public:
         return !arrived.empty();
     }
 
+    // Main thread: queued for the workers in request order, or made here and handed over at once
+    // when there are none.
+    void Add(Job job) {
+        {
+            std::lock_guard lock(mutex);
+            job.id = nextId++;
+            if (!threads.empty()) {
+                queue.push_back(std::move(job));
+                wake.notify_one();
+                return;
+            }
+        }
+        Decoded done = Decode(std::move(job));
+        HandOver(done);
+    }
+
     // Main thread: pixels handed over or dropped no longer count against the limit.
     void Release(const Decoded& done) {
         const std::size_t bytes = BytesOf(done);
@@ -246,19 +270,11 @@ void PictureLoader::SetUploadBudget(std::size_t bytes) {
 }
 
 void PictureLoader::Request(const std::shared_ptr<Texture>& texture, const std::string& file) {
-    if (!texture) return;
-    Job job{0, texture, file};
-    {
-        std::lock_guard lock(decoders->mutex);
-        job.id = decoders->nextId++;
-        if (!decoders->threads.empty()) {
-            decoders->queue.push_back(std::move(job));
-            decoders->wake.notify_one();
-            return;
-        }
-    }
-    Decoded done = Decode(std::move(job));
-    HandOver(done);
+    if (texture) decoders->Add(Job{0, texture, file, {}});
+}
+
+void PictureLoader::Request(const std::shared_ptr<Texture>& texture, Maker make) {
+    if (texture && make) decoders->Add(Job{0, texture, texture->name(), std::move(make)});
 }
 
 void PictureLoader::Poll() {
@@ -290,6 +306,7 @@ void PictureLoader::Poll() {
             if (rows == 0 && left == budget) rows = 1;
             if (rows == 0) break;
         }
+        ReportNote(done);
         texture->ArriveRows(*done.image, done.rowsUploaded, done.rowsUploaded + rows, done.opaque, done.coverage);
         done.rowsUploaded += rows;
         left -= std::min(left, static_cast<std::size_t>(rows) * rowBytes);

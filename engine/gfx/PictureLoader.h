@@ -1,12 +1,15 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/Subsystem.h"
 
 namespace Engine {
 
+class Image;
 class Texture;
 class PictureDecoders;
 
@@ -50,6 +53,13 @@ public:
 
     // Decodes `file` into the pending `texture`; main thread.
     void Request(const std::shared_ptr<Texture>& texture, const std::string& file);
+    // Makes the picture of the pending `texture` with `make` instead of decoding a file (a picture
+    // composed of others), in its turn among the decodes, and hands it over as a decoded one. `make`
+    // runs on a worker: it may read files, and touches nothing the main thread owns. It answers the
+    // picture, of the texture's size, or nothing with `note` saying why; `note` beside a picture is
+    // a warning, logged at the hand-over (a part it had to leave out).
+    using Maker = std::function<std::optional<Image>(std::string& note)>;
+    void Request(const std::shared_ptr<Texture>& texture, Maker make);
     // Main thread, once a frame (the frame loop's streamed-files step).
     void Poll();
     // Hands over this texture's picture now, waiting for its decode if a worker has it, or decoding

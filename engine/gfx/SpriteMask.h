@@ -19,7 +19,9 @@ public:
     static constexpr float DEFAULT_ALPHA_CUTOFF = 0.2f;
 
     const std::shared_ptr<Sprite>& sprite() const { return spriteRef; }
-    void SetSprite(std::shared_ptr<Sprite> value) { spriteRef = std::move(value); }
+    // A hard-edged mask (alphaCutoff above 0) of a picture read from a file starts making its
+    // coverage on a picture worker here, so the frame that first clips through it reads nothing back.
+    void SetSprite(std::shared_ptr<Sprite> value);
 
     float alphaCutoff() const { return cutoff; }
     void SetAlphaCutoff(float value) { cutoff = value; }
@@ -42,6 +44,8 @@ private:
     bool customRange = false;
     int front = 0;
     int back = 0;
+
+    void MakeCoverageOnWorker();
 
     // Thresholded copy of the sprite's texture, rebuilt when the texture, its pixels or the cutoff change.
     std::shared_ptr<Texture> coverage;

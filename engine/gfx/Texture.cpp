@@ -109,6 +109,13 @@ bool Texture::ArriveRows(const Image& image, int firstRow, int endRow, bool isOp
         const SDL_Rect rect{0, y0, w, y1 - y0};
         const std::uint8_t* start = image.data() + static_cast<std::size_t>(y0) * w * 4;
         Device::EmitHeldDrawsUsing(native);  // a held draw of the rows already there sees them as they were
+        // A picture made in memory (composed of others) has no file to be read again from; unless its
+        // owner handed over a copy of its own, the rebuild's copy is kept here.
+        if (sourceFile.empty() && !ownerKeepsPixels) {
+            if (shadow.width() != w || shadow.height() != h) shadow = Image(w, h);
+            std::memcpy(shadow.data() + static_cast<std::size_t>(y0) * w * 4, start,
+                        static_cast<std::size_t>(y1 - y0) * w * 4);
+        }
         Trace::Update(native, rect, start, w * 4);
         if (SDL_UpdateTexture(native, &rect, start, w * 4) != 0) {
             Log::Error("Texture '" + textureName + "': upload failed: " + SDL_GetError());
@@ -233,6 +240,7 @@ void Texture::KeepPixels(Image pixels) {
     if (renderTarget || pixels.width() != w || pixels.height() != h) return;
     sourceFile.clear();
     shadow = std::move(pixels);
+    ownerKeepsPixels = true;
 }
 
 void Texture::RestoreAll(bool deviceLost) {

@@ -23,6 +23,7 @@ public:
     // its pixels are decoded on a worker and handed over by the picture loader (Arrive). Until then
     // it draws nothing, holds nothing on the renderer and reads back as its finished picture (the
     // read waits for it).
+    // Without a file it is a picture made on a worker, and keeps a copy of its pixels for a rebuild.
     static std::shared_ptr<Texture> Pending(int width, int height, std::string name, std::string sourceFile);
 
     ~Texture();
@@ -109,6 +110,7 @@ private:
     // What a rebuild uploads: the pixels as last updated, unless the picture is a file's.
     Image shadow;
     std::string sourceFile;
+    bool ownerKeepsPixels = false;  // the shadow was handed over whole (KeepPixels)
 
     bool Restore(bool deviceLost);
 };

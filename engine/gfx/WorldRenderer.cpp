@@ -69,6 +69,14 @@ void DrawItem(const Item& item, const Affine2D& view, const std::optional<Rect>&
     item.renderer->DrawWorld(view, clip);
 }
 
+// The smallest rectangle holding both.
+Rect Union(Rect a, Rect b) {
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    a.x = std::min(a.x, b.x);
+    a.y = std::min(a.y, b.y);
+    return {a.x, a.y, x1 - a.x, y1 - a.y};
+}
+
 // Whole pixels covering `r`, inside the target.
 Rect PixelRegion(Rect r, int width, int height) {
     const float x0 = std::max(0.0f, std::floor(r.x)), y0 = std::max(0.0f, std::floor(r.y));
@@ -143,14 +151,14 @@ void DrawMaskedRun(const std::vector<Item>& items, std::size_t begin, std::size_
                    const std::vector<const MaskItem*>& masks, bool inside, Stats& stats) {
     const int width = Draw::TargetWidth(), height = Draw::TargetHeight();
     Rect area = items[begin].bounds;
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        const Rect b = items[i].bounds;
-        const float x1 = std::max(area.x + area.width, b.x + b.width),
-                    y1 = std::max(area.y + area.height, b.y + b.height);
-        area.x = std::min(area.x, b.x);
-        area.y = std::min(area.y, b.y);
-        area.width = x1 - area.x;
-        area.height = y1 - area.y;
+    for (std::size_t i = begin + 1; i < end; ++i) area = Union(area, items[i].bounds);
+    if (inside) {
+        // Nothing shows outside every mask: the layers need hold only what the masks cover (the
+        // nails of a hand, not the whole pattern laid over it).
+        Rect covered = masks.front()->toScreen.MapBounds(masks.front()->mask->sprite()->LocalBounds());
+        for (const MaskItem* m : masks) covered = Union(covered, m->toScreen.MapBounds(m->mask->sprite()->LocalBounds()));
+        if (!area.Overlaps(covered)) return;
+        area = area.Intersection(covered);
     }
     const Rect region = PixelRegion(area, width, height);
     if (region.width <= 0 || region.height <= 0 || !EnsureLayers(region.width, region.height)) return;

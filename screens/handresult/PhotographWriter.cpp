@@ -65,8 +65,8 @@ bool EncodeAndWrite(const Engine::Image& pixels, const std::string& path, int qu
 WrittenPhotograph PhotographWriter::Write(const Engine::Image& frame, const PhotographRequest& request) {
     WrittenPhotograph out;
     try {
-        out.saved = EncodeAndWrite(frame, request.photoPath, request.photoQuality, "screenshot", request.id,
-                                   out.warnings);
+        out.saved =
+            EncodeAndWrite(frame, request.photoPath, request.photoQuality, "screenshot", request.id, out.warnings);
         // A thumbnail without its photograph would be one the collection can never open.
         if (out.saved && request.thumbnailWidth > 0 && request.thumbnailHeight > 0)
             out.thumbnailSaved =
@@ -89,7 +89,8 @@ PhotographWriter::~PhotographWriter() {
 void PhotographWriter::Start(Engine::Image frame, PhotographRequest request) {
     if (job.valid()) job.wait();
     // Shared, so that the deferred fallback still has the pixels if the thread could not start.
-    auto input = std::make_shared<const std::pair<Engine::Image, PhotographRequest>>(std::move(frame), std::move(request));
+    auto input =
+        std::make_shared<const std::pair<Engine::Image, PhotographRequest>>(std::move(frame), std::move(request));
     auto write = [input] { return Write(input->first, input->second); };
     try {
         job = std::async(std::launch::async, write);

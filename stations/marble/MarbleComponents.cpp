@@ -38,7 +38,6 @@ void RegisterMarbleComponents() {
         .Field("layerTrans", &MarbleController::layerTrans)
         .Field("bowl", &MarbleController::bowl)
         .Field("water", &MarbleController::water)
-        .Field("waterClips", &MarbleController::waterClips)
         .Field("glistenVFX", &MarbleController::glistenVFX);
     ComponentRegistry::Register<MarbleRim>("MarbleRim").Field("layer", &MarbleRim::layer);
     ComponentRegistry::Register<MarbleBorder>("MarbleBorder").Field("border", &MarbleBorder::border);

@@ -1,5 +1,6 @@
 #include "stations/marble/MarbleController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/data/ColorDataSO.h"
@@ -16,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/task/HoldGate.h"
@@ -77,8 +79,6 @@ void MarbleController::Init() {
     if (auto waterPicture = Picture(WATER_PICTURE)) {
         for (Engine::SpriteRenderer* surface : {water.Get(), highLayerGO.Get()})
             if (surface) surface->SetSprite(waterPicture);
-        for (const auto& clip : waterClips)
-            if (Engine::SpriteMask* mask = clip.Get()) mask->SetSprite(waterPicture);
     }
     const GamePlayController* sequencer = Sequencer();
     const NailFullData* design = sequencer ? &sequencer->nailData : nullptr;
@@ -171,6 +171,9 @@ Engine::Task MarbleController::DropColour(int ring, Engine::Color color) {
 
 Engine::Task MarbleController::Dip() {
     isDipping = true;
+    // Every ring is coloured: the outlines and placeholders have stopped, faded out, for good.
+    HideAllBorder();
+    ReleaseGuides(ringCount());
     DressNails();
     if (CoreUI::GameScreenHud* screen = GameScreen()) screen->InitProgressBar();
     co_await Engine::Wait::Finished(Move(hand.Get(), HAND_OVER_BOWL, HAND_OVER_BOWL_SECONDS));
@@ -238,14 +241,8 @@ void MarbleController::SetData(int id) {
         myData = nullptr;
         return;
     }
-    for (int i = 0; i < static_cast<int>(myData->rims.size()); ++i) {
-        const FullMarbleRim& rim = myData->rims[static_cast<std::size_t>(i)];
-        ShowPicture(At(highLayerRims, i), rim.highLayer);
-        ShowPicture(At(lowLayerRims, i), rim.lowLayer);
-        ShowPicture(At(borders, i), rim.border);
-        // The placeholder pulses in the shape the colour will take on the surface.
-        if (MarbleRim* placeholder = At(rims, i)) ShowPicture(placeholder->layer.Get(), rim.highLayer);
-    }
+    // Each ring's pictures are loaded when the ring is guided (ShowBorder), not all at once here.
+    ReleaseRingPictures(0);
     const GamePlayController* sequencer = Sequencer();
     const bool firstShape = sequencer && sequencer->nailData.nailSO && sequencer->nailData.nailSO->id == 1;
     if (Engine::Transform* layers = layerTrans.Get()) {
@@ -282,8 +279,40 @@ void MarbleController::HideAllBorder() {
     }
 }
 
+void MarbleController::LoadRingPictures(int ring) {
+    if (!myData || ring < 0 || ring >= ringCount()) return;
+    const FullMarbleRim& rim = myData->rims[static_cast<std::size_t>(ring)];
+    ShowPicture(At(highLayerRims, ring), rim.highLayer);
+    ShowPicture(At(lowLayerRims, ring), rim.lowLayer);
+    ShowPicture(At(borders, ring), rim.border);
+    // The placeholder pulses in the shape the colour will take on the surface.
+    if (MarbleRim* placeholder = At(rims, ring)) ShowPicture(placeholder->layer.Get(), rim.highLayer);
+}
+
+void MarbleController::ReleaseRingPictures(int fromRing) {
+    const int count = static_cast<int>(nailLayers.size());
+    for (int i = std::max(0, fromRing); i < count; ++i)
+        for (Engine::SpriteRenderer* r : {At(highLayerRims, i), At(lowLayerRims, i)})
+            if (r) r->SetSprite(nullptr);
+    ReleaseGuides(count);
+}
+
+void MarbleController::ReleaseGuides(int beforeRing) {
+    for (int i = 0; i < beforeRing; ++i) {
+        if (Engine::SpriteRenderer* outline = At(borders, i)) outline->SetSprite(nullptr);
+        if (MarbleRim* placeholder = At(rims, i))
+            if (Engine::SpriteRenderer* layer = placeholder->layer.Get()) layer->SetSprite(nullptr);
+    }
+    // What no renderer holds any more leaves the renderer now, not when the station goes.
+    Engine::TextureCache::Get().UnloadUnused();
+}
+
 void MarbleController::ShowBorder(int borderId) {
     HideAllBorder();
+    // Only the guided ring's outline and the one before it pulse: earlier outlines and placeholders
+    // are never shown again.
+    ReleaseGuides(borderId - 1);
+    LoadRingPictures(borderId);
     if (MarbleBorder* pulse = BorderOf(At(borders, borderId))) pulse->StartFading();
     if (borderId > 0)
         if (MarbleBorder* pulse = BorderOf(At(borders, borderId - 1))) pulse->StartFading();

@@ -64,11 +64,11 @@ public:
     Engine::Ref<Engine::Transform> brush;
     Engine::Ref<Engine::SpriteRenderer> topBrush;
     Engine::Ref<Engine::Transform> layerTrans;
-    // The bowl, its water and the water's clips take their pictures when the station is shown: until
-    // a customer chooses marble the station waits hidden, and the bowl is among the largest pictures.
+    // The bowl and its water take their pictures when the station is shown: until a customer chooses
+    // marble the station waits hidden, and the bowl is among the largest pictures. The rings, drops
+    // and outlines on the water are drawn ending at its edge, so nothing clips them while drawing.
     Engine::Ref<Engine::SpriteRenderer> bowl;
     Engine::Ref<Engine::SpriteRenderer> water;
-    std::vector<Engine::Ref<Engine::SpriteMask>> waterClips;
     static constexpr const char* BOWL_PICTURE = "Stations/MarbleBowl";
     static constexpr const char* WATER_PICTURE = "Stations/MarbleWater";
     Engine::Ref<SingleVFXController> glistenVFX;
@@ -105,6 +105,12 @@ private:
     void StopPulse(int ring);
     // The pattern on the nails in the colours dropped, as one picture on the first nail layer.
     void DressNails();
+    // A ring's surface, drop, outline and placeholder take their pictures when the ring is guided;
+    // outlines and placeholders let theirs go once they are not shown again, and a new pattern
+    // starts with none (the rings' pictures are 800 x 800 each, three to a ring).
+    void LoadRingPictures(int ring);
+    void ReleaseRingPictures(int fromRing);
+    void ReleaseGuides(int beforeRing);
 
     bool isWaitingForColor = false;
     bool isDipping = false;

@@ -81,6 +81,11 @@ Vec2 PolishEndFormPos(int shape);
 // the screen and, at its lowest ring, of the colour list below it.
 constexpr Vec2 BOWL_CENTRE = {0.6f, -2.4f};
 constexpr int BOWL_FRAME = 800;
+// The water in the bowl (units), and how it is drawn: the rings, drops and outlines on it end at its
+// edge. Its alpha is also the edge itself: a pixel is water where it is more than 0.2 opaque.
+constexpr double WATER_RADIUS = 3.95;
+constexpr float WATER_ALPHA = 0.45f;
+constexpr int WATER_EDGE_ALPHA = 51;
 // The nail layers of a marble are drawn this big so that both of the station's layer placements
 // (scale 0.65 to 0.75, offset up to a unit) still cover every nail.
 constexpr int MARBLE_NAIL_FRAME_W = 1340;

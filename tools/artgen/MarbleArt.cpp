@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "tools/artgen/Catalogue.h"
@@ -58,6 +59,28 @@ void Annulus(Canvas& c, int pattern, Vec2 centre, double r0, double r1) {
 }
 
 double RingRadius(int rings, int i) { return BOWL_RADIUS * (i + 1) / rings; }
+
+// What lies on the water ends at its edge (a ring swells past it in some patterns): cut here once,
+// the station draws the rings straight onto the water, with no mask to cut them every frame.
+void ClipToWater(Canvas& c) {
+    Canvas water(c.Width(), c.Height());
+    water.UseFrame(PPU, {0, 0});
+    water.Circle({0, 0}, WATER_RADIUS);
+    water.Fill(Color(0, 0, 0, WATER_ALPHA));
+    cairo_surface_t* in = water.Surface();
+    cairo_surface_t* out = c.Surface();
+    cairo_surface_flush(in);
+    cairo_surface_flush(out);
+    const int inStride = cairo_image_surface_get_stride(in), outStride = cairo_image_surface_get_stride(out);
+    const unsigned char* w = cairo_image_surface_get_data(in);
+    unsigned char* p = cairo_image_surface_get_data(out);
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            const auto alpha = reinterpret_cast<const std::uint32_t*>(w + y * inStride)[x] >> 24;
+            if (static_cast<int>(alpha) <= WATER_EDGE_ALPHA) reinterpret_cast<std::uint32_t*>(p + y * outStride)[x] = 0;
+        }
+    cairo_surface_mark_dirty(out);
+}
 
 void HighLayer(Canvas& c, int pattern, int rings, int i) {
     const double r0 = i == 0 ? 0 : RingRadius(rings, i - 1), r1 = RingRadius(rings, i);
@@ -143,6 +166,7 @@ void AddMarbles(Output& out) {
                 HighLayer(high, pattern, rings, i);
                 LowLayer(low, pattern, rings, i);
                 BorderLayer(border, pattern, rings, i);
+                for (Canvas* c : {&high, &low, &border}) ClipToWater(*c);
                 Canvas nail(MARBLE_NAIL_FRAME_W, MARBLE_NAIL_FRAME_H);
                 nail.UseFrame(PPU, {0, 0});
                 NailLayer(nail, pattern, rings, i);

@@ -38,8 +38,8 @@ void Bowl(Canvas& c) {
 
 void Water(Canvas& c) {
     c.UseFrame(PPU, {0, 0});
-    c.Circle({0, 0}, 3.95);
-    c.Fill(Color(0.62f, 0.82f, 0.95f, 0.45f));
+    c.Circle({0, 0}, WATER_RADIUS);
+    c.Fill(Color(0.62f, 0.82f, 0.95f, WATER_ALPHA));
     for (int k = 1; k <= 3; ++k) {
         c.Circle({0, 0}, 1.1 * k);
         c.Stroke(Color(1, 1, 1, 0.25f), 4);

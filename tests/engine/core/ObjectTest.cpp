@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -206,4 +207,42 @@ TEST_F(ObjectTest, LookupByTypeAnswersTheSameEveryTimeForBasesInterfacesAndStran
     }
     go->GetComponent<Clickable>()->clicks = 3;
     EXPECT_EQ(button->clicks, 3);
+}
+
+namespace {
+// More concrete classes than the lookup keeps answers for: past its room the rest are cast each
+// time, and the answers it kept must stay right. Even ones are also Clickable.
+template <int N>
+class Kind : public Behaviour {};
+template <int N>
+class ClickableKind : public Behaviour, public Clickable {};
+
+template <int N>
+std::pair<Behaviour*, bool> AddKind(GameObject* go) {
+    if constexpr (N % 2 == 0)
+        return {go->AddComponent<ClickableKind<N>>(), true};
+    else
+        return {go->AddComponent<Kind<N>>(), false};
+}
+
+template <int... N>
+std::vector<std::pair<Behaviour*, bool>> AddKinds(GameObject* go, std::integer_sequence<int, N...>) {
+    return {AddKind<N>(go)...};
+}
+}  // namespace
+
+TEST_F(ObjectTest, LookupByTypeStaysRightWithMoreClassesThanItKeeps) {
+    GameObject* go = GameObject::Create("Many");
+    const auto kinds = AddKinds(go, std::make_integer_sequence<int, 100>{});
+    for (int pass = 0; pass < 2; ++pass)  // the first pass fills what it keeps, the second reads it
+        for (const auto& [component, clickable] : kinds) {
+            Component* plain = component;
+            Clickable* asClickable = CastComponent<Clickable>(plain);
+            EXPECT_EQ(asClickable != nullptr, clickable);
+            if (clickable) {
+                EXPECT_EQ(asClickable, dynamic_cast<Clickable*>(component)) << "at its offset";
+            }
+            EXPECT_EQ(CastComponent<Behaviour>(plain), component);
+            EXPECT_EQ(CastComponent<Recorder>(plain), nullptr);
+        }
 }

@@ -154,6 +154,71 @@ TEST_P(HiddenDraws, WhatCanHideItSeesTheDrawAsItWas) {
     }
 }
 
+// What the queue judged of a draw is kept for the next frames; a frame that differs from the one
+// before (the picture patched or replaced, moved, or what covers it moved or faded) must come out
+// as it would have without anything kept.
+TEST_P(HiddenDraws, AFrameAfterAnotherIsJudgedForWhatItDraws) {
+    // 512 texels square: clear on the left half, blue on the right.
+    const auto halfClear = [] {
+        Image image(512, 512, CLEAR);
+        for (int y = 0; y < 512; ++y)
+            for (int x = 256; x < 512; ++x) image.SetPixel(x, y, BLUE);
+        return image;
+    };
+    auto picture = Texture::FromImage(halfClear());
+    auto backdrop = Picture(512, 512, BLUE);
+    // Big enough over the backdrop for the backdrop to be cut around it.
+    auto cover = Picture(384, 384, GREEN);
+    const Rect whole{0, 0, 512, 512};
+    struct Case {
+        const char* name;
+        std::function<void()> first, second;
+        Vec2 probe;
+        Rgba8 expected;
+    };
+    const Case cases[] = {
+        {"the clear half patched opaque", [&] { Quad(picture, whole); },
+         [&] {
+             Image patched = halfClear();
+             for (int y = 0; y < 512; ++y)
+                 for (int x = 0; x < 256; ++x) patched.SetPixel(x, y, RED);
+             picture->UpdatePixels(patched, 0, 0, 256, 512);
+             Quad(picture, whole);
+         },
+         {128, 256}, RED},
+        {"the whole picture uploaded again, clear on the other side", [&] { Quad(picture, whole); },
+         [&] {
+             Image mirrored(512, 512, CLEAR);
+             for (int y = 0; y < 512; ++y)
+                 for (int x = 0; x < 256; ++x) mirrored.SetPixel(x, y, GREEN);
+             picture->UpdatePixels(mirrored);
+             Quad(picture, whole);
+         },
+         {128, 256}, GREEN},
+        {"the picture moved", [&] { Quad(picture, whole); }, [&] { Quad(picture, {-128, 0, 512, 512}); }, {160, 256},
+         BLUE},
+        {"the picture turned over where it was", [&] { Quad(picture, whole); },
+         [&] { Draw::Quad(picture.get(), whole, Affine2D::TRS({512, 0}, 0, {-1, 1}), Color::White()); }, {128, 256},
+         BLUE},
+        {"the cover moved away",
+         [&] { Quad(backdrop, whole), Quad(cover, {0, 0, 384, 384}); },
+         [&] { Quad(backdrop, whole), Quad(cover, {128, 128, 384, 384}); }, {64, 64}, BLUE},
+        {"the cover faded",
+         [&] { Quad(backdrop, whole), Quad(cover, {0, 0, 384, 384}); },
+         [&] { Quad(backdrop, whole), Quad(cover, {0, 0, 384, 384}, Color{1, 1, 1, 0.5f}); }, {128, 128},
+         Rgba8{0, 128, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picture->UpdatePixels(halfClear());
+        DrawScene(c.first, true);
+        const Outcome with = DrawScene(c.second, true);
+        const Outcome without = DrawScene(c.second, false);
+        EXPECT_PIXEL(with.frame, int(c.probe.x), int(c.probe.y), c.expected);
+        EXPECT_TRUE(SamePixels(with.frame, without.frame)) << "what was kept from the frame before changed the picture";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, HiddenDraws, testing::Values("default", "software"));
 
 }  // namespace

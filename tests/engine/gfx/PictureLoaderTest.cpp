@@ -11,6 +11,7 @@
 #include "GfxFixture.h"
 #include "engine/gfx/PictureHeader.h"
 #include "engine/gfx/PictureLoader.h"
+#include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/TextureCache.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -288,6 +289,43 @@ TEST_P(PictureLoaderTest, ARendererKeepsShowingItsPictureUntilTheNextOneArrives)
     never->GiveUp();
     EXPECT_PIXEL(Frame(), WIDTH / 2, HEIGHT / 2, BLACK);
     EXPECT_FALSE(fresh->HasContent());
+}
+
+// A hard-edged mask of a picture from a file is made on a worker as soon as it is given the picture,
+// so the frame that first clips through it reads nothing back from the renderer; it is the same
+// thresholded copy the read-back would make.
+TEST_P(PictureLoaderTest, AHardEdgedMaskOfAFileIsMadeOnAWorkerAheadOfItsFirstUse) {
+    Image picture(8, 2, {255, 255, 255, 0});
+    for (int x = 0; x < 8; ++x) picture.SetPixel(x, 0, {10, 20, 30, static_cast<std::uint8_t>(x * 36)});
+    const std::filesystem::path file = folder / "mask.png";
+    ASSERT_TRUE(picture.SavePng(file.string()));
+    auto texture = TextureCache::Get().Load(file.string());
+    ASSERT_TRUE(texture && texture->pending());
+
+    auto* mask = GameObject::Create("Mask")->AddComponent<SpriteMask>();
+    mask->SetAlphaCutoff(0.5f);
+    mask->SetSprite(Sprite::Create(texture));
+    EXPECT_EQ(PictureLoader::Get().Pending(), 2u) << "the picture and its coverage are both on their way";
+    PictureLoader::Get().Poll();
+    const std::shared_ptr<Texture> coverage = mask->CoverageTexture();
+    ASSERT_NE(coverage, nullptr);
+    EXPECT_NE(coverage, texture);
+    EXPECT_FALSE(coverage->pending());
+    EXPECT_EQ(mask->CoverageTexture(), coverage) << "made once";
+    Image got;
+    ASSERT_TRUE(coverage->ReadPixels(got));
+    for (int x = 0; x < 8; ++x) {
+        const std::uint8_t want = x * 36 > 127 ? 255 : 0;
+        EXPECT_EQ(got.GetPixel(x, 0), (Rgba8{want, want, want, want})) << x;
+        EXPECT_EQ(got.GetPixel(x, 1), (Rgba8{0, 0, 0, 0})) << x;
+    }
+
+    // New pixels in the picture make a new copy (read back, as for any picture changed in memory).
+    texture->UpdatePixels(Image(8, 2, {255, 255, 255, 255}));
+    const std::shared_ptr<Texture> redone = mask->CoverageTexture();
+    ASSERT_NE(redone, coverage);
+    ASSERT_TRUE(redone->ReadPixels(got));
+    EXPECT_EQ(got.GetPixel(0, 1), (Rgba8{255, 255, 255, 255}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, PictureLoaderTest, testing::Values("default"));

@@ -78,22 +78,29 @@ TEST_P(SpriteMasking, MaskedRendererKeepsItsPlaceInTheDrawOrder) {
     EXPECT_NE(behind, nullptr);
 }
 
-// A masked run is drawn in layers the size of the run, not of the screen, and a screen without
-// masks holds none.
+// A masked run is drawn in layers the size of the run, not of the screen (and, shown only inside
+// its masks, no larger than what they cover), and a screen without masks holds none.
 TEST_P(SpriteMasking, LayersAreTheSizeOfTheirRunAndGoWithTheLastRun) {
-    masked->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
-    Frame();
-    const std::int64_t withLayers = Texture::ResidentBytes();
-    masked->SetMaskInteraction(SpriteMaskInteraction::None);
-    Frame();
-    const std::int64_t layers = withLayers - Texture::ResidentBytes();
-    EXPECT_GT(layers, 0) << "the layers go once no run needs them";
-    EXPECT_LE(layers, 2 * 512 * 512 * 4) << "two layers about the 400 x 400 run, not two of 1080 x 1920";
+    const auto layersFor = [&](SpriteMaskInteraction interaction) {
+        masked->SetMaskInteraction(interaction);
+        Frame();
+        const std::int64_t withLayers = Texture::ResidentBytes();
+        masked->SetMaskInteraction(SpriteMaskInteraction::None);
+        Frame();
+        return withLayers - Texture::ResidentBytes();
+    };
+    const std::int64_t inside = layersFor(SpriteMaskInteraction::VisibleInsideMask);
+    EXPECT_GT(inside, 0) << "the layers go once no run needs them";
+    EXPECT_LE(inside, 2 * 256 * 256 * 4) << "two layers about the 200 x 200 mask, not the 400 x 400 run";
+    const std::int64_t outside = layersFor(SpriteMaskInteraction::VisibleOutsideMask);
+    EXPECT_GT(outside, 2 * 256 * 256 * 4) << "shown outside the mask, the whole run needs its layers";
+    EXPECT_LE(outside, 2 * 512 * 512 * 4) << "two layers about the 400 x 400 run, not two of 1080 x 1920";
 
     masked->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     const Image frame = Frame();
     EXPECT_PIXEL(frame, IN_MASK_X, Y, RED) << "made again for the next run";
     EXPECT_PIXEL(frame, CLEAR_PART_X, Y, BLUE);
+    EXPECT_PIXEL(frame, BEYOND_MASK_X, Y, BLUE);
 }
 
 struct CutoffCase {

@@ -304,8 +304,8 @@ TEST(HandResultPhotograph, ItsNumberIsCountedOnlyOnceItsFilesAreWritten) {
                 const std::shared_ptr<Engine::Texture> kept = Result()->LastCapture();
                 ASSERT_NE(kept, nullptr);
                 const CoreUI::UIManager* ui = BootedGame::UI();
-                const auto size = HandResultController::ShownSize(photo->width(), photo->height(),
-                                                                  {ui->UI_Width, ui->UI_Height});
+                const auto size =
+                    HandResultController::ShownSize(photo->width(), photo->height(), {ui->UI_Width, ui->UI_Height});
                 EXPECT_EQ(kept->width(), size.width);
                 EXPECT_EQ(kept->height(), size.height);
                 EXPECT_LT(size.height, photo->height() / 2) << "not a screen-sized texture";

@@ -64,7 +64,8 @@ struct Files {
 };
 
 bool Mentions(const WrittenPhotograph& written, const std::string& text) {
-    return std::ranges::any_of(written.warnings, [&](const std::string& w) { return w.find(text) != std::string::npos; });
+    return std::ranges::any_of(written.warnings,
+                               [&](const std::string& w) { return w.find(text) != std::string::npos; });
 }
 
 // Written on its thread: the photograph, its thumbnail and the capture to show are all the same

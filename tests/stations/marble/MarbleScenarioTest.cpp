@@ -270,6 +270,48 @@ TEST_F(MarbleScenario, TheRingsStayInsideTheWater) {
     Engine::Time::SetTimeScale(1);
 }
 
+// The rings' pictures are held only while they can be seen: a ring's take theirs when it is guided,
+// an outline lets go once two newer rings have been guided, and at the dip every outline and
+// placeholder has let go, while the coloured rings and drops still show.
+TEST_F(MarbleScenario, ARingHoldsItsPicturesOnlyWhileTheyCanBeSeen) {
+    ASSERT_TRUE(ChoosePattern(3));
+    const int rings = Station()->ringCount();
+    ASSERT_EQ(rings, 4);
+    const auto resident = [](int ring, const char* layer) {
+        const auto file = Engine::ResourceStore::Resolve("Marble/3/" + std::to_string(ring + 1) + "/" + layer,
+                                                         Engine::ResourceKind::Picture);
+        return file && Engine::TextureCache::Get().Find(file->string()) != nullptr;
+    };
+    const auto held = [](const std::vector<Engine::Ref<Engine::SpriteRenderer>>& list, int ring) {
+        return list[static_cast<std::size_t>(ring)]->sprite() != nullptr;
+    };
+    for (int k = 0; k < rings; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(game.h().StepUntil(ColourPopupShown, 200));
+        for (int ring = 0; ring < rings; ++ring) {
+            SCOPED_TRACE(ring);
+            EXPECT_EQ(held(Station()->highLayerRims, ring), ring <= k);
+            EXPECT_EQ(held(Station()->lowLayerRims, ring), ring <= k);
+            EXPECT_EQ(held(Station()->borders, ring), ring == k || ring == k - 1) << "the outlines that pulse";
+            EXPECT_EQ(resident(ring, "Border"), ring == k || ring == k - 1);
+            EXPECT_EQ(resident(ring, "High"), ring <= k);
+        }
+        game.h().StepSeconds(0.6f);
+        Try(k + 2);
+        Done();
+    }
+    ASSERT_TRUE(game.h().StepUntil([] { return Station()->dipping(); }, 300));
+    game.h().Step();
+    for (int ring = 0; ring < rings; ++ring) {
+        SCOPED_TRACE(ring);
+        EXPECT_FALSE(resident(ring, "Border"));
+        EXPECT_FALSE(held(Station()->borders, ring));
+        EXPECT_TRUE(held(Station()->highLayerRims, ring)) << "the coloured ring is still on the water";
+        EXPECT_TRUE(held(Station()->lowLayerRims, ring));
+        EXPECT_EQ(Station()->highLayerRims[static_cast<std::size_t>(ring)]->color().a, 1.0f);
+    }
+}
+
 TEST_F(MarbleScenario, AStationLeftDuringTheDipStartsTheClockAgain) {
     ASSERT_TRUE(ChoosePattern(1));
     ColourAllRings(2);
