@@ -140,8 +140,9 @@ bool Application::Init() {
     // A window keeps drawing while files load; headless runs wait so every run sees the same frames.
     StreamingAssets::SetWaitForReads(opts.headless);
     // The picture workers' decoded pictures are freed by the main thread; in arenas of their own the
-    // freed pages stayed resident (a day's peak 317 MB instead of 288 MB).
-    ProcessInfo::ShareOneHeap();
+    // freed pages stayed resident (a day's peak 317 MB instead of 288 MB); large buffers go back to
+    // the system when freed.
+    ProcessInfo::TuneHeap();
     // Pictures are decoded off the main thread, so that a screen or station naming a dozen costs its
     // frame their headers, not their decodes. Two workers: the main thread and the GL driver's
     // threads need the rest of a phone's cores.

@@ -15,10 +15,16 @@ public:
     // Hands heap memory that has been freed back to the system where the allocator keeps it for
     // reuse (glibc keeps tens of megabytes after a screen's pictures go); elsewhere nothing.
     static void ReturnFreedMemory();
-    // Every thread allocates from the one heap (glibc otherwise gives each new thread an arena of its
-    // own, which keeps the freed pages of what that thread allocated); elsewhere nothing. Call it
-    // before starting threads.
-    static void ShareOneHeap();
+    // How glibc's heap is used; elsewhere nothing. Call it before starting threads.
+    // - Every thread allocates from the one heap (glibc otherwise gives each new thread an arena of
+    //   its own, which keeps the freed pages of what that thread allocated).
+    // - A buffer of 1 MB or more (a decoded picture, a read-back, the driver's texture storage) is a
+    //   mapping of its own, handed back to the system when it is freed. glibc's own rule would move
+    //   that line up to the largest buffer ever freed, so a day's pictures came to sit in the heap
+    //   and stayed resident between the points that trim it (five days' peak 300 MB against 252).
+    // - The heap's top is given back only past 64 MB: what is under the line is reused from frame to
+    //   frame, and giving it back on every free would fault it in again on the main thread.
+    static void TuneHeap();
 };
 
 }  // namespace Engine
