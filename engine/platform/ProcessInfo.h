@@ -21,7 +21,8 @@ public:
     // - A buffer of 1 MB or more (a decoded picture, a read-back, the driver's texture storage) is a
     //   mapping of its own, handed back to the system when it is freed. glibc's own rule would move
     //   that line up to the largest buffer ever freed, so a day's pictures came to sit in the heap
-    //   and stayed resident between the points that trim it (five days' peak 300 MB against 252).
+    //   and stayed resident between the points that trim it (five seeded days peaked at 300-325 MB,
+    //   and at 252-277 MB with the line fixed).
     // - The heap's top is given back only past 64 MB: what is under the line is reused from frame to
     //   frame, and giving it back on every free would fault it in again on the main thread.
     static void TuneHeap();
