@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -39,23 +38,21 @@ void FreeChunk(void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
 
 // Two Ogg decodes at once (the music on its worker, an effect on the main thread) now and then
 // fail inside SDL_mixer with "Unrecognized audio format": about one start in thirty when both are
-// the process's first, and, rarer, later under a heavily loaded machine. So the first decodes take
-// turns until one has succeeded, and a decode that failed is tried once more, in turn, before it
-// counts as failed; a broken file still fails (and is reported) as before.
+// the process's first, and still now and then later, on a loaded machine, even after a first decode
+// had gone through alone and one failed decode had been tried again. The mixer's decoders are not
+// safe to run side by side, so every decode takes its turn; a decode that failed is tried once
+// more before it counts as failed, and a broken file still fails (and is reported) as before. The
+// clips are short: the music, the longest, decodes in a few tens of milliseconds on its worker,
+// under the loading screen or when it is switched back on.
 std::mutex decodeTurns;
-std::atomic<bool> decoderWarm{false};
 
 Mix_Chunk* LoadChunk(const std::vector<std::uint8_t>& bytes) {
     const auto decode = [&bytes] {
         return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     };
-    if (decoderWarm.load(std::memory_order_acquire))
-        if (Mix_Chunk* chunk = decode()) return chunk;
     std::lock_guard lock(decodeTurns);
     Mix_Chunk* chunk = decode();
     if (!chunk) chunk = decode();
-    const bool ogg = bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0;
-    if (chunk && ogg) decoderWarm.store(true, std::memory_order_release);
     return chunk;
 }
 
