@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,8 @@ void FreeChunk(void* chunk) { Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk)); }
 // clips are short: the music, the longest, decodes in a few tens of milliseconds on its worker,
 // under the loading screen or when it is switched back on.
 std::mutex decodeTurns;
+// How many more times a sound the worker could not decode is read and decoded again.
+constexpr int DECODE_RETRIES = 3;
 
 Mix_Chunk* LoadChunk(const std::vector<std::uint8_t>& bytes) {
     const auto decode = [&bytes] {
@@ -227,9 +230,19 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClipAsync(const std::filesystem::pat
     auto clip = std::make_shared<AudioClip>(path.stem().string(), length);
     Decode decode{clip, path.string(), {}};
     // The worker owns the file bytes and its result; nothing else is shared until the hand-over.
-    decode.result = std::async(std::launch::async, [bytes = std::move(file)] {
+    decode.result = std::async(std::launch::async, [bytes = std::move(file), path] {
         Decoded decoded;
-        if (Mix_Chunk* chunk = LoadChunk(bytes)) {
+        Mix_Chunk* chunk = LoadChunk(bytes);
+        // A sound the mixer would not take from bytes that read as a whole Ogg stream is asked for
+        // again, read afresh, after a pause: under a fully loaded machine a start failed so now and
+        // then, and alone on the worker a wait costs no frame.
+        for (int attempt = 1; chunk == nullptr && attempt <= DECODE_RETRIES; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20 * attempt));
+            std::vector<std::uint8_t> again;
+            if (!FileRead::Bytes(path, FileRead::SOUND_LIMIT, again).Ok() || !ReadOggStream(again)) break;
+            chunk = LoadChunk(again);
+        }
+        if (chunk != nullptr) {
             decoded.bytes = chunk->alen;
             decoded.samples = AudioClip::Samples(chunk, FreeChunk);
         } else {
