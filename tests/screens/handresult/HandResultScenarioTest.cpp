@@ -37,6 +37,7 @@
 #include "stations/painting/ChoosePaintColorsPopup.h"
 #include "stations/painting/NailPaintingController.h"
 #include "stations/painting/PaintColorItem.h"
+#include "tests/support/ImageDifference.h"
 #include "tests/support/DecorationGame.h"
 #include "tests/support/LogCapture.h"
 
@@ -69,17 +70,7 @@ bool Near(Color a, Color b, float tolerance = 0.02f) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
            std::abs(a.a - b.a) <= tolerance;
 }
-// Mean absolute difference per channel, 0..255.
-double Difference(const Image& a, const Image& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return 255;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const Engine::Rgba8 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
+using Testing::MeanDifference;
 
 // The design as the decoration stations leave it in the records, then the end of the customer.
 struct Design {
@@ -268,8 +259,8 @@ TEST(HandResultPhotograph, TwoCustomersLeaveScreenshotsAndThumbnailsOneAndTwo) {
     }
     for (int i = 0; i < 2; ++i) {
         const Image small = shots[i].Resized(thumbs[i].width(), thumbs[i].height());
-        EXPECT_LT(Difference(small, thumbs[i]), 6) << "thumbnail " << i + 1 << " is its own photograph";
-        EXPECT_GT(Difference(small, thumbs[1 - i]), 10) << "thumbnail " << 2 - i << " is another design";
+        EXPECT_LT(MeanDifference(small, thumbs[i]), 6) << "thumbnail " << i + 1 << " is its own photograph";
+        EXPECT_GT(MeanDifference(small, thumbs[1 - i]), 10) << "thumbnail " << 2 - i << " is another design";
     }
 }
 
@@ -311,7 +302,7 @@ TEST(HandResultPhotograph, ItsNumberIsCountedOnlyOnceItsFilesAreWritten) {
                 EXPECT_LT(size.height, photo->height() / 2) << "not a screen-sized texture";
                 Image pixels;
                 ASSERT_TRUE(kept->ReadPixels(pixels));
-                EXPECT_LT(Difference(photo->Resized(size.width, size.height), pixels), 4)
+                EXPECT_LT(MeanDifference(photo->Resized(size.width, size.height), pixels), 4)
                     << "the kept capture is the photograph made small";
             }
         }
@@ -378,7 +369,7 @@ TEST(HandResultPhotograph, HoldsTheHandButNotTheRibbonNorTheAdvertisementBanner)
                                            static_cast<int>(90 * scale));
     const Image ribbonThen =
         photo.Cropped(0, photo.height() - static_cast<int>(440 * scale), photo.width(), static_cast<int>(90 * scale));
-    EXPECT_GT(Difference(ribbonNow, ribbonThen), 20);
+    EXPECT_GT(MeanDifference(ribbonNow, ribbonThen), 20);
 }
 
 // Hints a station left over the hand stay on the screen but are no part of the design: the photograph
@@ -398,12 +389,12 @@ TEST(HandResultPhotograph, LeavesOutTheGuidesLaidOverTheHand) {
     EXPECT_TRUE(HandResultGame::GuidesShown()) << "the guides are still on the screen after the photograph";
     Image screen;
     ASSERT_TRUE(Engine::Graphics::CaptureScreen(screen));
-    EXPECT_LT(Difference(plain, guided), 0.5) << "the photograph holds no guide";
+    EXPECT_LT(MeanDifference(plain, guided), 0.5) << "the photograph holds no guide";
     const auto saved = Image::LoadJpg(GameController::GetScreenshotPath(g.photographs + 1));
     ASSERT_TRUE(saved);
-    EXPECT_LT(Difference(saved->Resized(guided.width(), guided.height()), guided), 4)
+    EXPECT_LT(MeanDifference(saved->Resized(guided.width(), guided.height()), guided), 4)
         << "the stored photograph is the capture";
-    EXPECT_GT(Difference(screen, *saved), Difference(plain, guided)) << "while the screen shows them";
+    EXPECT_GT(MeanDifference(screen, *saved), MeanDifference(plain, guided)) << "while the screen shows them";
 }
 
 // A screenshot that cannot be written costs that photograph only: one warning naming it, the count

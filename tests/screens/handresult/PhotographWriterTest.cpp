@@ -9,6 +9,7 @@
 
 #include "engine/gfx/Image.h"
 #include "screens/handresult/PhotographWriter.h"
+#include "tests/support/ImageDifference.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -19,17 +20,7 @@ using GamePlay::PhotographRequest;
 using GamePlay::PhotographWriter;
 using GamePlay::WrittenPhotograph;
 
-// Mean absolute difference per channel, 0..255.
-double Difference(const Image& a, const Image& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return 255;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const Engine::Rgba8 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
+using Testing::MeanDifference;
 
 // Gradients under large blocks: a wrong resize, a flipped picture or a swapped file shows.
 Image Scene(int w, int h) {
@@ -85,11 +76,11 @@ TEST(PhotographWriter, WritesThePhotographAndItsThumbnailAndKeepsTheShownSize) {
     const auto photo = Image::LoadJpg(files.request.photoPath);
     const auto thumbnail = Image::LoadJpg(files.request.thumbnailPath);
     ASSERT_TRUE(photo && thumbnail);
-    EXPECT_LT(Difference(*photo, frame), 4) << "the photograph is the frame";
-    EXPECT_LT(Difference(*thumbnail, frame.Resized(54, 96)), 5) << "the thumbnail is the frame made small";
+    EXPECT_LT(MeanDifference(*photo, frame), 4) << "the photograph is the frame";
+    EXPECT_LT(MeanDifference(*thumbnail, frame.Resized(54, 96)), 5) << "the thumbnail is the frame made small";
     ASSERT_EQ(written.shown.width(), 97);
     ASSERT_EQ(written.shown.height(), 172);
-    EXPECT_LT(Difference(written.shown, photo->Resized(97, 172)), 4) << "the kept capture is the photograph made small";
+    EXPECT_LT(MeanDifference(written.shown, photo->Resized(97, 172)), 4) << "the kept capture is the photograph made small";
     EXPECT_FALSE(files.LeftoverTemporaries());
 }
 
