@@ -80,7 +80,8 @@ TEST(PhotographWriter, WritesThePhotographAndItsThumbnailAndKeepsTheShownSize) {
     EXPECT_LT(MeanDifference(*thumbnail, frame.Resized(54, 96)), 5) << "the thumbnail is the frame made small";
     ASSERT_EQ(written.shown.width(), 97);
     ASSERT_EQ(written.shown.height(), 172);
-    EXPECT_LT(MeanDifference(written.shown, photo->Resized(97, 172)), 4) << "the kept capture is the photograph made small";
+    EXPECT_LT(MeanDifference(written.shown, photo->Resized(97, 172)), 4)
+        << "the kept capture is the photograph made small";
     EXPECT_FALSE(files.LeftoverTemporaries());
 }
 
